@@ -1,0 +1,13 @@
+// How good a seat's position is once its actions for the turn are done.
+#pragma once
+
+#include "state/game.h"
+
+namespace zarnith {
+
+// The effective deck size; writes the deck count and the two densities into
+// g.figures.
+int deck_density(Game& g, int seat);
+double evaluate_position(Game& g, int seat);
+
+}  // namespace zarnith

@@ -1,0 +1,103 @@
+#include "engine/display.h"
+
+#include <charconv>
+
+namespace zarnith {
+
+void detail::append_part(std::string& s, int number) {
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, number);
+  s.append(buf, r.ptr);
+}
+
+void refresh_lists(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.refresh_lists(g);
+}
+
+void set_image(Game& g, ImageZone zone, int index, CardId card) {
+  if (g.simulating != 0) return;
+  g.board.set_image(zone, index, card);
+}
+
+void add_ai_play(Game& g, CardId card, int mark) {
+  // A missing card is a fault in the search itself: report it even while
+  // searching, so it cannot hide.
+  if (card < 0) {
+    g.board.message(join("Adding -1 ", mark));
+    return;
+  }
+  if (g.simulating != 0) return;
+  g.board.add_ai_play(g, card, mark);
+}
+
+void add_ai_buy(Game& g, CardId card, int mode) {
+  if (g.simulating != 0) return;
+  g.board.add_ai_buy(g, card, mode);
+}
+
+void add_ai_defeat(Game& g, CardId card, int mode) {
+  if (g.simulating != 0) return;
+  g.board.add_ai_defeat(g, card, mode);
+}
+
+void show_done_button(Game& g, std::string_view caption) {
+  if (g.simulating != 0) return;
+  g.board.show_done_button(caption);
+}
+
+void hide_done_button(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.hide_done_button();
+}
+
+void show_continue(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.show_continue();
+}
+
+void hide_choices(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.hide_choices();
+}
+
+void show_piles(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.show_piles();
+}
+
+void hide_piles(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.hide_piles();
+}
+
+void load_pictures(Game& g, PileKind kind, int seat, std::string_view title) {
+  if (g.simulating != 0) return;
+  g.board.load_pictures(pile_of(g, kind)[static_cast<std::size_t>(seat)], kind, seat, title);
+}
+
+void hide_viewer(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.hide_viewer();
+}
+
+void message(Game& g, std::string_view text) {
+  if (g.simulating != 0) return;
+  g.board.message(text);
+}
+
+bool ask_yes_no(Game& g, std::string_view text) { return g.board.ask_yes_no(text); }
+
+void diagnostic(Game& g, std::string_view text) { g.board.message(text); }
+
+PlayerPile& pile_of(Game& g, PileKind kind) {
+  switch (kind) {
+    case PileKind::hand: return g.hand;
+    case PileKind::deck: return g.deck;
+    case PileKind::constructs: return g.constructs;
+    case PileKind::discard: break;
+  }
+  return g.discard;
+}
+
+}  // namespace zarnith

@@ -1,0 +1,68 @@
+// The rules' calls to the board. While a computer player searches ahead the
+// rules run thousands of trial moves; these wrappers are the one place that
+// knows it, and return at once without building any text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/board.h"
+#include "state/game.h"
+
+namespace zarnith {
+
+namespace detail {
+inline void append_part(std::string& s, std::string_view part) { s += part; }
+inline void append_part(std::string& s, const std::string& part) { s += part; }
+inline void append_part(std::string& s, const char* part) { s += part; }
+void append_part(std::string& s, int number);
+}  // namespace detail
+
+// Joins the parts into one text (numbers as plain decimals).
+template <typename... Parts>
+std::string join(const Parts&... parts) {
+  std::string s;
+  (detail::append_part(s, parts), ...);
+  return s;
+}
+
+// One log line, built only when someone will see it.
+template <typename... Parts>
+void append(Game& g, const Parts&... parts) {
+  if (g.simulating != 0) return;
+  g.board.append(join(parts...));
+}
+
+template <typename... Parts>
+void show_prompt(Game& g, const Parts&... parts) {
+  if (g.simulating != 0) return;
+  g.board.show_prompt(join(parts...));
+}
+
+// Hides the prompt whether or not a search is running.
+inline void hide_prompt(Game& g) { g.board.hide_prompt(); }
+
+void refresh_lists(Game& g);
+void set_image(Game& g, ImageZone zone, int index, CardId card);
+void add_ai_play(Game& g, CardId card, int mark);
+void add_ai_buy(Game& g, CardId card, int mode);
+void add_ai_defeat(Game& g, CardId card, int mode);
+void show_done_button(Game& g, std::string_view caption);
+void hide_done_button(Game& g);
+void show_continue(Game& g);
+void hide_choices(Game& g);
+void show_piles(Game& g);
+void hide_piles(Game& g);
+void load_pictures(Game& g, PileKind kind, int seat, std::string_view title);
+void hide_viewer(Game& g);
+// An OK box outside a search.
+void message(Game& g, std::string_view text);
+// A yes/no box; only the person's own branch of a rule asks.
+bool ask_yes_no(Game& g, std::string_view text);
+// A consistency report, shown even during a search.
+void diagnostic(Game& g, std::string_view text);
+
+// The player pile of a kind.
+PlayerPile& pile_of(Game& g, PileKind kind);
+
+}  // namespace zarnith

@@ -1,0 +1,19 @@
+// What a hero does when played (or copied by Mirror Dancer), and the two
+// center-row searches the effects and the computer players use.
+#pragma once
+
+#include "state/ai_action.h"
+#include "state/game.h"
+
+namespace zarnith {
+
+// `record` is the computer player's action, or nullptr for the person.
+void hero_effect(Game& g, CardId card, const AiAction* record);
+// Slot 0..last of the monster with the greatest Power not above limit, or -1.
+int best_monster_slot(const Game& g, int limit, int last);
+// Slot 0..last of the hero with the greatest cost not above limit, or -1;
+// an empty stock is passed over.
+int best_hero_slot(const Game& g, int limit, int last);
+void played_clicked(Game& g, int position);
+
+}  // namespace zarnith

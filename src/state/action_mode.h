@@ -1,0 +1,33 @@
+// What the person's next click means. The names are the texts the game has
+// always used for them; the snapshot store keeps the mode beside each record.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zarnith {
+
+enum class ActionMode : std::uint8_t {
+  action,
+  waiting,
+  review,
+  banish_center,
+  free_monster,
+  free_hero,
+  banish_hand,
+  banish_hand_or_discard,
+  archive_keeper,
+  mirror_dancer,
+  deep_kraken,
+  acid_spinner,
+  herald_of_ruin,
+  flawed_horror,
+};
+
+inline constexpr int kActionModeCount = 14;
+
+std::string_view mode_name(ActionMode m);
+std::optional<ActionMode> mode_from_name(std::string_view name);
+
+}  // namespace zarnith

@@ -1,0 +1,55 @@
+// Piles of card ids. A pile keeps its length beside its slots, so counting is
+// free; the -1 that ends a pile in a saved record is written by the record
+// code, not stored here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "cards/card_table.h"
+
+namespace zarnith {
+
+inline constexpr int kPileCapacity = 500;  // cards; slot 500 was the terminator's
+inline constexpr int kSeatRows = 7;        // rows of a player pile: seats 0 to 6
+
+struct Pile {
+  std::array<CardId, kPileCapacity> cards{};
+  std::int16_t n = 0;
+
+  int size() const { return n; }
+  bool empty() const { return n == 0; }
+  CardId operator[](int i) const { return cards[static_cast<std::size_t>(i)]; }
+  CardId& operator[](int i) { return cards[static_cast<std::size_t>(i)]; }
+  const CardId* begin() const { return cards.data(); }
+  const CardId* end() const { return cards.data() + n; }
+  CardId* begin() { return cards.data(); }
+  CardId* end() { return cards.data() + n; }
+};
+
+// One row per seat.
+using PlayerPile = std::array<Pile, kSeatRows>;
+
+int pile_length(const Pile& p);
+// Appends a card. A full pile is left as it is: the game never holds that
+// many cards, and writing past the end would corrupt the neighbouring pile.
+void pile_append(Pile& p, CardId card);
+// Entries after `pos` move down one slot; a position at or beyond the end
+// changes nothing.
+void pile_remove_at(Pile& p, int pos);
+void pile_remove_first(Pile& p);
+// Puts a card on top (slot 0); every card moves one down.
+void pile_insert_top(Pile& p, CardId card);
+void pile_clear(Pile& p);
+// Ascending card ids, equal ids keeping their order.
+void pile_sort(Pile& p);
+// Uniform values in [0, 1) from the game's generator.
+double uniform01(std::mt19937_64& rng);
+// A uniformly random permutation: each entry in turn goes to a uniformly
+// chosen free slot. Lists of 0 or 1 entries are unchanged.
+void pile_shuffle(Pile& p, std::mt19937_64& rng);
+// The first position of `card`, or -1.
+int pile_find(const Pile& p, CardId card);
+
+}  // namespace zarnith

@@ -1,0 +1,31 @@
+// The turn file's text: the current seat, then the state record of slot 0,
+// one value a line, each written " 5 " or "-1 " and ended by CR LF.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game.h"
+
+namespace zarnith {
+
+// Saves the state into slot 0 and returns the file's text.
+std::string turn_file_text(Game& g);
+
+struct TurnFile {
+  int current_player = 0;
+  std::vector<std::int16_t> record;
+};
+
+// Reads a turn file's text for `player_count` seats. On failure returns false
+// and says why in `error`; a good file gives the seat and a record that
+// restore_state can read back whole.
+bool parse_turn_file(std::string_view text, int player_count, TurnFile& out, std::string& error);
+
+// Puts a parsed turn file into the game: the seat, and the record through
+// slot 0 (action_mode is slot 0's, as it stands).
+void load_turn_file(Game& g, const TurnFile& file);
+
+}  // namespace zarnith

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "state/game.h"
+#include "support/table.h"
+
+namespace zarnith {
+namespace {
+
+using test::cards_of;
+using test::set_pile;
+using Cards = std::vector<CardId>;
+
+TEST(Pile, AppendAndRemove) {
+  struct Case {
+    Cards before;
+    int remove_at;
+    Cards after;
+  };
+  const Case cases[] = {
+      {{5, 6, 7}, 0, {6, 7}},    {{5, 6, 7}, 1, {5, 7}},  {{5, 6, 7}, 2, {5, 6}},
+      {{5, 6, 7}, 3, {5, 6, 7}},  // at the length: unchanged
+      {{5, 6, 7}, 9, {5, 6, 7}},  // past it: unchanged
+      {{5}, 0, {}},               {{}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    Pile p;
+    for (CardId id : c.before) pile_append(p, id);
+    pile_remove_at(p, c.remove_at);
+    EXPECT_EQ(cards_of(p), c.after);
+  }
+}
+
+TEST(Pile, AppendStopsAtCapacity) {
+  Pile p;
+  for (int i = 0; i < kPileCapacity + 3; ++i) pile_append(p, 7);
+  EXPECT_EQ(pile_length(p), kPileCapacity);
+}
+
+TEST(Pile, InsertTopAndRemoveFirst) {
+  Pile p;
+  set_pile(p, {1, 2});
+  pile_insert_top(p, 9);
+  EXPECT_EQ(cards_of(p), (Cards{9, 1, 2}));
+  pile_remove_first(p);
+  EXPECT_EQ(cards_of(p), (Cards{1, 2}));
+}
+
+TEST(Pile, SortIsAscending) {
+  Pile p;
+  set_pile(p, {7, 3, 7, 1});
+  pile_sort(p);
+  EXPECT_EQ(cards_of(p), (Cards{1, 3, 7, 7}));
+}
+
+TEST(Pile, ShuffleKeepsTheCardsAndTheirCount) {
+  std::mt19937_64 rng(3);
+  Pile p;
+  set_pile(p, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  p.cards[12] = 42;  // beyond the end: must stay untouched
+  pile_shuffle(p, rng);
+  Cards got = cards_of(p);
+  EXPECT_NE(got, (Cards{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (Cards{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(p.cards[12], 42);
+}
+
+TEST(Pile, ShuffleOfNoneOrOneCardChangesNothing) {
+  std::mt19937_64 rng(3);
+  Pile empty, one;
+  set_pile(one, {8});
+  pile_shuffle(empty, rng);
+  pile_shuffle(one, rng);
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(cards_of(one), Cards{8});
+}
+
+Cards shuffled(std::uint64_t seed, int shuffles) {
+  std::mt19937_64 rng(seed);
+  Pile p;
+  for (CardId id = 0; id < 40; ++id) pile_append(p, id);
+  for (int i = 0; i < shuffles; ++i) pile_shuffle(p, rng);
+  return cards_of(p);
+}
+
+TEST(Pile, SeededShufflesReplayAndSeedsDiffer) {
+  EXPECT_EQ(shuffled(11, 3), shuffled(11, 3));
+  EXPECT_NE(shuffled(11, 3), shuffled(12, 3));
+  // Back-to-back shuffles from one generator are not the same permutation.
+  EXPECT_NE(shuffled(11, 1), shuffled(11, 2));
+}
+
+TEST(Pile, ShuffleIsUniformOverThreeCards) {
+  std::mt19937_64 rng(5);
+  std::map<Cards, int> seen;
+  for (int i = 0; i < 6000; ++i) {
+    Pile p;
+    set_pile(p, {0, 1, 2});
+    pile_shuffle(p, rng);
+    ++seen[cards_of(p)];
+  }
+  ASSERT_EQ(seen.size(), 6u);
+  for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
+}
+
+TEST(PlayerPile, LengthReportsASeatBeyondTheBoard) {
+  test::Table t(2);
+  set_pile(t.g.hand[6], {1, 2, 3});
+  EXPECT_EQ(pile_length(t.g, t.g.hand, 6), 3);
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{"Index: 6"});
+  EXPECT_EQ(pile_length(t.g, t.g.hand, 5), 0);
+  EXPECT_EQ(t.board.messages.size(), 1u);
+}
+
+TEST(PlayerPile, LengthReportsAPileBeyondFourHundred) {
+  test::Table t(2);
+  for (int i = 0; i < 402; ++i) pile_append(t.g.discard[1], 4);
+  set_pile(t.g.hand[1], {1});
+  EXPECT_EQ(pile_length(t.g, t.g.discard, 1), 402);
+  const std::vector<std::string> once{"Blown up... looking for index 1", "Hand size: 1",
+                                      "Discard size: 402", "Deck size: 0"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(t.board.messages, twice);
+}
+
+TEST(ReadNumber, ReadsLeadingDigitsOnly) {
+  struct Case {
+    const char* text;
+    int want;
+  };
+  const Case cases[] = {{"90", 90}, {" 2 ", 2}, {"-5", -5}, {"abc", 0}, {"", 0},
+                        {"12ab", 12}, {"99999", 32767}, {"-99999", -32768}};
+  for (const Case& c : cases) EXPECT_EQ(read_number(c.text), c.want) << c.text;
+}
+
+}  // namespace
+}  // namespace zarnith

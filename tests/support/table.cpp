@@ -1,0 +1,69 @@
+#include "support/table.h"
+
+namespace zarnith::test {
+
+void set_pile(Pile& p, std::initializer_list<CardId> cards) {
+  p.n = 0;
+  for (CardId c : cards) pile_append(p, c);
+}
+
+std::vector<CardId> cards_of(const Pile& p) { return {p.begin(), p.end()}; }
+
+Table::Table(int players, std::uint64_t seed) : g(board, seed) {
+  g.player_count = static_cast<std::int16_t>(players);
+  const char* names[] = {"Human", "Red", "Yellow", "Green", "Seat4", "Seat5", "Seat6"};
+  for (int s = 0; s < kSeatRows; ++s) g.player_names[static_cast<std::size_t>(s)] = names[s];
+  for (int s = 0; s < 6; ++s) g.center_row[static_cast<std::size_t>(s)] = kNoCard;
+  g.center_row[kStockRuneweaverSlot] = cards::runeweaver;
+  g.center_row[kStockGuardSlot] = cards::shield_guard;
+  g.center_row[kStockImpSlot] = cards::grave_imp;
+  g.honor_pool = 90;
+  g.current_player = 0;
+  g.last_turn_player = static_cast<std::int16_t>(players - 1);
+  g.action_mode = ActionMode::action;
+}
+
+Table& Table::hand(int seat, std::initializer_list<CardId> cards) {
+  set_pile(g.hand[static_cast<std::size_t>(seat)], cards);
+  return *this;
+}
+Table& Table::deck(int seat, std::initializer_list<CardId> cards) {
+  set_pile(g.deck[static_cast<std::size_t>(seat)], cards);
+  return *this;
+}
+Table& Table::discard(int seat, std::initializer_list<CardId> cards) {
+  set_pile(g.discard[static_cast<std::size_t>(seat)], cards);
+  return *this;
+}
+Table& Table::played(int seat, std::initializer_list<CardId> cards) {
+  set_pile(g.played[static_cast<std::size_t>(seat)], cards);
+  return *this;
+}
+Table& Table::constructs(int seat, std::initializer_list<CardId> cards,
+                         std::initializer_list<std::int16_t> used) {
+  set_pile(g.constructs[static_cast<std::size_t>(seat)], cards);
+  auto& flags = g.construct_used[static_cast<std::size_t>(seat)];
+  flags.fill(0);
+  std::size_t i = 0;
+  for (std::int16_t u : used) flags[i++] = u;
+  return *this;
+}
+Table& Table::center(std::initializer_list<CardId> cards) {
+  std::size_t i = 0;
+  for (CardId c : cards) g.center_row[i++] = c;
+  return *this;
+}
+Table& Table::center_deck(std::initializer_list<CardId> cards) {
+  set_pile(g.center_deck, cards);
+  return *this;
+}
+Table& Table::banished(std::initializer_list<CardId> cards) {
+  set_pile(g.banished, cards);
+  return *this;
+}
+Table& Table::computers_only() {
+  g.human_seat = kNoSeat;
+  return *this;
+}
+
+}  // namespace zarnith::test

@@ -1,0 +1,43 @@
+// A game on a headless board, and a few lines to set up a precise position:
+//   Table t(2);                     // two seats, the person at seat 0
+//   t.hand(0, {cards::novice, cards::vesk});
+//   t.g.turn_runes = 4;
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/headless_board.h"
+#include "state/game.h"
+
+namespace zarnith::test {
+
+struct Table {
+  HeadlessBoard board;
+  Game g;
+
+  // An empty position for `players` seats: empty piles, an empty center row
+  // (-1), full stocks, a pool of 90, seat 0 to play in "action".
+  explicit Table(int players = 2, std::uint64_t seed = 1);
+
+  // Replaces a seat's pile with these cards, in order.
+  Table& hand(int seat, std::initializer_list<CardId> cards);
+  Table& deck(int seat, std::initializer_list<CardId> cards);
+  Table& discard(int seat, std::initializer_list<CardId> cards);
+  Table& played(int seat, std::initializer_list<CardId> cards);
+  // Constructs with their used values (0 unless given).
+  Table& constructs(int seat, std::initializer_list<CardId> cards,
+                    std::initializer_list<std::int16_t> used = {});
+  // Center slots 0.. in order; the rest of 0-5 are left as they were.
+  Table& center(std::initializer_list<CardId> cards);
+  Table& center_deck(std::initializer_list<CardId> cards);
+  Table& banished(std::initializer_list<CardId> cards);
+  // No person at the board: every seat is a computer seat.
+  Table& computers_only();
+};
+
+void set_pile(Pile& p, std::initializer_list<CardId> cards);
+std::vector<CardId> cards_of(const Pile& p);
+
+}  // namespace zarnith::test
