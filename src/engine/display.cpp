@@ -81,6 +81,36 @@ void hide_viewer(Game& g) {
   g.board.hide_viewer();
 }
 
+void clear_log(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.clear_log();
+}
+
+void show_seat_rows(Game& g, int player_count) {
+  if (g.simulating != 0) return;
+  g.board.show_seat_rows(player_count);
+}
+
+void set_last_turn(Game& g, std::string_view text) {
+  if (g.simulating != 0) return;
+  g.board.set_last_turn(text);
+}
+
+void set_pool_alarm(Game& g, bool on) {
+  if (g.simulating != 0) return;
+  g.board.set_pool_alarm(on);
+}
+
+void show_end_game(Game& g, std::string_view text) {
+  if (g.simulating != 0) return;
+  g.board.show_end_game(text);
+}
+
+void hide_end_game(Game& g) {
+  if (g.simulating != 0) return;
+  g.board.hide_end_game();
+}
+
 void message(Game& g, std::string_view text) {
   if (g.simulating != 0) return;
   g.board.message(text);

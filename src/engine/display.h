@@ -55,6 +55,12 @@ void show_piles(Game& g);
 void hide_piles(Game& g);
 void load_pictures(Game& g, PileKind kind, int seat, std::string_view title);
 void hide_viewer(Game& g);
+void clear_log(Game& g);
+void show_seat_rows(Game& g, int player_count);
+void set_last_turn(Game& g, std::string_view text);
+void set_pool_alarm(Game& g, bool on);
+void show_end_game(Game& g, std::string_view text);
+void hide_end_game(Game& g);
 // An OK box outside a search.
 void message(Game& g, std::string_view text);
 // A yes/no box; only the person's own branch of a rule asks.
