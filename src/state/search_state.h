@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -40,6 +41,9 @@ struct SearchState {
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key buffer
   std::uint64_t nodes = 0;                        // positions searched, for statistics
+  // Told after every computer step, when set: how long its search took and
+  // how many positions it searched. The simulator's statistics come from here.
+  std::function<void(double seconds, std::uint64_t nodes)> on_step;
 };
 
 }  // namespace zarnith
