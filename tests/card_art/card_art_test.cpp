@@ -76,6 +76,9 @@ class CardArtTest : public QObject {
     const QStringList files = QDir(out).entryList(QDir::Files);
     QCOMPARE(QSet<QString>(files.begin(), files.end()), expected);
 
+    // The card boxes' shape, and twice the detail view's width so it stays sharp when doubled.
+    QCOMPARE(kCardSize.width() * 2040, kCardSize.height() * 1455);
+    QVERIFY(kCardSize.width() >= 2 * 233);
     for (CardId id = 0; id < kCardCount; ++id) {
       const QImage picture(QDir(out).filePath(name_of(id) + ".jpg"));
       QVERIFY2(picture.size() == kCardSize, qPrintable(name_of(id)));
