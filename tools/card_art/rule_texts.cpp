@@ -66,7 +66,7 @@ constexpr std::array<RuleText, kCardCount> kRuleTexts{{
   {"Dreadblade",                "Once per turn: gain 3 Power."},
   {"Tavrin",                    "Gain 4 Power."},
   {"Fiendbane",                 "Gain 3 Power."},
-  {"Judge of the Brink",        "Draw 2 cards, then banish a card from your hand."},
+  {"Judge of the Brink",        "After drawing, banish a card from your hand."},
   // Cogwright
   {"Clockwork Shrine",          "Once per turn: gain 1 Rune to spend only on a Cogwright "
                                 "Construct."},
