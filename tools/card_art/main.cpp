@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   }
 
   if (!out.isEmpty()) {
-    if (const QString error = zarnith::art::write_pictures(out); !error.isEmpty())
+    if (const QString error = zarnith::art::write_pictures(out); !error.isEmpty()) {
       return fail(error);
+    }
     std::printf("zarnith-card-art: wrote %d card pictures and 3 board pictures to %s\n",
                 zarnith::kCardCount, qPrintable(out));
   }
