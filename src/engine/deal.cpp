@@ -99,7 +99,9 @@ void new_game(Game& g) {
       std::clamp<int>(read_number(settings.number_of_players), kMinPlayers, kMaxPlayers));
   reset_turn_values(g);
   reset_board(g);
-  g.honor_pool = read_number(settings.honor);
+  // The pool is never shown below 0; one dealt below 0 behaves as an empty
+  // one anyway (it never ends the game).
+  g.honor_pool = std::max<std::int16_t>(read_number(settings.honor), 0);
   for (std::size_t s = 0; s < settings.names.size(); ++s) g.player_names[s] = settings.names[s];
   show_seat_rows(g, g.player_count);
 

@@ -198,18 +198,12 @@ bool read_turn_values(RecordReader& r) {
   };
   // In the order of the record.
   const Field fields[] = {
-      {"the extra turns", 0, kHighest},
-      {"the honor pool", kLowest, kHighest},  // a pool dealt below 0 stays there
-      {"the turn's Runes", 0, kHighest},
-      {"the turn's Power", 0, kHighest},
-      {"the game-ending flag", 0, 1},
-      {"the Cogwright Runes", 0, kHighest},
-      {"the construct Runes", 0, kHighest},
-      {"the Cogwright-construct flag", 0, 1},
-      {"the courier flag", 0, 1},
-      {"the Wildroot-hero flag", 0, 1},
-      {"the monster flag", 0, 1},
-      {"the Runeweaver stock", 0, 30},
+      {"the extra turns", 0, kHighest},     {"the honor pool", 0, kHighest},
+      {"the turn's Runes", 0, kHighest},    {"the turn's Power", 0, kHighest},
+      {"the game-ending flag", 0, 1},       {"the Cogwright Runes", 0, kHighest},
+      {"the construct Runes", 0, kHighest}, {"the Cogwright-construct flag", 0, 1},
+      {"the courier flag", 0, 1},           {"the Wildroot-hero flag", 0, 1},
+      {"the monster flag", 0, 1},           {"the Runeweaver stock", 0, 30},
       {"the Shield Guard stock", 0, 29},
   };
   int v = 0;

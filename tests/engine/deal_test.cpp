@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "state/invariants.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -40,6 +41,7 @@ TEST(NewGame, EverySeatGetsTheStartingDeckAndAFiveCardHand) {
   for (const char* players : {"2", "3", "4"}) {
     Dealt t(players);
     ASSERT_EQ(t.g.player_count, players[0] - '0');
+    EXPECT_EQ(check_invariants(t.g), "");
     for (int s = 0; s < t.g.player_count; ++s) {
       SCOPED_TRACE(testing::Message() << players << " players, seat " << s);
       EXPECT_EQ(t.g.hand[s].n, 5);
@@ -71,14 +73,21 @@ TEST(NewGame, CenterDeckHoldsEveryNonBaseCopyAndFillsTheRow) {
 }
 
 TEST(NewGame, StockAndCounters) {
-  Dealt t("2", 1, "abc");
+  Dealt t("2");
   EXPECT_EQ(t.g.center_row[kStockRuneweaverSlot], cards::runeweaver);
   EXPECT_EQ(t.g.center_row[kStockGuardSlot], cards::shield_guard);
   EXPECT_EQ(t.g.center_row[kStockImpSlot], cards::grave_imp);
   EXPECT_EQ(t.g.runeweaver_stock, 30);
   EXPECT_EQ(t.g.guard_stock, 29);
-  EXPECT_EQ(t.g.honor_pool, 0);  // a pool text that is not a number counts 0
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
+}
+
+TEST(NewGame, HonorPoolIsReadAsANumberAndNeverBelowZero) {
+  const std::pair<const char*, int> cases[] = {{"90", 90}, {" 60", 60}, {"abc", 0}, {"-5", 0}};
+  for (const auto& [text, want] : cases) {
+    Dealt t("2", 1, text);
+    EXPECT_EQ(t.g.honor_pool, want) << '"' << text << '"';
+  }
 }
 
 TEST(NewGame, PlayerCountIsReadAndKeptWithinTheBoard) {

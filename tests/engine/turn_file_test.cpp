@@ -12,6 +12,7 @@
 
 #include "engine/deal.h"
 #include "engine/turn.h"
+#include "state/invariants.h"
 #include "state/record.h"
 #include "state/turn_file.h"
 #include "support/table.h"
@@ -102,7 +103,6 @@ TEST(TurnFile, ReadsBackWhatWasWritten) {
   test::Table t(3, 4);
   t.board.current_settings.number_of_players = "3";
   new_game(t.g);
-  t.g.honor_pool = -2;  // a pool dealt below 0 is still a pool
   const std::string text = turn_file_text(t.g);
   const Values record = record_of(t.g);
 
@@ -292,6 +292,7 @@ TEST(RedoTurn, RestoresTheTurnsStartingStateExactly) {
 
   EXPECT_EQ(t.g.current_player, 0);
   EXPECT_EQ(record_of(t.g), start);
+  EXPECT_EQ(check_invariants(t.g), "");
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_TRUE(t.board.log.empty());
   EXPECT_FALSE(t.board.pool_alarm);  // the restored turn is from before the pool ran out

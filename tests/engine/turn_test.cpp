@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/deal.h"
+#include "state/invariants.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -349,6 +350,7 @@ TEST(WholeGame, SeatsTakeTurnsInOrderUntilThePoolRunsOut) {
     // Someone takes the last of the pool in the sixth turn.
     if (turn == 5) gain_honor(t.g, t.g.current_player, 3);
     finish_turn(t.g);
+    ASSERT_EQ(check_invariants(t.g), "");
     for (int s = 0; s < 4; ++s) {
       EXPECT_EQ(t.g.hand[s].n, 5);
       EXPECT_EQ(t.g.hand[s].n + t.g.deck[s].n + t.g.discard[s].n, 10);
