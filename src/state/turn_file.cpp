@@ -116,6 +116,11 @@ class RecordReader {
     return true;
   }
 
+  // The value just read is in range but breaks a rule of its own.
+  bool require(bool ok, int v, std::string_view rule) {
+    return ok || fail(text_of("is damaged: line ", line_number(), " holds ", v, ", but ", rule));
+  }
+
   // Blank lines at the very end are tolerated; a value is not.
   bool at_end() {
     std::string_view line;
@@ -142,15 +147,41 @@ class RecordReader {
   std::string error_;
 };
 
-bool read_pile(RecordReader& r, const std::string& name) {
-  int n = 0;
+// Which cards a pile may hold besides being card ids: the game never puts
+// a base card into the center deck, nor anything but a construct into play.
+enum class Holds { any_card, center_cards, constructs };
+
+bool fits(CardId id, Holds holds) {
+  switch (holds) {
+    case Holds::center_cards:
+      return !card(id).is_base;
+    case Holds::constructs:
+      return card(id).is_construct();
+    case Holds::any_card:
+      break;
+  }
+  return true;
+}
+
+std::string_view rule_of(Holds holds) {
+  return holds == Holds::constructs ? " must be a construct" : " cannot be a base card";
+}
+
+bool read_card(RecordReader& r, const std::string& card_in, Holds holds) {
   int id = 0;
+  return r.value(card_in, 0, kCardCount - 1, id) &&
+         r.require(fits(static_cast<CardId>(id), holds), id, card_in + std::string(rule_of(holds)));
+}
+
+bool read_pile(RecordReader& r, const std::string& name, Holds holds = Holds::any_card) {
+  int n = 0;
   if (!r.value(text_of("the length of ", name), 0, kPileCapacity, n)) return false;
   const std::string card_in = text_of("a card in ", name);
   for (int i = 0; i < n; ++i) {
-    if (!r.value(card_in, 0, kCardCount - 1, id)) return false;
+    if (!read_card(r, card_in, holds)) return false;
   }
-  return r.value(text_of("the end of ", name), kNoCard, kNoCard, id);
+  int end = 0;
+  return r.value(text_of("the end of ", name), kNoCard, kNoCard, end);
 }
 
 bool read_constructs(RecordReader& r, const std::string& name) {
@@ -162,7 +193,9 @@ bool read_constructs(RecordReader& r, const std::string& name) {
   const std::string card_in = text_of("a card in ", name);
   const std::string mark = text_of("the used mark of a card in ", name);
   for (int i = 0; i < n; ++i) {
-    if (!r.value(card_in, 0, kCardCount - 1, v) || !r.value(mark, 0, kMaxUsedMark, v)) return false;
+    if (!read_card(r, card_in, Holds::constructs) || !r.value(mark, 0, kMaxUsedMark, v)) {
+      return false;
+    }
   }
   return r.value(text_of("the end of ", name), kNoCard, kNoCard, v) &&
          r.value(text_of("the used mark beside the end of ", name), 0, kMaxUsedMark, v);
@@ -179,7 +212,12 @@ bool read_seat(RecordReader& r, int seat) {
 bool read_center_row(RecordReader& r) {
   int id = 0;
   for (int slot = 0; slot < kStockRuneweaverSlot; ++slot) {
-    if (!r.value(text_of("center-row slot ", slot), kNoCard, kCardCount - 1, id)) return false;
+    const std::string what = text_of("center-row slot ", slot);
+    if (!r.value(what, kNoCard, kCardCount - 1, id) ||
+        !r.require(id == kNoCard || !card(static_cast<CardId>(id)).is_base, id,
+                   what + " cannot hold a base card")) {
+      return false;
+    }
   }
   // The stock never changes during a game.
   const CardId stock[] = {cards::runeweaver, cards::shield_guard, cards::grave_imp};
@@ -219,7 +257,7 @@ bool parse_for(std::string_view text, int players, TurnFile& out, std::string& e
   bool ok = r.value("the seat to play", 0, players - 1, seat);
   for (int s = 0; ok && s < players; ++s) ok = read_seat(r, s);
   ok = ok && read_center_row(r) && read_pile(r, "the banished pile") &&
-       read_pile(r, "the center deck") && read_turn_values(r) && r.at_end();
+       read_pile(r, "the center deck", Holds::center_cards) && read_turn_values(r) && r.at_end();
   if (!ok) {
     error = r.error();
     return false;

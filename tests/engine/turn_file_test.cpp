@@ -129,6 +129,7 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
   const Lines good = lines_of(turn_file_text(t.g));
   // Line numbers of the small position's file, counted from 1.
   const int hand_length = 2, first_hand_card = 3, hand_card_2 = 4, seat_line = 1;
+  const int first_construct = 13, first_center_slot = 30;
   const int honor_0 = 17, game_ending = 48, runeweaver_stock = 55;
   auto with = [&](int line, const char* value) {
     Lines lines = good;
@@ -168,6 +169,12 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
       {with(hand_card_2, "-1 "),
        "is damaged: line 4 holds -1, but a card in seat 0's hand must "
        "be 0 to 52"},
+      {with(first_construct, " 48 "),
+       "is damaged: line 13 holds 48, but a card in seat 0's constructs must be a construct"},
+      {with(first_center_slot, " 4 "),
+       "is damaged: line 30 holds 4, but center-row slot 0 cannot hold a base card"},
+      {with(first_center_slot, " 53 "),
+       "is damaged: line 30 holds 53, but center-row slot 0 must be -1 to 52"},
       {with(seat_line, " 2 "), "is damaged: line 1 holds 2, but the seat to play must be 0 or 1"},
       {with(honor_0, "-3 "),
        "is damaged: line 17 holds -3, but seat 0's Honor cannot be "
