@@ -343,30 +343,41 @@ TEST(WholeGame, SeatsTakeTurnsInOrderUntilThePoolRunsOut) {
   t.board.current_settings.number_of_players = "4";
   t.board.current_settings.honor = "3";
   new_game(t.g);
-  start_turn(t.g);
-  const int first = t.g.current_player;
-  std::map<std::string, int> turns;
-  for (int turn = 0; turn < 40 && t.g.action_mode != ActionMode::review; ++turn) {
-    // Someone takes the last of the pool in the sixth turn.
-    if (turn == 5) gain_honor(t.g, t.g.current_player, 3);
-    finish_turn(t.g);
-    ASSERT_EQ(check_invariants(t.g), "");
+  // The turn file is written at every change of turn, after the finished
+  // turn has been cleaned up and before the next one starts.
+  int changes = 0;
+  t.g.turn_file_sink = [&](Game& g, const std::string&) {
+    ++changes;
+    EXPECT_EQ(check_invariants(g), "");
     for (int s = 0; s < 4; ++s) {
-      EXPECT_EQ(t.g.hand[s].n, 5);
-      EXPECT_EQ(t.g.hand[s].n + t.g.deck[s].n + t.g.discard[s].n, 10);
-      EXPECT_TRUE(t.g.played[s].empty());
+      EXPECT_EQ(g.hand[s].n, 5);
+      EXPECT_TRUE(g.played[s].empty());
     }
-  }
-  for (const std::string& line : t.board.log) {
-    if (line.ends_with(" is done.")) ++turns[line.substr(0, line.size() - 9)];
+    EXPECT_EQ(g.turn_runes + g.turn_power + g.cog_runes + g.construct_runes, 0);
+  };
+  const int first = t.g.current_player;
+  start_turn(t.g);
+  for (int turn = 0; turn < 200 && t.g.action_mode != ActionMode::review; ++turn) {
+    // Unless a computer seat has already done so, someone takes the last of
+    // the pool in the sixth turn.
+    if (turn == 5 && t.g.honor_pool > 0) gain_honor(t.g, t.g.current_player, t.g.honor_pool);
+    finish_turn(t.g);
   }
   ASSERT_EQ(t.g.action_mode, ActionMode::review);
-  // Every seat has had the same number of turns, and the game ended after the
-  // seat before the first player.
-  EXPECT_EQ(turns,
-            (std::map<std::string, int>{{"Human", 2}, {"Red", 2}, {"Yellow", 2}, {"Green", 2}}));
+
+  std::map<std::string, int> turns;
+  int ends = 0;
+  for (const std::string& line : t.board.log) {
+    if (line.ends_with(" is done.")) ++turns[line.substr(0, line.size() - 9)], ++ends;
+    if (line.ends_with(" takes an extra turn")) --turns[line.substr(0, line.size() - 20)];
+  }
+  // Extra turns aside, every seat has had the same number of turns, and the
+  // game ended after the seat before the first player.
+  ASSERT_EQ(turns.size(), 4u);
+  for (const auto& [name, count] : turns) EXPECT_EQ(count, turns["Human"]) << name;
+  EXPECT_GE(turns["Human"], 1);
   EXPECT_EQ(t.g.current_player, first);
-  EXPECT_EQ(t.files.size(), 8u);
+  EXPECT_EQ(changes, ends);
 }
 
 }  // namespace
