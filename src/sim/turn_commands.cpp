@@ -14,6 +14,7 @@
 #include "engine/turn.h"
 #include "sim/games.h"
 #include "sim/sim.h"
+#include "state/record.h"
 #include "state/turn_file.h"
 
 namespace zarnith::sim {
@@ -98,6 +99,7 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
     g.player_names[seat] = options.names[seat];
   }
   load_turn_file(g, file);
+  restore_state(g, 0);
   g.action_mode = ActionMode::action;
   g.simulating = 0;
   board.log.clear();
