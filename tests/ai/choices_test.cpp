@@ -25,9 +25,11 @@ constexpr CardId kStormDrake = card_index_of("Storm Drake");        // monster, 
 constexpr CardId kStoneColossus = card_index_of("Stone Colossus");  // monster, Power 6
 constexpr CardId kWailingWisp = card_index_of("Wailing Wisp");      // monster, Power 3
 
-// A computer seat's turn with these cards in the center row.
+// A computer seat's turn with these cards in the center row, and a card to
+// refill it with.
 void computer_turn(Table& t, const Cards& center) {
   t.g.current_player = kComputer;
+  t.center_deck({cards::oracle_lens});
   std::size_t i = 0;
   for (CardId id : center) t.g.center_row[i++] = id;
 }

@@ -46,31 +46,58 @@ void play(Table& t, CardId hero, std::int16_t option = 0) {
   }
 }
 
-TEST(HeroEffect, RunesPowerAndOwnRuleCounters) {
+TEST(HeroEffect, RunesPowerCardsAndHonor) {
   struct Case {
     CardId hero;
-    int runes, power, construct_runes;
+    int runes, power, drawn, honor, construct_runes;
   };
   const Case cases[] = {
-      {cards::runeweaver, 2, 0, 0},
-      {cards::pikeman, 0, 1, 0},
-      {cards::shield_guard, 0, 2, 0},
-      {cards::novice, 1, 0, 0},
-      {kEarthspeaker, 3, 0, 0},
-      {kTavrin, 0, 4, 0},
-      {kFoxCaller, 1, 0, 0},
-      {cards::furnace_friar, 2, 0, 1},
-      {cards::brass_titan, 0, 2, 0},
-      {cards::vesk, 0, 2, 0},
-      {cards::glyph_werebeast, 2, 0, 0},
+      {cards::runeweaver, 2, 0, 0, 0, 0},
+      {cards::pikeman, 0, 1, 0, 0, 0},
+      {cards::shield_guard, 0, 2, 0, 0, 0},
+      {cards::novice, 1, 0, 0, 0, 0},
+      {kEarthspeaker, 3, 0, 0, 0, 0},
+      {kTavrin, 0, 4, 0, 0, 0},
+      {kFoxCaller, 1, 0, 1, 0, 0},
+      {kArchonKaleth, 0, 0, 3, 0, 0},
+      {cards::wildroot_acolyte, 1, 0, 0, 1, 0},
+      {cards::briar_hag, 0, 0, 1, 2, 0},
+      {cards::furnace_friar, 2, 0, 0, 0, 1},
+      {cards::glyph_werebeast, 2, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(card(c.hero).name);
     Table t(2);
+    t.deck(0, {cards::novice, cards::novice, cards::novice, cards::novice});
     hero_effect(t.g, c.hero, nullptr);
     EXPECT_EQ(t.g.turn_runes, c.runes);
     EXPECT_EQ(t.g.turn_power, c.power);
+    EXPECT_EQ(t.g.hand[0].n, c.drawn);
+    EXPECT_EQ(t.g.honor_points[0], c.honor);
+    EXPECT_EQ(t.g.honor_pool, 90 - c.honor);
     EXPECT_EQ(t.g.construct_runes, c.construct_runes);
+  }
+}
+
+TEST(HeroEffect, BrassTitanCountsTheFactionsOfTheConstructsInPlay) {
+  struct Case {
+    Cards constructs;
+    int honor;
+  };
+  const Case cases[] = {
+      {{}, 0},
+      {{cards::oracle_lens, cards::clockwork_shrine, cards::ideal_schematic}, 2},
+      {{cards::clockwork_shrine, cards::elderbark_rod, cards::gloomfang, cards::hourglass_of_echoes,
+        cards::dusk_ember},
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.constructs.size());
+    Table t(2);
+    for (CardId id : c.constructs) pile_append(t.g.constructs[0], id);
+    hero_effect(t.g, cards::brass_titan, nullptr);
+    EXPECT_EQ(t.g.turn_power, 2);
+    EXPECT_EQ(t.g.honor_points[0], c.honor);
   }
 }
 
@@ -184,6 +211,25 @@ TEST(HeroEffect, HumanChoicesWithAnEmptyHandAskNothing) {
     EXPECT_EQ(t.g.action_mode, ActionMode::action);
     EXPECT_FALSE(t.board.prompt_visible);
   }
+}
+
+TEST(HeroEffect, ArchiveKeeperWithNothingToDiscardDrawsNothing) {
+  Table t(2);
+  t.deck(0, {cards::novice, cards::novice});
+  play(t, cards::archive_keeper);
+  EXPECT_TRUE(t.g.hand[0].empty());
+  EXPECT_EQ(t.g.action_mode, ActionMode::action);
+  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+}
+
+TEST(HeroEffect, JudgeOfTheBrinkDrawsBeforeItAsks) {
+  Table t(2);
+  t.deck(0, {cards::novice, cards::pikeman});
+  play(t, cards::judge_of_the_brink);
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::novice, cards::pikeman}));
+  EXPECT_EQ(t.g.action_mode, ActionMode::banish_hand);
+  EXPECT_EQ(t.board.prompt, "Choose a card from your hand to banish.");
+  EXPECT_FALSE(t.board.done_visible);
 }
 
 TEST(HeroEffect, HumanOptionalBanishFromHandOrDiscard) {
@@ -330,9 +376,10 @@ TEST(HeroEffect, ComputerFreeAcquireTakesTheDearestHeroOntoTheDeck) {
 
 TEST(HeroEffect, ComputerPathfinderSageBanishesTheSlotItWasGiven) {
   Table t(2);
-  computer_turn(t).center({kFoxCaller, kTavrin, cards::blightmaw});
+  computer_turn(t).center({kFoxCaller, kTavrin, cards::blightmaw}).center_deck({kEarthspeaker});
   play(t, cards::pathfinder_sage, 1);
   EXPECT_EQ(cards_of(t.g.banished), (Cards{kTavrin}));
+  EXPECT_EQ(t.g.center_row[1], kEarthspeaker);
   EXPECT_EQ(t.board.log[1], "Red banishes Tavrin from the center");
 }
 
@@ -373,6 +420,7 @@ TEST(HeroEffect, VeskDrawsWithMoreThanOneConstruct) {
     t.deck(0, {cards::novice});
     hero_effect(t.g, cards::vesk, nullptr);
     EXPECT_EQ(t.board.log, c.extra ? Lines{"  An extra card is drawn."} : Lines{});
+    EXPECT_EQ(t.g.hand[0].n, c.extra ? 1 : 0);
     EXPECT_EQ(t.g.turn_power, 2);
   }
 }

@@ -19,6 +19,8 @@ constexpr int kComputer = 1;
 constexpr CardId kFoxCaller = card_index_of("Fox Caller");
 constexpr CardId kTavrin = card_index_of("Tavrin");
 constexpr CardId kStormDrake = card_index_of("Storm Drake");
+constexpr CardId kStoneColossus = card_index_of("Stone Colossus");
+constexpr CardId kGoblinPrankster = card_index_of("Goblin Prankster");
 
 struct Purse {
   int runes, cog, construct;
@@ -121,17 +123,17 @@ TEST(BuyOrDefeat, RestrictedRunesAreSpentFirst) {
 
 TEST(BuyOrDefeat, MonstersArePaidWithPower) {
   Table t(2);
-  t.center({kStormDrake});
-  t.g.turn_power = 4;
+  t.center({kStoneColossus});
+  t.g.turn_power = 5;
   t.g.turn_runes = 9;
   EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
   EXPECT_TRUE(t.board.log.empty());
   t.g.turn_power = 7;
   EXPECT_TRUE(buy_or_defeat(t.g, 0, 0));
-  EXPECT_EQ(t.g.turn_power, 2);
+  EXPECT_EQ(t.g.turn_power, 1);
   EXPECT_EQ(t.g.turn_runes, 9);
-  EXPECT_EQ(t.board.log, (Lines{"Human defeats Storm Drake"}));
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{kStormDrake}));
+  EXPECT_EQ(t.board.log, (Lines{"Human defeats Stone Colossus"}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{kStoneColossus}));
 }
 
 TEST(BuyOrDefeat, GraveImpStaysOnOfferAndDoesNotWakeGloomfang) {
@@ -150,14 +152,16 @@ TEST(BuyOrDefeat, GraveImpStaysOnOfferAndDoesNotWakeGloomfang) {
 
 TEST(BuyOrDefeat, TheFirstRealDefeatWakesGloomfangOnce) {
   Table t(2);
-  t.constructs(0, {cards::gloomfang}).center({cards::flawed_horror, kStormDrake});
+  t.constructs(0, {cards::gloomfang})
+      .center({kGoblinPrankster, kStormDrake})
+      .center_deck({kTavrin, kTavrin});
   t.g.turn_power = 9;
   ASSERT_TRUE(buy_or_defeat(t.g, 0, 0));
   ASSERT_TRUE(buy_or_defeat(t.g, 0, 1));
   EXPECT_EQ(t.g.monster_defeated, 1);
-  EXPECT_EQ(t.board.log, (Lines{"Human defeats Flawed Horror", "  Gloomfang generates 1 Honor.",
+  EXPECT_EQ(t.board.log, (Lines{"Human defeats Goblin Prankster", "  Gloomfang generates 1 Honor.",
                                 "Human defeats Storm Drake"}));
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::flawed_horror, kStormDrake}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{kGoblinPrankster, kStormDrake}));
 }
 
 TEST(BuyOrDefeat, StocksRunOut) {
@@ -191,7 +195,7 @@ TEST(TakeCard, ToDeckTopPutsTheHeroOnTopAndLowersItsStock) {
 TEST(TakeCard, SkyRunnerPutsTheNextCogwrightConstructIntoPlay) {
   Table t(2);
   t.center({cards::oracle_lens, cards::tunnelbot, cards::clockwork_shrine});
-  t.constructs(0, {cards::sky_runner}, {1});
+  t.constructs(0, {cards::sky_runner}, {1}).deck(0, {cards::novice});
   t.g.courier_pending = 1;
   take_card(t.g, 0, 0, kPaid);  // Solmere: to the discard pile, the flag stays
   EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::oracle_lens}));
@@ -254,16 +258,17 @@ TEST(TakeCard, ThePersonsTakesAreNotShownAsComputerActivity) {
 
 TEST(BanishFromCenter, LogsAndBanishes) {
   Table t(2);
-  t.center({kFoxCaller, kTavrin});
+  t.center({kFoxCaller, kTavrin}).center_deck({kStormDrake});
   banish_from_center(t.g, 0, 1);
   EXPECT_EQ(t.board.log, (Lines{"Human banishes Tavrin from the center"}));
   EXPECT_EQ(cards_of(t.g.banished), (Cards{kTavrin}));
+  EXPECT_EQ(t.g.center_row[1], kStormDrake);
 }
 
 // An empty center slot (nothing left to refill it) offers nothing.
 TEST(EmptyCenterSlot, CanBeNeitherTakenNorBanished) {
   Table t(2);
-  t.center({kNoCard});
+  t.center({kNoCard}).center_deck({kTavrin});
   t.g.turn_runes = 10;
   t.g.turn_power = 10;
   EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
@@ -277,6 +282,8 @@ TEST(EmptyCenterSlot, CanBeNeitherTakenNorBanished) {
   EXPECT_TRUE(t.g.banished.empty());
   EXPECT_TRUE(t.g.deck[0].empty());
   EXPECT_TRUE(t.g.discard[0].empty());
+  EXPECT_EQ(t.g.center_row[0], kNoCard);
+  EXPECT_EQ(cards_of(t.g.center_deck), (Cards{kTavrin}));
   EXPECT_EQ(t.g.turn_runes, 10);
   EXPECT_EQ(t.g.turn_power, 10);
 }

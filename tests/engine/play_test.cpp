@@ -161,6 +161,8 @@ TEST(PlayCard, ThistlebloomAnswersTheFirstWildrootHeroOnly) {
   EXPECT_EQ(t.board.log, (Lines{"Human plays Pikeman", "Human plays Elderbark Rod",
                                 "Human plays Fox Caller", honor, honor, "Human plays Briar Hag"}));
   EXPECT_EQ(t.g.wildroot_hero_played, 1);
+  EXPECT_EQ(t.g.honor_points[0], 2 + 2) << "two Thistleblooms once, then Briar Hag's own";
+  EXPECT_EQ(t.g.honor_pool, 86);
 }
 
 TEST(PlayCard, TheFirstCogwrightConstructSpendsTheTunnelbotTrigger) {
@@ -186,7 +188,11 @@ TEST(PlayCard, TheFirstCogwrightConstructSpendsTheTunnelbotTrigger) {
        {cards::oracle_lens},
        1,
        1},
-      {"a hero never counts", {cards::tunnelbot, cards::prism_nexus_engine}, {cards::vesk}, 0, 0},
+      {"a hero never counts",
+       {cards::tunnelbot, cards::prism_nexus_engine},
+       {cards::furnace_friar},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,7 +205,31 @@ TEST(PlayCard, TheFirstCogwrightConstructSpendsTheTunnelbotTrigger) {
     int lines = 0;
     for (const auto& line : t.board.log) lines += line == "  Tunnelbot draws a card." ? 1 : 0;
     EXPECT_EQ(lines, c.tunnelbot_lines);
+    EXPECT_EQ(t.g.hand[0].n, c.tunnelbot_lines) << "one card drawn per line";
   }
+}
+
+TEST(PlayCard, ThePersonGetsTheMainPromptBackUnlessAChoiceIsPending) {
+  Table t(2);
+  t.hand(0, {cards::novice, cards::valdren});
+  play_card(t.g, cards::novice, nullptr);
+  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_TRUE(t.board.done_visible);
+  EXPECT_EQ(t.board.done_caption, "Done");
+  play_card(t.g, cards::valdren, nullptr);
+  EXPECT_EQ(t.board.prompt, "Pick a monster with power 6 or less.");
+  EXPECT_FALSE(t.board.done_visible);
+}
+
+TEST(PlayCard, AComputerPlayLeavesThePromptAlone) {
+  Table t(2);
+  t.g.current_player = kComputer;
+  t.hand(kComputer, {cards::novice});
+  const AiAction record{kPlayHandCard, 0, 0};
+  play_card(t.g, cards::novice, &record);
+  EXPECT_FALSE(t.board.prompt_visible);
+  EXPECT_EQ(t.g.action_mode, ActionMode::action);
+  EXPECT_EQ(t.board.log, (Lines{"Red plays Novice"}));
 }
 
 TEST(Cogwright, PrismNexusEngineCountsForItsOwnerOnHisTurn) {
@@ -221,6 +251,7 @@ TEST(Triggers, GloomfangGivesHonorPerCopyAndSetsTheFlag) {
   EXPECT_EQ(t.g.monster_defeated, 1);
   const std::string honor = "  Gloomfang generates 1 Honor.";
   EXPECT_EQ(t.board.log, (Lines{honor, honor}));
+  EXPECT_EQ(t.g.honor_points[0], 2);
 }
 
 TEST(RemoveConstruct, UsedValuesTravelWithTheirConstructs) {
