@@ -128,7 +128,7 @@ void construct_clicked(Game& g, int position) {
       break;
     case ActionMode::deep_kraken:
       give_up_construct(g, position);
-      if (human_pile(g, g.constructs).n == 1) resume_action(g);
+      if (human_pile(g, g.constructs).n <= 1) resume_action(g);
       break;
     case ActionMode::acid_spinner:
       give_up_construct(g, position);
