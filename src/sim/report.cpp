@@ -193,8 +193,8 @@ void TextReport::end(const Summary& s) {
   out_ << "mean turns: " << fixed(s.mean_turns, 1) << "\n";
   out_ << "first player win rate: " << fixed(s.first_player_win_rate, 3) << "\n";
   out_ << "computer steps: " << s.steps << "; step latency ms: median "
-       << fixed(s.step_ms_median, 3) << ", p99 " << fixed(s.step_ms_p99, 3) << ", max "
-       << fixed(s.step_ms_max, 3) << "\n";
+       << fixed(s.step_ms_median, 4) << ", p99 " << fixed(s.step_ms_p99, 4) << ", max "
+       << fixed(s.step_ms_max, 4) << "\n";
   out_ << "nodes searched: " << s.nodes << " ("
        << (s.nodes_per_second ? fixed(std::round(*s.nodes_per_second), 0) : "-")
        << " per second)\n";

@@ -198,7 +198,7 @@ TEST(TextReport, Summary) {
             "mean totals: Blue 35.5, Red 35.2, Yellow 26\n"
             "mean turns: 50.0\n"
             "first player win rate: 0.750\n"
-            "computer steps: 4; step latency ms: median 2.500, p99 10.000, max 10.000\n"
+            "computer steps: 4; step latency ms: median 2.5000, p99 10.0000, max 10.0000\n"
             "nodes searched: 1200 (75000 per second)\n"
             "wall time: 2.50 s\n");
 }
