@@ -79,27 +79,28 @@ void visit_position(Game& g, int seat, Put&& put) {
   for (int s = 0; s < 6; ++s) put(g.center_row[static_cast<std::size_t>(s)]);
 }
 
-void report_step(Game& g, std::chrono::steady_clock::time_point start, std::uint64_t nodes) {
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  g.search.on_step(took.count(), nodes);
-}
-
 }  // namespace
 
-void computer_step(Game& g) {
-  const bool timed = static_cast<bool>(g.search.on_step);
-  const auto start =
-      timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
-  const std::uint64_t nodes_before = g.search.nodes;
-
+AiAction choose_action(Game& g) {
   g.simulating = 1;
   g.search.seen.clear();
   g.next_snapshot_slot = 1;
   AiAction record{};
   pick_action(g, g.current_player, record, 0);
   g.simulating = 0;
+  return record;
+}
 
-  if (timed) report_step(g, start, g.search.nodes - nodes_before);
+void computer_step(Game& g) {
+  if (!g.search.on_step) {
+    perform_action(g, g.current_player, choose_action(g), 0);
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::uint64_t nodes_before = g.search.nodes;
+  const AiAction record = choose_action(g);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  g.search.on_step(took.count(), g.search.nodes - nodes_before);
   perform_action(g, g.current_player, record, 0);
 }
 

@@ -13,6 +13,10 @@ namespace zarnith {
 // One action of the current (computer) seat, chosen by search and carried
 // out for real; start_turn runs it.
 void computer_step(Game& g);
+// The search half of the computer step: the action the current seat would
+// take now. The game is left exactly as it was, but for the seen positions
+// and the evaluation's figures.
+AiAction choose_action(Game& g);
 double pick_action(Game& g, int seat, AiAction& record, int depth);
 // Carries the action out; while searching, returns the value of the line.
 double perform_action(Game& g, int seat, AiAction record, int depth);
