@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "rows.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -11,12 +12,6 @@ namespace {
 
 using test::Table;
 using Rows = std::vector<AiAction>;
-
-constexpr AiAction play(int index, int option = 0) {
-  return {kPlayHandCard, static_cast<std::int16_t>(index), static_cast<std::int16_t>(option)};
-}
-constexpr AiAction take(int slot) { return {kTakeOffer, static_cast<std::int16_t>(slot), 0}; }
-constexpr AiAction use(int index) { return {kUseConstruct, static_cast<std::int16_t>(index), 0}; }
 
 // A computer seat (seat 1) to move, as in every search.
 struct ComputerToMove : Table {

@@ -11,10 +11,6 @@ namespace {
 
 using test::Table;
 
-constexpr CardId hermit = cards::named("Hermit of the Silent Peak");  // draws 2
-constexpr CardId archon = cards::named("Archon Kaleth");              // draws 3
-constexpr CardId tavrin = cards::named("Tavrin");                     // 4 Power
-
 // Seat 0 owning eight Novices and two Pikemen, no Honor; seat 1 holding five
 // cards and no constructs; 90 Honor in the pool.
 struct StartingDeck : Table {
@@ -66,8 +62,8 @@ TEST(Evaluation, EffectiveDeckSizeByKindOfCard) {
       {"Pathfinder Sage draws one, its credit is not used", {novice, novice, pathfinder_sage}, 2},
       {"a construct without draws counts 0", {novice, novice, dusk_ember}, 2},
       {"a construct that draws two counts -1", {novice, novice, novice, oracle_lens}, 2},
-      {"a hero that draws two counts -1", {novice, novice, novice, hermit}, 2},
-      {"never below 1", {archon, novice}, 1},
+      {"a hero that draws two counts -1", {novice, novice, novice, hermit_of_the_silent_peak}, 2},
+      {"never below 1", {archon_kaleth, novice}, 1},
       {"nothing at all", {}, 1},
   };
   for (const Case& c : cases) {
