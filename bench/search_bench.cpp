@@ -22,13 +22,6 @@
 namespace zarnith {
 namespace {
 
-constexpr CardId kTavrin = cards::named("Tavrin");
-constexpr CardId kFiendbane = cards::named("Fiendbane");
-constexpr CardId kWailingWisp = cards::named("Wailing Wisp");
-constexpr CardId kGoblin = cards::named("Goblin Prankster");
-constexpr CardId kEarthspeaker = cards::named("Earthspeaker");
-constexpr CardId kFoxCaller = cards::named("Fox Caller");
-
 void set(Pile& p, std::initializer_list<CardId> cards) {
   p.n = 0;
   for (CardId c : cards) pile_append(p, c);
@@ -64,7 +57,7 @@ struct Position {
       const auto row = static_cast<std::size_t>(s);
       set(g.hand[row], {novice, novice, pikeman, novice, runeweaver});
       set(g.deck[row], {novice, pikeman, novice, shield_guard, novice, novice, pikeman});
-      set(g.discard[row], {novice, vesk, kFiendbane, novice});
+      set(g.discard[row], {novice, vesk, cards::fiendbane, novice});
       set(g.constructs[row], {dusk_ember});
     }
   }
@@ -95,15 +88,17 @@ struct MidGame : Position {
     g.turn_runes = 8;
     g.turn_power = 6;
     set(g.hand[1], {cogwright_acolyte, glyph_werebeast, umbrane_acolyte});
-    set(g.played[1], {runeweaver, runeweaver, novice, kEarthspeaker, kTavrin, shield_guard});
+    set(g.played[1],
+        {runeweaver, runeweaver, novice, cards::earthspeaker, cards::tavrin, shield_guard});
     set(g.deck[1], {novice, pikeman, vesk, novice, shield_guard, novice, pikeman, runeweaver});
     set(g.discard[1], {novice, novice, pikeman, furnace_friar});
     set(g.constructs[1], {dusk_ember, elderbark_rod});
     g.construct_used[1][0] = 1;
     g.construct_used[1][1] = 2;
-    center({kFiendbane, furnace_friar, cinder_sprite, briar_hag, kWailingWisp, vesk});
-    set(g.center_deck, {wildroot_acolyte, kGoblin, brass_titan, pathfinder_sage, dusk_ember, wraith,
-                        ilsen_warden, clockwork_shrine, umbrane_acolyte, kFoxCaller});
+    center({cards::fiendbane, furnace_friar, cinder_sprite, briar_hag, cards::wailing_wisp, vesk});
+    set(g.center_deck,
+        {wildroot_acolyte, cards::goblin_prankster, brass_titan, pathfinder_sage, dusk_ember,
+         wraith, ilsen_warden, clockwork_shrine, umbrane_acolyte, cards::fox_caller});
   }
 };
 
@@ -114,23 +109,24 @@ struct LateGame : Position {
     using namespace cards;
     opponents();
     g.honor_pool = 24;
-    g.turn_runes = 11;
-    g.turn_power = 9;
-    set(g.hand[1], {cogwright_acolyte, cogwright_acolyte, glyph_werebeast, umbrane_acolyte, wraith,
-                    brass_titan});
-    set(g.played[1], {kEarthspeaker, runeweaver, runeweaver, kTavrin, furnace_friar, vesk});
-    set(g.deck[1], {novice, kFiendbane, vesk, novice, shield_guard, runeweaver, pikeman, kTavrin,
-                    furnace_friar, novice, briar_hag, runeweaver});
+    g.turn_runes = 10;
+    g.turn_power = 7;
+    set(g.hand[1], {cogwright_acolyte, glyph_werebeast});
+    set(g.played[1],
+        {cards::earthspeaker, runeweaver, runeweaver, cards::tavrin, furnace_friar, vesk});
+    set(g.deck[1], {novice, cards::fiendbane, vesk, novice, shield_guard, runeweaver, pikeman,
+                    cards::tavrin, furnace_friar, novice, briar_hag, runeweaver});
     set(g.discard[1], {novice, novice, pikeman, furnace_friar, shield_guard, vesk});
     set(g.constructs[1], {prism_lance, elderbark_rod, clockwork_shrine, hourglass_of_echoes});
     g.construct_used[1][0] = 0;
     g.construct_used[1][1] = 2;
     g.construct_used[1][2] = 1;
     g.construct_used[1][3] = 0;
-    center({kFiendbane, ideal_schematic, kWailingWisp, briar_hag, cinder_sprite, kGoblin});
+    center({cards::fiendbane, ideal_schematic, cards::wailing_wisp, briar_hag, cinder_sprite,
+            cards::goblin_prankster});
     set(g.center_deck,
         {wildroot_acolyte, brass_titan, pathfinder_sage, dusk_ember, wraith, ilsen_warden,
-         clockwork_shrine, umbrane_acolyte, kFoxCaller, vesk, sky_runner, tunnelbot});
+         clockwork_shrine, umbrane_acolyte, cards::fox_caller, vesk, sky_runner, tunnelbot});
   }
 };
 
