@@ -183,6 +183,7 @@ bool state_seen(Game& g, int seat) {
   PackedKey& key = g.search.packed;
   key.clear();
   visit_position(g, seat, [&key](int value) { key.add(value); });
+  key.finish();
   return g.search.seen.check_and_insert(key);
 }
 

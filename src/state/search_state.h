@@ -23,38 +23,73 @@ struct Snapshot {
   ActionMode mode = ActionMode::action;
 };
 
-// A position key packed into bytes: each value of the key's text, in order,
-// as one byte when it lies in [-1, 253] and as an escape byte and two bytes
-// otherwise. No code is a prefix of another, so two packed keys are equal
-// exactly when the texts they stand for are equal.
+// A position key packed into bytes. The key's text is a list of numbers,
+// each followed by a bar, and the packing is a list of tokens for the same
+// numbers in the same order:
+//   0-191    one value, the byte less one (-1 to 190);
+//   192-254  a run: the next token's value repeated (byte - 190) times (2 to
+//            64), which the sorted piles are full of;
+//   255      one value of any size, in the two bytes that follow.
+// Every packing reads back to exactly one list of numbers, so two packed
+// keys are equal exactly when the texts they stand for are equal.
 class PackedKey {
  public:
-  void clear() { bytes_.clear(); }
+  void clear() {
+    bytes_.clear();
+    run_ = 0;
+  }
   void add(int value) {
-    if (value >= -1 && value < kEscape - 1) {
-      bytes_.push_back(static_cast<unsigned char>(value + 1));
-    } else {
-      const auto v = static_cast<std::uint16_t>(value);
-      bytes_.push_back(kEscape);
-      bytes_.push_back(static_cast<unsigned char>(v & 0xff));
-      bytes_.push_back(static_cast<unsigned char>(v >> 8));
+    if (run_ > 0 && value == last_ && run_ < kLongestRun) {
+      ++run_;
+      return;
     }
+    flush();
+    last_ = value;
+    run_ = 1;
+  }
+  // Call once the last value is added.
+  void finish() {
+    flush();
+    run_ = 0;
   }
   const unsigned char* data() const { return bytes_.data(); }
   std::size_t size() const { return bytes_.size(); }
 
  private:
+  static constexpr int kLargestSingle = 190;
+  static constexpr int kRunBase = 190;
+  static constexpr int kLongestRun = 64;
   static constexpr unsigned char kEscape = 255;
+
+  void flush() {
+    if (run_ == 0) return;
+    if (run_ > 1) bytes_.push_back(static_cast<unsigned char>(kRunBase + run_));
+    if (last_ >= -1 && last_ <= kLargestSingle) {
+      bytes_.push_back(static_cast<unsigned char>(last_ + 1));
+    } else {
+      const auto v = static_cast<std::uint16_t>(last_);
+      bytes_.push_back(kEscape);
+      bytes_.push_back(static_cast<unsigned char>(v & 0xff));
+      bytes_.push_back(static_cast<unsigned char>(v >> 8));
+    }
+  }
+
   std::vector<unsigned char> bytes_;
+  int last_ = 0;
+  int run_ = 0;
 };
 
 // The position keys already expanded in the current computer step. Answers
 // exactly as a scan over the stored keys would, in constant time: an
-// open-addressing table over the full keys, which live end to end in one
-// growing buffer. Clearing starts a new generation instead of sweeping, so a
-// table that grew large in one rich turn costs nothing to empty in the next.
+// open-addressing table whose slots point at the full keys, stored one after
+// another in large blocks. A slot is eight bytes (where its key lies, and a
+// few bits of the key's hash to pass over most other keys without reading
+// them), so a rich turn's half million positions fit in a few tens of MB.
 class SeenStates {
  public:
+  SeenStates();
+  // Empties the table. A table that grew large for one rich turn is given
+  // back once a turn has needed much less.
   void clear();
   // True when `key` was stored before; otherwise stores it and returns false.
   bool check_and_insert(const unsigned char* key, std::size_t length);
@@ -62,20 +97,14 @@ class SeenStates {
   std::size_t size() const { return count_; }
 
  private:
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::size_t offset = 0;  // into keys_
-    std::uint32_t length = 0;
-    std::uint32_t generation = 0;  // the slot is in use when this is the table's
-  };
-
+  std::uint64_t store(const unsigned char* key, std::size_t length);
+  const unsigned char* stored(std::uint64_t offset) const;
   void grow();
-  void place(const Slot& entry);
 
-  std::vector<Slot> slots_;
-  std::vector<unsigned char> keys_;
+  std::vector<std::uint64_t> slots_;  // 0: empty; else (offset + 1) << tag bits | tag
+  std::vector<std::vector<unsigned char>> blocks_;
+  std::size_t block_used_ = 0;  // bytes used in the last block
   std::size_t count_ = 0;
-  std::uint32_t generation_ = 1;
 };
 
 // Rounding to 15 significant digits, as a number written with "%.15g" and

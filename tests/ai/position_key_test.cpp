@@ -44,14 +44,29 @@ TEST(StateSignature, ACardAtTheEndOfTheHandOrTheStartOfPlayedGivesOneKey) {
   EXPECT_EQ(state_signature(a.g, 0), state_signature(b.g, 0));
 }
 
-// Random position keys over the values that matter most to the packing:
-// the edges of its one-byte range and numbers far outside it.
-std::vector<int> random_values(std::mt19937& rng) {
-  static const int alphabet[] = {-32768, -300, -2, -1, 0, 1, 2, 52, 253, 254, 255, 256, 511, 32767};
-  std::vector<int> v(rng() % 6);
-  for (int& x : v) x = alphabet[rng() % std::size(alphabet)];
-  return v;
-}
+// Random position keys over what matters most to the packing: the edges of
+// its one-byte range, numbers far outside it, and runs of equal numbers
+// around the longest run one token holds. Keys already drawn come back often,
+// so that both answers are asked for.
+class RandomKeys {
+ public:
+  std::vector<int> next() {
+    if (!drawn_.empty() && rng_() % 3 == 0) return drawn_[rng_() % drawn_.size()];
+    static const int values[] = {-32768, -300, -2,  -1,  0,   1,   52,
+                                 190,    191,  192, 253, 254, 255, 32767};
+    static const int runs[] = {1, 1, 1, 2, 3, 63, 64, 65, 129};
+    std::vector<int> key;
+    for (unsigned n = rng_() % 4; n > 0; --n) {
+      key.insert(key.end(), runs[rng_() % std::size(runs)], values[rng_() % std::size(values)]);
+    }
+    drawn_.push_back(key);
+    return key;
+  }
+
+ private:
+  std::mt19937 rng_{11};
+  std::vector<std::vector<int>> drawn_;
+};
 
 std::string text_of(const std::vector<int>& values) {
   std::string s;
@@ -60,16 +75,17 @@ std::string text_of(const std::vector<int>& values) {
 }
 
 TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
-  std::mt19937 rng(11);
+  RandomKeys keys;
   SeenStates seen;
   PackedKey packed;
   for (int step = 0; step < 3; ++step) {
     seen.clear();
     std::set<std::string> texts;
     for (int i = 0; i < 20000; ++i) {  // enough to grow the table several times
-      const std::vector<int> values = random_values(rng);
+      const std::vector<int> values = keys.next();
       packed.clear();
       for (int x : values) packed.add(x);
+      packed.finish();
       const bool was_there = !texts.insert(text_of(values)).second;
       ASSERT_EQ(seen.check_and_insert(packed), was_there) << text_of(values);
     }
