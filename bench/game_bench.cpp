@@ -34,7 +34,10 @@ struct AiGame {
     g.human_seat = kNoSeat;
   }
 
-  // From the deal to the winners; false for a game that would not end.
+  // From the deal to the winners; false for a game stopped at the turn
+  // limit. Such games exist: with 16 Honor left, any Honor taken would bring
+  // the pool to the end-game rule and every seat's score down with it, so no
+  // computer seat takes any.
   bool play() {
     new_game(g);
     start_turn(g);
@@ -55,11 +58,13 @@ double peak_memory_mb() {
 void BM_AiOnlyGame(benchmark::State& state) {
   std::uint64_t seed = 1;
   std::uint64_t nodes = 0;
+  int stalled = 0;
   for (auto _ : state) {
     AiGame game(seed++);
-    if (!game.play()) state.SkipWithError("a game did not end");
+    if (!game.play()) ++stalled;
     nodes += game.g.search.nodes;
   }
+  state.counters["stalled_games"] = stalled;
   state.counters["nodes_per_second"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
   state.counters["peak_rss_mb"] = peak_memory_mb();
@@ -82,6 +87,7 @@ double percentile(const std::vector<double>& sorted, double p) {
 void BM_StepLatency(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
   std::vector<double> steps;
+  int stalled = 0;
   double slowest = -1;
   std::string slowest_file;
   const char* keep = std::getenv("ZARNITH_SLOWEST_STEP");
@@ -98,11 +104,12 @@ void BM_StepLatency(benchmark::State& state) {
           if (keep != nullptr) slowest_file = turn_file_text(game.g);
         }
       };
-      if (!game.play()) state.SkipWithError("a game did not end");
+      if (!game.play()) ++stalled;
     }
   }
   std::sort(steps.begin(), steps.end());
   state.counters["steps"] = static_cast<double>(steps.size());
+  state.counters["stalled_games"] = stalled;
   state.counters["median_ms"] = percentile(steps, 0.5);
   state.counters["p99_ms"] = percentile(steps, 0.99);
   state.counters["max_ms"] = steps.empty() ? 0 : steps.back();

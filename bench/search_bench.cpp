@@ -145,6 +145,7 @@ struct FromTurnFile : Position {
       return;
     }
     load_turn_file(g, file);
+    restore_state(g, 0);
     g.action_mode = ActionMode::action;
   }
 };
