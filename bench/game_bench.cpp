@@ -87,16 +87,21 @@ double percentile(const std::vector<double>& sorted, double p) {
 void BM_StepLatency(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
   std::vector<double> steps;
+  std::vector<double> searches;  // the steps that were not a forced action
+  std::uint64_t nodes = 0;
   int stalled = 0;
   double slowest = -1;
   std::string slowest_file;
   const char* keep = std::getenv("ZARNITH_SLOWEST_STEP");
   for (auto _ : state) {
     steps.clear();
+    searches.clear();
     for (int seed = 1; seed <= games; ++seed) {
       AiGame game(static_cast<std::uint64_t>(seed));
-      game.g.search.on_step = [&](double seconds, std::uint64_t) {
+      game.g.search.on_step = [&](double seconds, std::uint64_t searched) {
         steps.push_back(seconds * 1000);
+        if (searched > 0) searches.push_back(seconds * 1000);
+        nodes += searched;
         if (seconds * 1000 > slowest) {
           slowest = seconds * 1000;
           // The search has put everything back: this is the position it
@@ -108,11 +113,16 @@ void BM_StepLatency(benchmark::State& state) {
     }
   }
   std::sort(steps.begin(), steps.end());
+  std::sort(searches.begin(), searches.end());
   state.counters["steps"] = static_cast<double>(steps.size());
   state.counters["stalled_games"] = stalled;
   state.counters["median_ms"] = percentile(steps, 0.5);
   state.counters["p99_ms"] = percentile(steps, 0.99);
   state.counters["max_ms"] = steps.empty() ? 0 : steps.back();
+  state.counters["searched_median_ms"] = percentile(searches, 0.5);
+  state.counters["searched_p99_ms"] = percentile(searches, 0.99);
+  state.counters["nodes_per_second"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
   state.counters["peak_rss_mb"] = peak_memory_mb();
   if (keep != nullptr && !slowest_file.empty()) {
     std::ofstream(keep, std::ios::binary) << slowest_file;
