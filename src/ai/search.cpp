@@ -54,8 +54,8 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // The values of a position's key, in order: the seat's hand, played and
 // discard piles (sorted first, and left sorted), its constructs with their
 // used values, the Runes, Power and extra turns, and the six center slots.
-// Deck, Honor, stocks and the other seats are left out on purpose: they do
-// not change what the rest of the turn can do.
+// The deck, Honor, stocks, center deck and other seats are not part of it:
+// positions that differ only there count as one.
 template <typename Put>
 void visit_position(Game& g, int seat, Put&& put) {
   const auto row = static_cast<std::size_t>(seat);
