@@ -63,6 +63,8 @@ struct Everything {
       const auto& used = g.construct_used[s];
       piles.emplace_back(used.begin(), used.begin() + g.constructs[s].n + 1);
     }
+    // choice_limit is left out: it is scratch for a choice being made, which
+    // no snapshot keeps.
     values = {g.player_count,     g.current_player,
               g.last_turn_player, g.game_ending,
               g.honor_pool,       g.runeweaver_stock,
