@@ -89,7 +89,12 @@ TEST(BuyOrDefeat, RestrictedRunesAreSpentFirst) {
        true,
        {4, 0, 0}},
       {"construct Runes do not buy a hero", cards::fox_caller, {2, 0, 5}, false, false, {2, 0, 5}},
-      {"a hero leaves the restricted Runes alone", cards::fox_caller, {3, 2, 2}, false, true, {0, 2, 2}},
+      {"a hero leaves the restricted Runes alone",
+       cards::fox_caller,
+       {3, 2, 2},
+       false,
+       true,
+       {0, 2, 2}},
       {"construct Runes before ordinary ones",
        cards::dusk_ember,
        {5, 4, 2},
@@ -143,6 +148,7 @@ TEST(BuyOrDefeat, GraveImpStaysOnOfferAndDoesNotWakeGloomfang) {
   EXPECT_TRUE(t.g.banished.empty());
   EXPECT_EQ(t.g.monster_defeated, 0);
   EXPECT_EQ(t.board.log, (Lines{"Human defeats Grave Imp", "Human defeats Grave Imp"}));
+  EXPECT_EQ(t.g.honor_points[0], 2) << "its reward, each time";
 }
 
 TEST(BuyOrDefeat, TheFirstRealDefeatWakesGloomfangOnce) {
@@ -157,6 +163,21 @@ TEST(BuyOrDefeat, TheFirstRealDefeatWakesGloomfangOnce) {
   EXPECT_EQ(t.board.log, (Lines{"Human defeats Goblin Prankster", "  Gloomfang generates 1 Honor.",
                                 "Human defeats Storm Drake"}));
   EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::goblin_prankster, cards::storm_drake}));
+  EXPECT_EQ(t.g.honor_points[0], 1 + 1 + 3) << "Goblin Prankster, Gloomfang, Storm Drake";
+}
+
+// The slot is refilled before the monster's reward runs, so a reward that
+// banishes from the center row can hit the new card.
+TEST(BuyOrDefeat, TheCenterSlotIsRefilledBeforeTheReward) {
+  Table t(2);
+  t.g.current_player = kComputer;
+  t.center({cards::cinder_sprite}).center_deck({cards::tavrin, cards::fox_caller});
+  t.g.turn_power = 3;
+  ASSERT_TRUE(buy_or_defeat(t.g, kComputer, 0));
+  EXPECT_EQ(t.board.log,
+            (Lines{"Red defeats Cinder Sprite", "Red banishes Tavrin from the center"}));
+  EXPECT_EQ(t.g.center_row[0], cards::fox_caller);
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::tavrin, cards::cinder_sprite}));
 }
 
 TEST(BuyOrDefeat, StocksRunOut) {
