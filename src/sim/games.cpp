@@ -41,8 +41,8 @@ void play_turns(Game& g, HeadlessBoard& board, const GameSetup& setup, GameResul
                 int& coming_turn, const std::string& write_error) {
   while (g.action_mode != ActionMode::review) {
     if (!write_error.empty()) throw RunError(write_error);
-    if (result.turns == kTurnLimit) {
-      result.stopped = "still running after " + std::to_string(kTurnLimit) + " turns";
+    if (result.turns == setup.turn_limit) {
+      result.stopped = "still running after " + std::to_string(setup.turn_limit) + " turns";
       return;
     }
     if (g.action_mode != ActionMode::waiting) {

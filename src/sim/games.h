@@ -23,6 +23,8 @@ struct GameSetup {
   int honor = 90;
   std::array<std::string, 4> names;
   bool keep_log = false;
+  // Turns after which a game still running is stopped as unfinished.
+  int turn_limit = kTurnLimit;
   // Where every turn file of the game goes, when set.
   std::optional<std::filesystem::path> turn_files;
 };
