@@ -258,11 +258,15 @@ void BoardWindow::build_front_controls() {
   next_->setObjectName(QStringLiteral("cmdNext"));
   canvas_->place(next_, {1080, 6480, 2295, 495});
   canvas_->set_font(next_, kButtonFont);
+  // The board handles its keys itself: a focused button must not take
+  // Space or Enter for a click that ends the turn.
+  next_->setFocusPolicy(Qt::NoFocus);
   connect(next_, &QPushButton::clicked, this, [this] { done_clicked(*game_); });
 
   continue_ = new PictureButton(pictures_, pictures_.continue_face(), canvas_);
   continue_->setObjectName(QStringLiteral("cmdContinue"));
   canvas_->place(continue_, {12360, 4680, 1815, 495});
+  continue_->setFocusPolicy(Qt::NoFocus);
   continue_->hide();
   connect(continue_, &PictureButton::clicked, this, [this] { continue_clicked(*game_); });
 }
