@@ -1,10 +1,167 @@
 #include "engine/deal.h"
 
+#include <algorithm>
+
+#include "engine/board.h"
+#include "engine/display.h"
+
 namespace zarnith {
 
-void new_game(Game&) {}
-void refill_center_slot(Game&, int) {}
-void draw_cards(Game&, int, int) {}
-void reshuffle_discard(Game&, int) {}
+namespace {
+
+// The board has four seat rows; a count it cannot show cannot be dealt.
+constexpr int kMinPlayers = 2;
+constexpr int kMaxPlayers = 4;
+constexpr int kStartingNovices = 8;
+constexpr int kStartingPikemen = 2;
+constexpr int kHandSize = 5;
+constexpr int kCenterRowSlots = 6;
+constexpr std::int16_t kRuneweaversInStock = 30;
+constexpr std::int16_t kGuardsInStock = 29;
+
+Pile& row(PlayerPile& pile, int seat) { return pile[static_cast<std::size_t>(seat)]; }
+
+void reset_turn_values(Game& g) {
+  g.extra_turns = 0;
+  g.next_snapshot_slot = 1;
+  g.cog_runes = 0;
+  g.cog_construct_played = 0;
+  g.construct_runes = 0;
+  g.wildroot_hero_played = 0;
+  g.courier_pending = 0;
+  g.monster_defeated = 0;
+  g.turn_runes = 0;
+  g.turn_power = 0;
+}
+
+// Whatever a previous game or a pending choice left on the board goes.
+void reset_board(Game& g) {
+  hide_prompt(g);
+  hide_done_button(g);
+  clear_log(g);
+  hide_end_game(g);
+  hide_choices(g);
+  show_piles(g);
+}
+
+void deal_starting_deck(Game& g, int seat) {
+  for (PlayerPile* pile : {&g.deck, &g.played, &g.discard, &g.hand, &g.constructs}) {
+    pile_clear(row(*pile, seat));
+  }
+  g.honor_points[static_cast<std::size_t>(seat)] = 0;
+  Pile& deck = row(g.deck, seat);
+  for (int i = 0; i < kStartingNovices; ++i) pile_append(deck, cards::novice);
+  for (int i = 0; i < kStartingPikemen; ++i) pile_append(deck, cards::pikeman);
+  pile_shuffle(deck, g.rng);
+}
+
+void build_center_deck(Game& g) {
+  pile_clear(g.center_deck);
+  pile_clear(g.banished);
+  for (CardId id = 0; id < kCardCount; ++id) {
+    if (card(id).is_base) continue;
+    for (int i = 0; i < card(id).copies; ++i) pile_append(g.center_deck, id);
+  }
+  pile_shuffle(g.center_deck, g.rng);
+}
+
+void set_out_stock(Game& g) {
+  const CardId stock[] = {cards::runeweaver, cards::shield_guard, cards::grave_imp};
+  for (int i = 0; i < 3; ++i) {
+    set_image(g, ImageZone::stock, i, stock[i]);
+    g.center_row[static_cast<std::size_t>(kStockRuneweaverSlot + i)] = stock[i];
+  }
+  g.runeweaver_stock = kRuneweaversInStock;
+  g.guard_stock = kGuardsInStock;
+}
+
+void choose_first_player(Game& g) {
+  g.current_player = static_cast<std::int16_t>(uniform01(g.rng) * g.player_count);
+  // The seat before the first player closes every round, so once the pool
+  // runs out everyone has had the same number of turns.
+  g.last_turn_player =
+      static_cast<std::int16_t>(g.current_player == 0 ? g.player_count - 1 : g.current_player - 1);
+}
+
+// A previous game may have left the labels red.
+void announce_last_turn(Game& g) {
+  set_last_turn(g, join(g.player_names[static_cast<std::size_t>(g.last_turn_player)],
+                        " will have the last turn."));
+  set_pool_alarm(g, false);
+}
+
+}  // namespace
+
+void new_game(Game& g) {
+  const Settings settings = g.board.settings();
+  g.game_ending = 0;
+  g.player_count = static_cast<std::int16_t>(
+      std::clamp<int>(read_number(settings.number_of_players), kMinPlayers, kMaxPlayers));
+  reset_turn_values(g);
+  reset_board(g);
+  // The pool is never shown below 0; one dealt below 0 behaves as an empty
+  // one anyway (it never ends the game).
+  g.honor_pool = std::max<std::int16_t>(read_number(settings.honor), 0);
+  for (std::size_t s = 0; s < settings.names.size(); ++s) g.player_names[s] = settings.names[s];
+  show_seat_rows(g, g.player_count);
+
+  for (int seat = 0; seat < g.player_count; ++seat) deal_starting_deck(g, seat);
+  build_center_deck(g);
+  for (int slot = 0; slot < kCenterRowSlots; ++slot) refill_center_slot(g, slot);
+  set_out_stock(g);
+  for (int seat = 0; seat < g.player_count; ++seat) draw_cards(g, seat, kHandSize);
+
+  choose_first_player(g);
+  announce_last_turn(g);
+  g.action_mode = ActionMode::action;
+}
+
+void refill_center_slot(Game& g, int slot) {
+  // The stock slots are never refilled: taking a stock card leaves them be.
+  if (slot < 0 || slot >= kCenterRowSlots) return;
+  if (g.center_deck.empty()) {
+    // Base cards were never part of the center deck and do not join it now.
+    for (CardId id : g.banished) {
+      if (!card(id).is_base) pile_append(g.center_deck, id);
+    }
+    pile_clear(g.banished);
+    if (g.simulating == 0) pile_shuffle(g.center_deck, g.rng);
+  }
+  // With both piles empty the slot stays empty (-1) for the rest of the game.
+  const CardId next = g.center_deck.empty() ? kNoCard : g.center_deck[0];
+  g.center_row[static_cast<std::size_t>(slot)] = next;
+  set_image(g, ImageZone::center, slot, next);
+  pile_remove_first(g.center_deck);
+}
+
+void draw_cards(Game& g, int seat, int count) {
+  Pile& deck = row(g.deck, seat);
+  Pile& hand = row(g.hand, seat);
+  int left = count;
+  while (left > 0) {
+    if (deck.empty()) reshuffle_discard(g, seat);
+    // Nothing left anywhere: the rest of the draw is skipped, silently.
+    if (deck.empty()) break;
+    // A whole run from the top at once; the cards keep their deck order.
+    const int take = std::min({left, static_cast<int>(deck.n), kPileCapacity - hand.n});
+    if (take <= 0) break;
+    std::copy_n(deck.begin(), take, hand.end());
+    hand.n = static_cast<std::int16_t>(hand.n + take);
+    std::copy(deck.begin() + take, deck.end(), deck.begin());
+    deck.n = static_cast<std::int16_t>(deck.n - take);
+    left -= take;
+  }
+  refresh_lists(g);
+}
+
+void reshuffle_discard(Game& g, int seat) {
+  Pile& deck = row(g.deck, seat);
+  Pile& discard = row(g.discard, seat);
+  for (CardId id : discard) pile_append(deck, id);
+  pile_clear(discard);
+  // A search must see the same deck every time it looks, so while searching
+  // the discard order becomes the draw order.
+  if (g.simulating == 0) pile_shuffle(deck, g.rng);
+}
 
 }  // namespace zarnith

@@ -55,6 +55,8 @@ struct Game {
   // The seat the person at the board plays, or kNoSeat in a game between
   // computer players.
   int human_seat = 0;
+  // A turn file that cannot be written is reported once, not at every turn.
+  bool turn_file_failure_reported = false;
 
   // --- piles
   PlayerPile deck{}, hand{}, played{}, discard{}, constructs{};

@@ -1,12 +1,170 @@
 #include "state/record.h"
 
+#include <algorithm>
+
 namespace zarnith {
 
-int save_state(Game&, int) { return 0; }
-int restore_state(Game&, int) { return 0; }
+namespace {
+
+using Value = std::int16_t;
+
+// The counters that follow the shared piles, in their order in the record.
+constexpr std::int16_t Game::*kTurnValues[] = {
+    &Game::extra_turns,          &Game::honor_pool,           &Game::turn_runes,
+    &Game::turn_power,           &Game::game_ending,          &Game::cog_runes,
+    &Game::construct_runes,      &Game::cog_construct_played, &Game::courier_pending,
+    &Game::wildroot_hero_played, &Game::monster_defeated,     &Game::runeweaver_stock,
+    &Game::guard_stock,
+};
+constexpr int kTurnValueCount = static_cast<int>(std::size(kTurnValues));
+constexpr int kRecordedCenterSlots = 9;  // the row and the stock; slot 9 is never used
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// A count that cannot index past the seat rows, whatever player_count holds.
+int seats(const Game& g) { return std::clamp<int>(g.player_count, 0, kSeatRows); }
+
+// A pile is its length, its cards and the -1 that ends it.
+int pile_values(const Pile& p) { return p.n + 2; }
+// Constructs are pairs (card, used), up to and including the pair at the end.
+int construct_values(const Pile& p) { return 1 + 2 * (p.n + 1); }
+
+int record_length(const Game& g) {
+  int length = kRecordedCenterSlots + kTurnValueCount;
+  for (int s = 0; s < seats(g); ++s) {
+    length += pile_values(g.hand[at(s)]) + pile_values(g.deck[at(s)]) +
+              pile_values(g.discard[at(s)]) + pile_values(g.played[at(s)]) +
+              construct_values(g.constructs[at(s)]) + 1;
+  }
+  return length + pile_values(g.banished) + pile_values(g.center_deck);
+}
+
+using Used = std::array<std::int16_t, kPileCapacity + 1>;
+
+Value* put_pile(Value* out, const Pile& p) {
+  *out++ = p.n;
+  out = std::copy_n(p.cards.data(), p.n, out);
+  *out++ = kNoCard;
+  return out;
+}
+
+Value* put_constructs(Value* out, const Pile& p, const Used& used) {
+  *out++ = p.n;
+  for (int k = 0; k < p.n; ++k) {
+    *out++ = p[k];
+    *out++ = used[at(k)];
+  }
+  // The flag beside the end travels too, so a round trip leaves it as it was.
+  *out++ = kNoCard;
+  *out++ = used[at(p.n)];
+  return out;
+}
+
+// Reading checks each length against what the slot holds: a slot that does
+// not match the game stops the restore short instead of running off its end,
+// and the count read tells the caller.
+struct Reader {
+  const Value* in;
+  const Value* end;
+
+  bool has(int count) const { return end - in >= count; }
+
+  bool pile(Pile& p) {
+    if (!has(1)) return false;
+    const int n = in[0];
+    if (n < 0 || n > kPileCapacity || !has(n + 2)) return false;
+    std::copy_n(in + 1, n, p.cards.data());
+    p.n = static_cast<std::int16_t>(n);
+    in += n + 2;
+    return true;
+  }
+
+  bool constructs(Pile& p, Used& used) {
+    if (!has(1)) return false;
+    const int n = in[0];
+    if (n < 0 || n > kPileCapacity || !has(1 + 2 * (n + 1))) return false;
+    ++in;
+    for (int k = 0; k < n; ++k) {
+      p[k] = in[0];
+      used[at(k)] = in[1];
+      in += 2;
+    }
+    used[at(n)] = in[1];
+    in += 2;
+    p.n = static_cast<std::int16_t>(n);
+    return true;
+  }
+};
+
+bool read_seats(Game& g, Reader& r) {
+  for (int s = 0; s < seats(g); ++s) {
+    if (!r.pile(g.hand[at(s)]) || !r.pile(g.deck[at(s)]) || !r.pile(g.discard[at(s)]) ||
+        !r.pile(g.played[at(s)]) || !r.constructs(g.constructs[at(s)], g.construct_used[at(s)]) ||
+        !r.has(1)) {
+      return false;
+    }
+    g.honor_points[at(s)] = *r.in++;
+  }
+  return true;
+}
+
+bool read_shared(Game& g, Reader& r) {
+  if (!r.has(kRecordedCenterSlots)) return false;
+  std::copy_n(r.in, kRecordedCenterSlots, g.center_row.begin());
+  r.in += kRecordedCenterSlots;
+  return r.pile(g.banished) && r.pile(g.center_deck);
+}
+
+bool read_turn_values(Game& g, Reader& r) {
+  if (!r.has(kTurnValueCount)) return false;
+  for (auto member : kTurnValues) g.*member = *r.in++;
+  return true;
+}
+
+}  // namespace
+
+int save_state(Game& g, int slot) {
+  Snapshot& snap = snapshot_slot(g, slot);
+  const int length = record_length(g);
+  // The store only ever grows, so a search that reuses its slots allocates
+  // nothing once the deepest record has been seen.
+  if (snap.values.size() < at(length)) snap.values.resize(at(length));
+
+  Value* out = snap.values.data();
+  for (int s = 0; s < seats(g); ++s) {
+    out = put_pile(out, g.hand[at(s)]);
+    out = put_pile(out, g.deck[at(s)]);
+    out = put_pile(out, g.discard[at(s)]);
+    out = put_pile(out, g.played[at(s)]);
+    out = put_constructs(out, g.constructs[at(s)], g.construct_used[at(s)]);
+    *out++ = g.honor_points[at(s)];
+  }
+  out = std::copy_n(g.center_row.begin(), kRecordedCenterSlots, out);
+  out = put_pile(out, g.banished);
+  out = put_pile(out, g.center_deck);
+  for (auto member : kTurnValues) *out++ = g.*member;
+
+  snap.length = length;
+  snap.mode = g.action_mode;
+  return length;
+}
+
+int restore_state(Game& g, int slot) {
+  Snapshot& snap = snapshot_slot(g, slot);
+  const std::size_t length = std::min(at(std::max(snap.length, 0)), snap.values.size());
+  Reader r{snap.values.data(), snap.values.data() + length};
+  const Value* start = r.in;
+  if (read_seats(g, r) && read_shared(g, r)) {
+    g.action_mode = snap.mode;
+    read_turn_values(g, r);
+  }
+  return static_cast<int>(r.in - start);
+}
+
 Snapshot& snapshot_slot(Game& g, int slot) {
-  if (g.search.snapshots.size() <= static_cast<std::size_t>(slot)) g.search.snapshots.resize(static_cast<std::size_t>(slot) + 1);
-  return g.search.snapshots[static_cast<std::size_t>(slot)];
+  auto& store = g.search.snapshots;
+  if (store.size() <= at(slot)) store.resize(at(slot) + 1);
+  return store[at(slot)];
 }
 
 }  // namespace zarnith

@@ -1,9 +1,315 @@
 #include "state/turn_file.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "state/record.h"
+
 namespace zarnith {
 
-std::string turn_file_text(Game&) { return {}; }
-bool parse_turn_file(std::string_view, int, TurnFile&, std::string& error) { error = "not read"; return false; }
-void load_turn_file(Game&, const TurnFile&) {}
+namespace {
+
+using Value = std::int16_t;
+
+constexpr std::string_view kBlanks = " \t";
+constexpr int kLowest = std::numeric_limits<Value>::min();
+constexpr int kHighest = std::numeric_limits<Value>::max();
+constexpr int kMinPlayers = 2;
+constexpr int kMaxPlayers = 4;
+
+// Our own join: the state layer stands below the board's text helpers.
+void add(std::string& s, std::string_view part) { s += part; }
+void add(std::string& s, int number) {
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, number);
+  s.append(buf, r.ptr);
+}
+template <typename... Parts>
+std::string text_of(const Parts&... parts) {
+  std::string s;
+  (add(s, parts), ...);
+  return s;
+}
+
+// A value the way the file has always been written: a blank where a minus
+// would go, the digits, one blank after.
+void write_value(std::string& out, int value) {
+  if (value >= 0) out += ' ';
+  add(out, value);
+  out += " \r\n";
+}
+
+// The text, line by line, without the CR LF or LF that ends each line.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+
+  bool next(std::string_view& line) {
+    if (rest_.empty()) return false;
+    const std::size_t end = rest_.find('\n');
+    line = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++number_;
+    return true;
+  }
+  int number() const { return number_; }
+
+ private:
+  std::string_view rest_;
+  int number_ = 0;
+};
+
+bool is_blank(std::string_view line) {
+  return line.find_first_not_of(kBlanks) == std::string_view::npos;
+}
+
+// One integer with blanks around it, and nothing else. Very long numbers are
+// capped well outside 16 bits, so they still read as out of range.
+std::optional<long> parse_value(std::string_view line) {
+  std::size_t i = line.find_first_not_of(kBlanks);
+  if (i == std::string_view::npos) return std::nullopt;
+  const bool negative = line[i] == '-';
+  if (negative) ++i;
+  const std::size_t digits = i;
+  long value = 0;
+  for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
+    value = std::min(value * 10 + (line[i] - '0'), 10'000'000L);
+  }
+  if (i == digits || line.find_first_not_of(kBlanks, i) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+std::string allowed(int lo, int hi) {
+  if (lo == hi) return text_of("must be ", lo);
+  if (lo == 0 && hi == kHighest) return "cannot be negative";
+  if (hi == lo + 1) return text_of("must be ", lo, " or ", hi);
+  return text_of("must be ", lo, " to ", hi);
+}
+
+// Walks the file value by value, checking each against what belongs there.
+// Every error reads after the file's name: "save.txt is short: ...".
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view text) : lines_(text) {}
+
+  bool value(std::string_view what, int lo, int hi, int& v) {
+    std::string_view line;
+    if (!lines_.next(line)) return fail(text_of("is short: it ends before ", what));
+    const std::optional<long> parsed = parse_value(line);
+    if (!parsed)
+      return fail(text_of("is damaged: line ", line_number(), " does not hold a number"));
+    if (*parsed < kLowest || *parsed > kHighest) {
+      return fail(text_of("is damaged: line ", line_number(), " holds a number out of range"));
+    }
+    v = static_cast<int>(*parsed);
+    if (v < lo || v > hi) {
+      return fail(text_of("is damaged: line ", line_number(), " holds ", v, ", but ", what, " ",
+                          allowed(lo, hi)));
+    }
+    values_.push_back(static_cast<Value>(v));
+    return true;
+  }
+
+  // The value just read is in range but breaks a rule of its own.
+  bool require(bool ok, int v, std::string_view rule) {
+    return ok || fail(text_of("is damaged: line ", line_number(), " holds ", v, ", but ", rule));
+  }
+
+  // Blank lines at the very end are tolerated; a value is not.
+  bool at_end() {
+    std::string_view line;
+    while (lines_.next(line)) {
+      if (!is_blank(line)) {
+        return fail(text_of("goes on after the end of the record (line ", line_number(), ")"));
+      }
+    }
+    return true;
+  }
+
+  std::vector<Value>& values() { return values_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(std::string why) {
+    error_ = std::move(why);
+    return false;
+  }
+  int line_number() const { return lines_.number(); }
+
+  Lines lines_;
+  std::vector<Value> values_;
+  std::string error_;
+};
+
+// Which cards a pile may hold besides being card ids: the game never puts
+// a base card into the center deck, nor anything but a construct into play.
+enum class Holds { any_card, center_cards, constructs };
+
+bool fits(CardId id, Holds holds) {
+  switch (holds) {
+    case Holds::center_cards:
+      return !card(id).is_base;
+    case Holds::constructs:
+      return card(id).is_construct();
+    case Holds::any_card:
+      break;
+  }
+  return true;
+}
+
+std::string_view rule_of(Holds holds) {
+  return holds == Holds::constructs ? " must be a construct" : " cannot be a base card";
+}
+
+bool read_card(RecordReader& r, const std::string& card_in, Holds holds) {
+  int id = 0;
+  return r.value(card_in, 0, kCardCount - 1, id) &&
+         r.require(fits(static_cast<CardId>(id), holds), id, card_in + std::string(rule_of(holds)));
+}
+
+bool read_pile(RecordReader& r, const std::string& name, Holds holds = Holds::any_card) {
+  int n = 0;
+  if (!r.value(text_of("the length of ", name), 0, kPileCapacity, n)) return false;
+  const std::string card_in = text_of("a card in ", name);
+  for (int i = 0; i < n; ++i) {
+    if (!read_card(r, card_in, holds)) return false;
+  }
+  int end = 0;
+  return r.value(text_of("the end of ", name), kNoCard, kNoCard, end);
+}
+
+bool read_constructs(RecordReader& r, const std::string& name) {
+  // 0 ready, 1 used, 2 and 3 a two-way construct half used.
+  constexpr int kMaxUsedMark = 3;
+  int n = 0;
+  int v = 0;
+  if (!r.value(text_of("the length of ", name), 0, kPileCapacity, n)) return false;
+  const std::string card_in = text_of("a card in ", name);
+  const std::string mark = text_of("the used mark of a card in ", name);
+  for (int i = 0; i < n; ++i) {
+    if (!read_card(r, card_in, Holds::constructs) || !r.value(mark, 0, kMaxUsedMark, v)) {
+      return false;
+    }
+  }
+  return r.value(text_of("the end of ", name), kNoCard, kNoCard, v) &&
+         r.value(text_of("the used mark beside the end of ", name), 0, kMaxUsedMark, v);
+}
+
+bool read_seat(RecordReader& r, int seat) {
+  const std::string owner = text_of("seat ", seat, "'s ");
+  int honor = 0;
+  return read_pile(r, owner + "hand") && read_pile(r, owner + "deck") &&
+         read_pile(r, owner + "discard pile") && read_pile(r, owner + "played cards") &&
+         read_constructs(r, owner + "constructs") && r.value(owner + "Honor", 0, kHighest, honor);
+}
+
+bool read_center_row(RecordReader& r) {
+  int id = 0;
+  for (int slot = 0; slot < kStockRuneweaverSlot; ++slot) {
+    const std::string what = text_of("center-row slot ", slot);
+    if (!r.value(what, kNoCard, kCardCount - 1, id) ||
+        !r.require(id == kNoCard || !card(static_cast<CardId>(id)).is_base, id,
+                   what + " cannot hold a base card")) {
+      return false;
+    }
+  }
+  // The stock never changes during a game.
+  const CardId stock[] = {cards::runeweaver, cards::shield_guard, cards::grave_imp};
+  for (CardId expected : stock) {
+    if (!r.value(text_of("the stock card ", card(expected).name), expected, expected, id)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool read_turn_values(RecordReader& r) {
+  struct Field {
+    std::string_view what;
+    int lo, hi;
+  };
+  // In the order of the record.
+  const Field fields[] = {
+      {"the extra turns", 0, kHighest},     {"the honor pool", 0, kHighest},
+      {"the turn's Runes", 0, kHighest},    {"the turn's Power", 0, kHighest},
+      {"the game-ending flag", 0, 1},       {"the Cogwright Runes", 0, kHighest},
+      {"the construct Runes", 0, kHighest}, {"the Cogwright-construct flag", 0, 1},
+      {"the courier flag", 0, 1},           {"the Wildroot-hero flag", 0, 1},
+      {"the monster flag", 0, 1},           {"the Runeweaver stock", 0, 30},
+      {"the Shield Guard stock", 0, 29},
+  };
+  int v = 0;
+  for (const Field& f : fields) {
+    if (!r.value(f.what, f.lo, f.hi, v)) return false;
+  }
+  return true;
+}
+
+bool parse_for(std::string_view text, int players, TurnFile& out, std::string& error) {
+  RecordReader r(text);
+  int seat = 0;
+  bool ok = r.value("the seat to play", 0, players - 1, seat);
+  for (int s = 0; ok && s < players; ++s) ok = read_seat(r, s);
+  ok = ok && read_center_row(r) && read_pile(r, "the banished pile") &&
+       read_pile(r, "the center deck", Holds::center_cards) && read_turn_values(r) && r.at_end();
+  if (!ok) {
+    error = r.error();
+    return false;
+  }
+  out.current_player = seat;
+  // The seat went first; the rest is the record.
+  out.record.assign(r.values().begin() + 1, r.values().end());
+  return true;
+}
+
+}  // namespace
+
+std::string turn_file_text(Game& g) {
+  const int length = save_state(g, 0);
+  const Snapshot& slot = snapshot_slot(g, 0);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(length + 1) * 6);
+  write_value(text, g.current_player);
+  for (int i = 0; i < length; ++i) write_value(text, slot.values[static_cast<std::size_t>(i)]);
+  return text;
+}
+
+bool parse_turn_file(std::string_view text, int player_count, TurnFile& out, std::string& error) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    error = "is empty";
+    return false;
+  }
+  if (player_count < 1 || player_count > kSeatRows) {
+    error = text_of("cannot be read for a game of ", player_count, " players");
+    return false;
+  }
+  if (parse_for(text, player_count, out, error)) return true;
+  // The commonest foreign file is one from a game with another number of
+  // players: say so rather than point at a line.
+  for (int other = kMinPlayers; other <= kMaxPlayers; ++other) {
+    TurnFile ignored;
+    std::string unused;
+    if (other != player_count && parse_for(text, other, ignored, unused)) {
+      error = text_of("was written for a game of ", other, " players, and this game has ",
+                      player_count);
+      return false;
+    }
+  }
+  return false;
+}
+
+void load_turn_file(Game& g, const TurnFile& file) {
+  g.current_player = static_cast<std::int16_t>(file.current_player);
+  Snapshot& slot = snapshot_slot(g, 0);
+  if (slot.values.size() < file.record.size()) slot.values.resize(file.record.size());
+  std::copy(file.record.begin(), file.record.end(), slot.values.begin());
+  slot.length = static_cast<int>(file.record.size());
+}
 
 }  // namespace zarnith

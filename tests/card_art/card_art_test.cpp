@@ -1,0 +1,127 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "board_pictures.h"
+#include "card_painter.h"
+#include "picture_files.h"
+#include "rule_texts.h"
+
+using namespace zarnith;
+using namespace zarnith::art;
+
+namespace {
+
+struct Run {
+  int exit_code;
+  QString err;
+};
+
+Run run_tool(const QStringList& args) {
+  QProcess tool;
+  tool.start(ZARNITH_CARD_ART_PATH, args);
+  if (!tool.waitForFinished(120000)) return {-1, "the tool did not finish"};
+  return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+          QString::fromUtf8(tool.readAllStandardError())};
+}
+
+QString name_of(CardId id) { return QString::fromUtf8(card(id).name.data(), card(id).name.size()); }
+
+}  // namespace
+
+class CardArtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void every_card_has_its_own_rule_text() {
+    QCOMPARE(rule_texts().size(), std::size_t{kCardCount});
+    QSet<QString> named;
+    for (const RuleText& r : rule_texts()) {
+      const QString name = QString::fromUtf8(r.card.data(), r.card.size());
+      QVERIFY2(card_index_of(r.card) != kNoCard, qPrintable(name + " is not a card"));
+      QVERIFY2(!named.contains(name), qPrintable(name + " has two texts"));
+      named.insert(name);
+    }
+    for (CardId id = 0; id < kCardCount; ++id) {
+      const std::string_view text = rule_text(card(id).name);
+      QVERIFY2(!text.empty() && text.back() == '.', qPrintable(name_of(id)));
+    }
+  }
+
+  // A long name or rule must still fit its box at a size that reads on the board and in the
+  // detail view, not shrink out of sight or run off the card.
+  void every_text_fits_its_box_at_a_readable_size() {
+    for (CardId id = 0; id < kCardCount; ++id) {
+      const TextFit fit = fit_card_texts(id);
+      QVERIFY2(fit.fits, qPrintable(name_of(id)));
+      QVERIFY(fit.title_em >= kMinTitleEm);
+      QVERIFY(fit.rule_em >= kMinRuleEm);
+    }
+  }
+
+  void writes_one_picture_per_card_and_the_board_pictures() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString out = tmp.filePath("new/images");  // a folder that does not exist yet
+    const QString sheet = tmp.filePath("sheet.png");
+    const Run run = run_tool({"--out", out, "--contact-sheet", sheet});
+    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+
+    QSet<QString> expected{kBackgroundFile, kWhiteFile, kContinueFile};
+    for (CardId id = 0; id < kCardCount; ++id) expected.insert(name_of(id) + ".jpg");
+    const QStringList files = QDir(out).entryList(QDir::Files);
+    QCOMPARE(QSet<QString>(files.begin(), files.end()), expected);
+
+    // The card boxes' shape, and twice the detail view's width so it stays sharp when doubled.
+    QCOMPARE(kCardSize.width() * 2040, kCardSize.height() * 1455);
+    QVERIFY(kCardSize.width() >= 2 * 233);
+    for (CardId id = 0; id < kCardCount; ++id) {
+      const QImage picture(QDir(out).filePath(name_of(id) + ".jpg"));
+      QVERIFY2(picture.size() == kCardSize, qPrintable(name_of(id)));
+    }
+    QCOMPARE(QImage(QDir(out).filePath(kBackgroundFile)).size(), kBackgroundSize);
+    const QImage white(QDir(out).filePath(kWhiteFile));
+    QCOMPARE(white.size(), kWhiteSize);
+    QCOMPARE(white.pixelColor(white.width() / 2, white.height() / 2), QColor(Qt::white));
+    const QImage button(QDir(out).filePath(kContinueFile));
+    QVERIFY(button.width() >= 2 * 119 && button.width() * 34 == button.height() * 119);
+
+    QVERIFY(!QImage(sheet).isNull());
+  }
+
+  void refuses_what_it_cannot_do_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder under a file")
+        << QStringList{"--out", "{file}/images"} << "cannot create the folder";
+    QTest::newRow("sheet in a missing folder")
+        << QStringList{"--contact-sheet", "{tmp}/missing/sheet.png"} << "cannot write";
+    QTest::newRow("nothing asked") << QStringList{} << "nothing to do";
+    QTest::newRow("option without a value") << QStringList{"--out"} << "--out needs a value";
+    QTest::newRow("unknown option") << QStringList{"--size", "9"} << "unknown argument --size";
+  }
+
+  void refuses_what_it_cannot_do() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    QFile file(tmp.filePath("plain-file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (QString& arg : args) {
+      arg.replace("{file}", file.fileName()).replace("{tmp}", tmp.path());
+    }
+    const Run run = run_tool(args);
+    QCOMPARE(run.exit_code == 0, false);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"plain-file"});
+  }
+};
+
+QTEST_MAIN(CardArtTest)
+#include "card_art_test.moc"
