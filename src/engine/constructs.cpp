@@ -1,8 +1,156 @@
 #include "engine/constructs.h"
 
+#include "engine/deal.h"
+#include "engine/display.h"
+#include "engine/play.h"
+#include "engine/turn.h"
+
 namespace zarnith {
 
-void use_construct(Game&, int, int) {}
-void banish_construct(Game&, int, int) {}
+namespace {
+
+// construct_used values of an Elderbark Rod used by halves.
+constexpr std::int16_t kUnused = 0;
+constexpr std::int16_t kUsedUp = 1;
+constexpr std::int16_t kPowerTaken = 2;
+constexpr std::int16_t kTradeTaken = 3;
+
+constexpr int kTradeRunes = 4;
+constexpr int kTradeHonor = 3;
+
+constexpr std::string_view kWhichHalf =
+    "Would you like to add 1 power?  Choosing 'No' will trade 4 Runes for 3 Honor.";
+constexpr std::string_view kConfirmTrade = "Are you sure you want to trade 4 Runes for 3 Honor?.";
+constexpr std::string_view kTooFewRunes =
+    "You do not have enough Runes to activate this Construct.";
+
+void add_power(Game& g, int amount) {
+  g.turn_power = static_cast<std::int16_t>(g.turn_power + amount);
+}
+
+void trade_runes_for_honor(Game& g, int seat) {
+  g.turn_runes = static_cast<std::int16_t>(g.turn_runes - kTradeRunes);
+  gain_honor(g, seat, kTradeHonor);
+}
+
+// The person's Rod: each half once a turn, asking which when both are open,
+// and keeping the trade available when the Runes fall short.
+std::int16_t human_rod(Game& g, int seat, std::int16_t prior) {
+  const bool can_trade = g.turn_runes >= kTradeRunes;
+  switch (prior) {
+    case kUnused:
+      if (!can_trade || ask_yes_no(g, kWhichHalf)) {
+        add_power(g, 1);
+        return kPowerTaken;
+      }
+      trade_runes_for_honor(g, seat);
+      return kTradeTaken;
+    case kTradeTaken:
+      add_power(g, 1);
+      return kUsedUp;
+    default:  // kPowerTaken
+      if (!can_trade) {
+        message(g, kTooFewRunes);
+        return kPowerTaken;
+      }
+      if (!ask_yes_no(g, kConfirmTrade)) {
+        return kPowerTaken;
+      }
+      trade_runes_for_honor(g, seat);
+      return kUsedUp;
+  }
+}
+
+// A computer seat takes the Power first and trades second; it only looks at
+// the Rod while it holds the Runes for the trade.
+std::int16_t computer_rod(Game& g, int seat, std::int16_t prior) {
+  if (prior == kUnused) {
+    append(g, "  Rod adds 1 Power.");
+    add_power(g, 1);
+    return kPowerTaken;
+  }
+  append(g, "  Rod converts 4 Runes into 3 Honor.");
+  trade_runes_for_honor(g, seat);
+  return kUsedUp;
+}
+
+int cogwright_constructs(const Game& g, int seat) {
+  int n = 0;
+  for (CardId k : g.constructs[static_cast<std::size_t>(seat)]) {
+    if (counts_as_cogwright(g, k)) ++n;
+  }
+  return n;
+}
+
+std::int16_t& used_of(Game& g, int seat, int position) {
+  return g.construct_used[static_cast<std::size_t>(seat)][static_cast<std::size_t>(position)];
+}
+
+void apply_ability(Game& g, int seat, int position, CardId k, std::int16_t prior) {
+  switch (k) {
+    case cards::oracle_lens:
+      draw_cards(g, seat, 1);
+      break;
+    case cards::hourglass_of_echoes:
+      banish_construct(g, seat, position);
+      g.extra_turns = static_cast<std::int16_t>(g.extra_turns + 1);
+      break;
+    case cards::elderbark_rod:
+      used_of(g, seat, position) =
+          human_decides(g) ? human_rod(g, seat, prior) : computer_rod(g, seat, prior);
+      break;
+    case cards::thistlebloom:
+      g.turn_runes = static_cast<std::int16_t>(g.turn_runes + 1);
+      break;
+    case cards::gloomfang:
+      add_power(g, 1);
+      break;
+    case cards::dusk_ember:
+      add_power(g, 1);
+      break;
+    case cards::dreadblade:
+      add_power(g, 3);
+      break;
+    case cards::clockwork_shrine:
+      g.cog_runes = static_cast<std::int16_t>(g.cog_runes + 1);
+      break;
+    case cards::ideal_schematic:
+      g.cog_runes = static_cast<std::int16_t>(g.cog_runes + 2);
+      break;
+    case cards::sky_runner:
+      g.courier_pending = 1;
+      break;
+    case cards::prism_lance:
+      add_power(g, cogwright_constructs(g, seat));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void use_construct(Game& g, int seat, int position) {
+  const Pile& built = g.constructs[static_cast<std::size_t>(seat)];
+  if (position < 0 || position >= built.n) return;
+  const CardId k = built[position];
+  std::int16_t& used = used_of(g, seat, position);
+  // A passive construct works by its trigger alone and is never used.
+  if (used == kUsedUp || card(k).is_passive) return;
+
+  const std::int16_t prior = used;
+  used = kUsedUp;
+  append(g, g.player_names[static_cast<std::size_t>(seat)], " uses ", card(k).name);
+  apply_ability(g, seat, position, k, prior);
+  refresh_lists(g);
+}
+
+void banish_construct(Game& g, int seat, int position) {
+  const Pile& built = g.constructs[static_cast<std::size_t>(seat)];
+  if (position < 0 || position >= built.n) return;
+  pile_append(g.banished, built[position]);
+  remove_construct(g, seat, position);
+  refresh_lists(g);
+}
 
 }  // namespace zarnith

@@ -1,0 +1,292 @@
+#include "engine/offers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/table.h"
+
+namespace zarnith {
+namespace {
+
+using test::cards_of;
+using test::Table;
+using Cards = std::vector<CardId>;
+using Lines = std::vector<std::string>;
+
+constexpr int kComputer = 1;
+constexpr CardId kFoxCaller = card_index_of("Fox Caller");
+constexpr CardId kTavrin = card_index_of("Tavrin");
+constexpr CardId kStormDrake = card_index_of("Storm Drake");
+constexpr CardId kStoneColossus = card_index_of("Stone Colossus");
+constexpr CardId kGoblinPrankster = card_index_of("Goblin Prankster");
+
+struct Purse {
+  int runes, cog, construct;
+};
+
+void fill(Table& t, Purse p) {
+  t.g.turn_runes = static_cast<std::int16_t>(p.runes);
+  t.g.cog_runes = static_cast<std::int16_t>(p.cog);
+  t.g.construct_runes = static_cast<std::int16_t>(p.construct);
+}
+
+TEST(CanAfford, RestrictedRunesOnlyForTheirKindOfCard) {
+  struct Case {
+    const char* what;
+    CardId c;
+    Purse purse;
+    bool nexus;  // the player controls a Prism Nexus Engine
+    bool expected;
+  };
+  const Case cases[] = {
+      {"ordinary Runes pay anything", kTavrin, {6, 0, 0}, false, true},
+      {"a hero is paid from ordinary Runes only", kFoxCaller, {2, 5, 5}, false, false},
+      {"construct Runes pay a construct", cards::dreadblade, {3, 0, 4}, false, true},
+      {"Cogwright Runes do not pay a Solmere construct",
+       cards::hourglass_of_echoes,
+       {4, 5, 0},
+       false,
+       false},
+      {"unless a Prism Nexus Engine makes it Cogwright",
+       cards::hourglass_of_echoes,
+       {4, 5, 0},
+       true,
+       true},
+      {"all three together", cards::ideal_schematic, {2, 2, 2}, false, true},
+      {"one short", cards::ideal_schematic, {1, 2, 2}, false, false},
+      {"a monster costs nothing", cards::herald_of_ruin, {0, 0, 0}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table t(2);
+    fill(t, c.purse);
+    if (c.nexus) t.constructs(0, {cards::prism_nexus_engine}, {1});
+    EXPECT_EQ(can_afford(t.g, c.c), c.expected);
+  }
+}
+
+// Runes only for Cogwright constructs go first, then Runes only for
+// constructs, then ordinary Runes, even when ordinary Runes alone would do.
+TEST(BuyOrDefeat, RestrictedRunesAreSpentFirst) {
+  struct Case {
+    const char* what;
+    CardId c;
+    Purse before;
+    bool nexus;
+    bool bought;
+    Purse after;
+  };
+  const Case cases[] = {
+      {"all three pools emptied", cards::clockwork_shrine, {1, 2, 2}, false, true, {0, 0, 0}},
+      {"Cogwright Runes before ordinary ones", cards::tunnelbot, {5, 2, 0}, false, true, {4, 0, 0}},
+      {"Cogwright Runes do not buy a Solmere construct",
+       cards::hourglass_of_echoes,
+       {4, 5, 0},
+       false,
+       false,
+       {4, 5, 0}},
+      {"they do beside a Prism Nexus Engine",
+       cards::hourglass_of_echoes,
+       {4, 5, 0},
+       true,
+       true,
+       {4, 0, 0}},
+      {"construct Runes do not buy a hero", kFoxCaller, {2, 0, 5}, false, false, {2, 0, 5}},
+      {"a hero leaves the restricted Runes alone", kFoxCaller, {3, 2, 2}, false, true, {0, 2, 2}},
+      {"construct Runes before ordinary ones",
+       cards::dusk_ember,
+       {5, 4, 2},
+       false,
+       true,
+       {4, 4, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table t(2);
+    t.center({c.c});
+    fill(t, c.before);
+    if (c.nexus) t.constructs(0, {cards::prism_nexus_engine}, {1});
+    EXPECT_EQ(buy_or_defeat(t.g, 0, 0), c.bought);
+    EXPECT_EQ(t.g.turn_runes, c.after.runes);
+    EXPECT_EQ(t.g.cog_runes, c.after.cog);
+    EXPECT_EQ(t.g.construct_runes, c.after.construct);
+    if (c.bought) {
+      EXPECT_EQ(t.board.log, (Lines{"Human acquires " + std::string(card(c.c).name)}));
+    } else {
+      EXPECT_TRUE(t.board.log.empty());
+      EXPECT_TRUE(t.g.discard[0].empty());
+    }
+  }
+}
+
+TEST(BuyOrDefeat, MonstersArePaidWithPower) {
+  Table t(2);
+  t.center({kStoneColossus});
+  t.g.turn_power = 5;
+  t.g.turn_runes = 9;
+  EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
+  EXPECT_TRUE(t.board.log.empty());
+  t.g.turn_power = 7;
+  EXPECT_TRUE(buy_or_defeat(t.g, 0, 0));
+  EXPECT_EQ(t.g.turn_power, 1);
+  EXPECT_EQ(t.g.turn_runes, 9);
+  EXPECT_EQ(t.board.log, (Lines{"Human defeats Stone Colossus"}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{kStoneColossus}));
+}
+
+TEST(BuyOrDefeat, GraveImpStaysOnOfferAndDoesNotWakeGloomfang) {
+  Table t(2);
+  t.constructs(0, {cards::gloomfang});
+  t.g.turn_power = 5;
+  EXPECT_TRUE(buy_or_defeat(t.g, 0, kStockImpSlot));
+  EXPECT_TRUE(buy_or_defeat(t.g, 0, kStockImpSlot));
+  EXPECT_FALSE(buy_or_defeat(t.g, 0, kStockImpSlot));
+  EXPECT_EQ(t.g.turn_power, 1);
+  EXPECT_EQ(t.g.center_row[kStockImpSlot], cards::grave_imp);
+  EXPECT_TRUE(t.g.banished.empty());
+  EXPECT_EQ(t.g.monster_defeated, 0);
+  EXPECT_EQ(t.board.log, (Lines{"Human defeats Grave Imp", "Human defeats Grave Imp"}));
+}
+
+TEST(BuyOrDefeat, TheFirstRealDefeatWakesGloomfangOnce) {
+  Table t(2);
+  t.constructs(0, {cards::gloomfang})
+      .center({kGoblinPrankster, kStormDrake})
+      .center_deck({kTavrin, kTavrin});
+  t.g.turn_power = 9;
+  ASSERT_TRUE(buy_or_defeat(t.g, 0, 0));
+  ASSERT_TRUE(buy_or_defeat(t.g, 0, 1));
+  EXPECT_EQ(t.g.monster_defeated, 1);
+  EXPECT_EQ(t.board.log, (Lines{"Human defeats Goblin Prankster", "  Gloomfang generates 1 Honor.",
+                                "Human defeats Storm Drake"}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{kGoblinPrankster, kStormDrake}));
+}
+
+TEST(BuyOrDefeat, StocksRunOut) {
+  Table t(2);
+  t.g.turn_runes = 20;
+  t.g.runeweaver_stock = 2;
+  t.g.guard_stock = 1;
+  EXPECT_TRUE(buy_or_defeat(t.g, 0, kStockRuneweaverSlot));
+  EXPECT_TRUE(buy_or_defeat(t.g, 0, kStockRuneweaverSlot));
+  EXPECT_FALSE(buy_or_defeat(t.g, 0, kStockRuneweaverSlot));
+  EXPECT_TRUE(buy_or_defeat(t.g, 0, kStockGuardSlot));
+  EXPECT_FALSE(buy_or_defeat(t.g, 0, kStockGuardSlot));
+  EXPECT_EQ(t.g.runeweaver_stock, 0);
+  EXPECT_EQ(t.g.guard_stock, 0);
+  EXPECT_EQ(t.g.turn_runes, 20 - 3 - 3 - 2);
+  EXPECT_EQ(cards_of(t.g.discard[0]),
+            (Cards{cards::runeweaver, cards::runeweaver, cards::shield_guard}));
+  EXPECT_EQ(t.g.center_row[kStockRuneweaverSlot], cards::runeweaver)
+      << "a stock slot never changes";
+}
+
+TEST(TakeCard, ToDeckTopPutsTheHeroOnTopAndLowersItsStock) {
+  Table t(2);
+  t.deck(0, {cards::novice, cards::pikeman});
+  take_card(t.g, 0, kStockGuardSlot, kToDeckTop);
+  EXPECT_EQ(cards_of(t.g.deck[0]), (Cards{cards::shield_guard, cards::novice, cards::pikeman}));
+  EXPECT_EQ(t.g.guard_stock, 28);
+  EXPECT_TRUE(t.g.discard[0].empty());
+}
+
+TEST(TakeCard, SkyRunnerPutsTheNextCogwrightConstructIntoPlay) {
+  Table t(2);
+  t.center({cards::oracle_lens, cards::tunnelbot, cards::clockwork_shrine});
+  t.constructs(0, {cards::sky_runner}, {1}).deck(0, {cards::novice});
+  t.g.courier_pending = 1;
+  take_card(t.g, 0, 0, kPaid);  // Solmere: to the discard pile, the flag stays
+  EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::oracle_lens}));
+  EXPECT_EQ(t.g.courier_pending, 1);
+  take_card(t.g, 0, 1, kFree);
+  EXPECT_EQ(cards_of(t.g.constructs[0]), (Cards{cards::sky_runner, cards::tunnelbot}));
+  EXPECT_EQ(t.g.construct_used[0][1], 1) << "a passive construct";
+  EXPECT_EQ(t.g.courier_pending, 0);
+  EXPECT_EQ(t.g.cog_construct_played, 1);
+  take_card(t.g, 0, 2, kPaid);  // the flag is spent
+  EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::oracle_lens, cards::clockwork_shrine}));
+  EXPECT_EQ(t.board.log, (Lines{"Human acquires Oracle Lens", "Human acquires Tunnelbot Series 4",
+                                "  Sky Runner puts it directly into play.",
+                                "  Tunnelbot draws a card.", "Human acquires Clockwork Shrine"}));
+}
+
+TEST(TakeCard, ACourierConstructCanBeUsedThatTurn) {
+  Table t(2);
+  t.center({cards::clockwork_shrine});
+  t.g.courier_pending = 1;
+  take_card(t.g, 0, 0, kPaid);
+  EXPECT_EQ(cards_of(t.g.constructs[0]), (Cards{cards::clockwork_shrine}));
+  EXPECT_EQ(t.g.construct_used[0][0], 0);
+}
+
+// What a computer seat's take shows in its activity area: free takes are
+// marked, a take onto the deck counts as free.
+TEST(TakeCard, ComputerTakesAreShownWithTheirMode) {
+  struct Case {
+    int slot;
+    TakeMode mode;
+    bool monster;
+    int mark;
+  };
+  const Case cases[] = {
+      {0, kPaid, false, 0}, {0, kFree, false, 1}, {0, kToDeckTop, false, 1},
+      {1, kPaid, true, 0},  {1, kFree, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot * 10 + c.mode);
+    Table t(2);
+    t.center({kTavrin, kStormDrake});
+    t.g.current_player = kComputer;
+    take_card(t.g, kComputer, c.slot, c.mode);
+    const auto& shown = c.monster ? t.board.ai_defeated : t.board.ai_bought;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].card, c.monster ? kStormDrake : kTavrin);
+    EXPECT_EQ(shown[0].mark, c.mark);
+    EXPECT_TRUE((c.monster ? t.board.ai_bought : t.board.ai_defeated).empty());
+  }
+}
+
+TEST(TakeCard, ThePersonsTakesAreNotShownAsComputerActivity) {
+  Table t(2);
+  t.center({kTavrin, kStormDrake});
+  take_card(t.g, 0, 0, kPaid);
+  take_card(t.g, 0, 1, kPaid);
+  EXPECT_FALSE(t.board.activity_open);
+}
+
+TEST(BanishFromCenter, LogsAndBanishes) {
+  Table t(2);
+  t.center({kFoxCaller, kTavrin}).center_deck({kStormDrake});
+  banish_from_center(t.g, 0, 1);
+  EXPECT_EQ(t.board.log, (Lines{"Human banishes Tavrin from the center"}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{kTavrin}));
+  EXPECT_EQ(t.g.center_row[1], kStormDrake);
+}
+
+// An empty center slot (nothing left to refill it) offers nothing.
+TEST(EmptyCenterSlot, CanBeNeitherTakenNorBanished) {
+  Table t(2);
+  t.center({kNoCard}).center_deck({kTavrin});
+  t.g.turn_runes = 10;
+  t.g.turn_power = 10;
+  EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
+  take_card(t.g, 0, 0, kFree);
+  take_card(t.g, 0, 0, kToDeckTop);
+  banish_from_center(t.g, 0, 0);
+  EXPECT_FALSE(buy_or_defeat(t.g, 0, -1));
+  take_card(t.g, 0, -1, kFree);
+  banish_from_center(t.g, 0, kStockImpSlot);  // only the center row can be banished from
+  EXPECT_TRUE(t.board.log.empty());
+  EXPECT_TRUE(t.g.banished.empty());
+  EXPECT_TRUE(t.g.deck[0].empty());
+  EXPECT_TRUE(t.g.discard[0].empty());
+  EXPECT_EQ(t.g.center_row[0], kNoCard);
+  EXPECT_EQ(cards_of(t.g.center_deck), (Cards{kTavrin}));
+  EXPECT_EQ(t.g.turn_runes, 10);
+  EXPECT_EQ(t.g.turn_power, 10);
+}
+
+}  // namespace
+}  // namespace zarnith
