@@ -31,6 +31,7 @@ void set_pile(Pile& p, std::initializer_list<CardId> cards) {
 class BoardTest : public QObject {
   Q_OBJECT
  private slots:
+  void a_hand_click_plays_the_card();
   void the_activity_area_places_cards_data();
   void the_activity_area_places_cards();
   void resources_and_markers_follow_the_game_data();
@@ -38,10 +39,24 @@ class BoardTest : public QObject {
   void an_empty_center_slot_shows_nothing();
   void sorting_reorders_the_center_row();
   void the_current_seat_is_red_on_any_turn();
+  void long_piles_cascade_and_stay_clickable();
   void hovering_shows_the_card_in_the_detail_view();
   void the_board_scales_with_the_window();
   void text_with_carriage_returns_shows_as_lines();
 };
+
+void BoardTest::a_hand_click_plays_the_card() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  const CardId first = t.box("imgHand_0")->tag();
+  t.click("imgHand_0");
+  QCOMPARE(t.shown_tags("imgLimbo"), QList<int>{first});
+  QCOMPARE(t.shown_tags("imgHand").size(), 4);
+  QCOMPARE(t.text("lblRunes"), QString::number(card(first).runes));
+  QCOMPARE(t.text("lblPower"), QString::number(card(first).power));
+  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(
+      QStringLiteral("plays %1").arg(to_qstring(card(first).name))));
+}
 
 Q_DECLARE_METATYPE(zarnith::ui::TwipPoint)
 
@@ -190,6 +205,35 @@ void BoardTest::the_current_seat_is_red_on_any_turn() {
     QCOMPARE(colour(QStringLiteral("%1_1").arg(family)), QColor(Qt::red));
     QCOMPARE(colour(QStringLiteral("%1_0").arg(family)), QColor(Qt::black));
   }
+}
+
+void BoardTest::long_piles_cascade_and_stay_clickable() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  // Nine cards: the ninth opens the second column and covers the first.
+  g.hand[0].n = 0;
+  for (int i = 0; i < 9; ++i) pile_append(g.hand[0], cards::novice);
+  t.window->refresh_lists(g);
+  QCOMPARE(t.place("imgHand_8"), (TwipPoint{4240, 6840}));
+  const QWidget* first = t.find("imgHand_0");
+  const QPoint overlap = first->geometry().bottomRight() - QPoint(2, 2);
+  QCOMPARE(t.window->canvas().childAt(overlap), t.find("imgHand_8"));
+
+  // Forty-five cards: the zone grows, every card is on the board, and the
+  // last one plays when clicked.
+  for (int i = 9; i < 45; ++i) pile_append(g.hand[0], cards::novice);
+  g.hand[0][44] = cards::vesk;
+  t.window->refresh_lists(g);
+  QCOMPARE(t.window->zone_size(Zone::hand), 45);
+  QCOMPARE(t.shown_tags("imgHand").size(), 45);
+  const QRect board = t.window->canvas().board_rect();
+  QVERIFY(board.contains(t.find("imgHand_44")->geometry().topLeft()));
+  const QWidget* last = t.find("imgHand_44");
+  QCOMPARE(t.window->canvas().childAt(last->geometry().center()), last);
+  t.click("imgHand_44");
+  QCOMPARE(t.shown_tags("imgLimbo"), QList<int>{cards::vesk});
+  QCOMPARE(t.shown_tags("imgHand").size(), 44);
 }
 
 void BoardTest::hovering_shows_the_card_in_the_detail_view() {
