@@ -131,7 +131,7 @@ constexpr int card_count() {
 std::string_view faction_name(Faction f);
 std::string_view kind_name(Kind k);
 
-// Ids of the cards the rules single out. Each is looked up by its name at
+// Every card by name, in table order. Each is looked up by its name at
 // compile time, so a misspelt name fails the build instead of a rule.
 namespace cards {
 consteval CardId named(std::string_view name) {
@@ -145,9 +145,13 @@ inline constexpr CardId shield_guard = named("Shield Guard");
 inline constexpr CardId grave_imp = named("Grave Imp");
 inline constexpr CardId novice = named("Novice");
 inline constexpr CardId blightmaw = named("Blightmaw");
+inline constexpr CardId storm_drake = named("Storm Drake");
+inline constexpr CardId wailing_wisp = named("Wailing Wisp");
 inline constexpr CardId deep_kraken = named("Deep Kraken");
+inline constexpr CardId goblin_prankster = named("Goblin Prankster");
 inline constexpr CardId flawed_horror = named("Flawed Horror");
 inline constexpr CardId cinder_sprite = named("Cinder Sprite");
+inline constexpr CardId stone_colossus = named("Stone Colossus");
 inline constexpr CardId acid_spinner = named("Acid Spinner");
 inline constexpr CardId herald_of_ruin = named("Herald of Ruin");
 inline constexpr CardId oracle_lens = named("Oracle Lens");
@@ -155,20 +159,28 @@ inline constexpr CardId archive_keeper = named("Archive Keeper");
 inline constexpr CardId hourglass_of_echoes = named("Hourglass of Echoes");
 inline constexpr CardId pathfinder_sage = named("Pathfinder Sage");
 inline constexpr CardId valdren = named("Valdren the Unbroken");
+inline constexpr CardId archon_kaleth = named("Archon Kaleth");
+inline constexpr CardId hermit_of_the_silent_peak = named("Hermit of the Silent Peak");
 inline constexpr CardId ilsen_warden = named("Ilsen Warden");
+inline constexpr CardId ilsen_acolyte = named("Ilsen Acolyte");
 inline constexpr CardId mirror_dancer = named("Mirror Dancer");
 inline constexpr CardId elderbark_rod = named("Elderbark Rod");
+inline constexpr CardId fox_caller = named("Fox Caller");
 inline constexpr CardId thistlebloom = named("Thistlebloom");
 inline constexpr CardId glyph_werebeast = named("Glyph Werebeast");
 inline constexpr CardId wildroot_acolyte = named("Wildroot Acolyte");
+inline constexpr CardId earthspeaker = named("Earthspeaker");
 inline constexpr CardId briar_hag = named("Briar Hag");
 inline constexpr CardId maelis = named("Maelis");
 inline constexpr CardId grovekeepers = named("Grovekeepers");
 inline constexpr CardId gloomfang = named("Gloomfang");
 inline constexpr CardId umbrane_acolyte = named("Umbrane Acolyte");
+inline constexpr CardId barbed_siren = named("Barbed Siren");
 inline constexpr CardId dusk_ember = named("Dusk Ember");
 inline constexpr CardId wraith = named("Wraith of the Night Vigil");
 inline constexpr CardId dreadblade = named("Dreadblade");
+inline constexpr CardId tavrin = named("Tavrin");
+inline constexpr CardId fiendbane = named("Fiendbane");
 inline constexpr CardId judge_of_the_brink = named("Judge of the Brink");
 inline constexpr CardId clockwork_shrine = named("Clockwork Shrine");
 inline constexpr CardId ideal_schematic = named("Ideal Schematic");

@@ -17,9 +17,6 @@ using test::Table;
 using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
-constexpr CardId kWailingWisp = card_index_of("Wailing Wisp");
-constexpr CardId kTavrin = card_index_of("Tavrin");
-constexpr CardId kFiendbane = card_index_of("Fiendbane");
 
 constexpr std::string_view kCenterBanishPrompt = "Choose a card from the center row to banish.";
 
@@ -63,9 +60,9 @@ ActionMode mode_at(int i) { return static_cast<ActionMode>(i); }
 // constructs, a monster and a hero in the center row, plenty of Runes and
 // Power, and the viewer open on his discard pile.
 void lay_out(Table& t) {
-  t.hand(0, {cards::novice, cards::pikeman}).deck(0, {cards::vesk, kTavrin, kFiendbane});
+  t.hand(0, {cards::novice, cards::pikeman}).deck(0, {cards::vesk, cards::tavrin, cards::fiendbane});
   t.discard(0, {cards::runeweaver}).constructs(0, {cards::dusk_ember, cards::dreadblade});
-  t.center({kWailingWisp, kFiendbane}).center_deck({cards::briar_hag, cards::maelis});
+  t.center({cards::wailing_wisp, cards::fiendbane}).center_deck({cards::briar_hag, cards::maelis});
   t.g.turn_runes = 10;
   t.g.turn_power = 10;
   t.g.choice_limit = 99;
@@ -217,7 +214,7 @@ TEST(Clicks, InActionPlayTakeAndUse) {
 TEST(Clicks, FreeMonsterTakesOnlyAMonsterWithinTheLimit) {
   Table t(2);
   lay_out(t);
-  t.center({cards::blightmaw, kTavrin});
+  t.center({cards::blightmaw, cards::tavrin});
   t.g.action_mode = ActionMode::free_monster;
   t.g.choice_limit = 4;
   expect_click_changes_nothing(t, Zone::center, 0);  // Power 6
@@ -235,7 +232,7 @@ TEST(Clicks, FreeMonsterTakesOnlyAMonsterWithinTheLimit) {
 TEST(Clicks, FreeMonsterThenCinderSpriteThenTheCenterBanish) {
   Table t(2);
   lay_out(t);
-  t.center({cards::cinder_sprite, kTavrin}).center_deck({cards::vesk, kFiendbane});
+  t.center({cards::cinder_sprite, cards::tavrin}).center_deck({cards::vesk, cards::fiendbane});
   t.g.action_mode = ActionMode::free_monster;
   t.g.choice_limit = 6;
 
@@ -247,8 +244,8 @@ TEST(Clicks, FreeMonsterThenCinderSpriteThenTheCenterBanish) {
   EXPECT_EQ(t.g.center_row[0], cards::vesk);
 
   center_clicked(t.g, 1);
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::cinder_sprite, kTavrin}));
-  EXPECT_EQ(t.g.center_row[1], kFiendbane);
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::cinder_sprite, cards::tavrin}));
+  EXPECT_EQ(t.g.center_row[1], cards::fiendbane);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_EQ(t.board.prompt, kMainPrompt);
   EXPECT_EQ(t.board.done_caption, "Done");
@@ -271,7 +268,7 @@ TEST(Clicks, FreeHeroTakesAHeroWithinTheLimitOntoTheDeck) {
     SCOPED_TRACE(c.what);
     Table t(2);
     lay_out(t);
-    t.center({kWailingWisp, kTavrin});
+    t.center({cards::wailing_wisp, cards::tavrin});
     t.g.action_mode = ActionMode::free_hero;
     t.g.choice_limit = static_cast<std::int16_t>(c.limit);
     const CardId offered = t.g.center_row[static_cast<std::size_t>(c.slot)];
@@ -293,7 +290,7 @@ TEST(Clicks, FreeHeroTakesAHeroWithinTheLimitOntoTheDeck) {
 TEST(Clicks, BanishCenterSparesHeraldOfRuinAndTheStock) {
   Table t(2);
   lay_out(t);
-  t.center({cards::herald_of_ruin, kTavrin}).center_deck({cards::vesk});
+  t.center({cards::herald_of_ruin, cards::tavrin}).center_deck({cards::vesk});
   t.g.action_mode = ActionMode::banish_center;
   expect_click_changes_nothing(t, Zone::center, 0);
   expect_click_changes_nothing(t, Zone::center, kStockGuardSlot);
@@ -301,7 +298,7 @@ TEST(Clicks, BanishCenterSparesHeraldOfRuinAndTheStock) {
 
   center_clicked(t.g, 1);
   EXPECT_EQ(t.board.log, Lines{"Human banishes Tavrin from the center"});
-  EXPECT_EQ(cards_of(t.g.banished), Cards{kTavrin});
+  EXPECT_EQ(cards_of(t.g.banished), Cards{cards::tavrin});
   EXPECT_EQ(t.g.center_row[1], cards::vesk);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
 }
@@ -386,7 +383,7 @@ TEST(Clicks, ArchiveKeeperDiscardsTheCardThenDrawsTwo) {
   hand_clicked(t.g, 1);
   EXPECT_EQ(t.board.log, Lines{"Human discards Pikeman"});
   EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::runeweaver, cards::pikeman}));
-  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::novice, cards::vesk, kTavrin}));
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::novice, cards::vesk, cards::tavrin}));
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_TRUE(t.board.done_visible);
 }
@@ -396,8 +393,8 @@ TEST(Clicks, ArchiveKeeperDiscardsTheCardThenDrawsTwo) {
 TEST(Clicks, HeraldOfRuinChainsIntoAnotherHeraldAndAFlawedHorror) {
   Table t(2);
   lay_out(t);
-  t.center({cards::herald_of_ruin, cards::flawed_horror, kTavrin});
-  t.center_deck({cards::vesk, kFiendbane, cards::briar_hag});
+  t.center({cards::herald_of_ruin, cards::flawed_horror, cards::tavrin});
+  t.center_deck({cards::vesk, cards::fiendbane, cards::briar_hag});
   t.g.action_mode = ActionMode::herald_of_ruin;
   expect_click_changes_nothing(t, Zone::center, kStockImpSlot);
 
@@ -419,7 +416,7 @@ TEST(Clicks, HeraldOfRuinChainsIntoAnotherHeraldAndAFlawedHorror) {
   center_clicked(t.g, 2);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_EQ(cards_of(t.g.banished),
-            (Cards{cards::herald_of_ruin, cards::flawed_horror, cards::runeweaver, kTavrin}));
+            (Cards{cards::herald_of_ruin, cards::flawed_horror, cards::runeweaver, cards::tavrin}));
   EXPECT_EQ(t.g.honor_points[0], 8);
   EXPECT_EQ(t.board.prompt, kMainPrompt);
 }
@@ -427,11 +424,11 @@ TEST(Clicks, HeraldOfRuinChainsIntoAnotherHeraldAndAFlawedHorror) {
 TEST(Clicks, HeraldOfRuinAcquiresAHeroAndTheTurnGoesOn) {
   Table t(2);
   lay_out(t);
-  t.center({kWailingWisp, kTavrin});
+  t.center({cards::wailing_wisp, cards::tavrin});
   t.g.action_mode = ActionMode::herald_of_ruin;
   center_clicked(t.g, 1);
   EXPECT_EQ(t.board.log, Lines{"Human acquires Tavrin"});
-  EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::runeweaver, kTavrin}));
+  EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::runeweaver, cards::tavrin}));
   EXPECT_EQ(t.g.turn_runes, 10);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
 }

@@ -17,16 +17,6 @@ using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
 constexpr int kComputer = 1;
-constexpr CardId kFoxCaller = card_index_of("Fox Caller");
-constexpr CardId kArchonKaleth = card_index_of("Archon Kaleth");
-constexpr CardId kTavrin = card_index_of("Tavrin");
-constexpr CardId kEarthspeaker = card_index_of("Earthspeaker");
-constexpr CardId kIlsenAcolyte = card_index_of("Ilsen Acolyte");
-constexpr CardId kStormDrake = card_index_of("Storm Drake");
-constexpr CardId kStoneColossus = card_index_of("Stone Colossus");
-constexpr CardId kWailingWisp = card_index_of("Wailing Wisp");
-constexpr CardId kGoblinPrankster = card_index_of("Goblin Prankster");
-constexpr CardId kBriarHag = cards::briar_hag;
 
 // A computer seat's turn: the hero is played from its hand with an action
 // record carrying `option`.
@@ -56,10 +46,10 @@ TEST(HeroEffect, RunesPowerCardsAndHonor) {
       {cards::pikeman, 0, 1, 0, 0, 0},
       {cards::shield_guard, 0, 2, 0, 0, 0},
       {cards::novice, 1, 0, 0, 0, 0},
-      {kEarthspeaker, 3, 0, 0, 0, 0},
-      {kTavrin, 0, 4, 0, 0, 0},
-      {kFoxCaller, 1, 0, 1, 0, 0},
-      {kArchonKaleth, 0, 0, 3, 0, 0},
+      {cards::earthspeaker, 3, 0, 0, 0, 0},
+      {cards::tavrin, 0, 4, 0, 0, 0},
+      {cards::fox_caller, 1, 0, 1, 0, 0},
+      {cards::archon_kaleth, 0, 0, 3, 0, 0},
       {cards::wildroot_acolyte, 1, 0, 0, 1, 0},
       {cards::briar_hag, 0, 0, 1, 2, 0},
       {cards::furnace_friar, 2, 0, 0, 0, 1},
@@ -109,13 +99,13 @@ TEST(BestMonsterSlot, StrongestWithinTheLimitLowerSlotOnATie) {
   };
   const CardId none = kNoCard;
   const Case cases[] = {
-      {"strongest within the limit", {kWailingWisp, kStoneColossus, kStormDrake}, 6, 8, 1},
-      {"the limit excludes", {kWailingWisp, kStoneColossus, kStormDrake}, 5, 8, 2},
-      {"a tie goes to the lower slot", {kWailingWisp, kStormDrake, cards::deep_kraken}, 6, 8, 1},
-      {"Grave Imp when nothing else fits", {kStoneColossus, cards::herald_of_ruin}, 4, 8, 8},
-      {"the stock is out of reach of last 5", {kStoneColossus}, 4, 5, -1},
-      {"heroes and constructs are not monsters", {kTavrin, cards::dreadblade}, 99, 5, -1},
-      {"empty slots are passed over", {none, none, kGoblinPrankster, none}, 99, 5, 2},
+      {"strongest within the limit", {cards::wailing_wisp, cards::stone_colossus, cards::storm_drake}, 6, 8, 1},
+      {"the limit excludes", {cards::wailing_wisp, cards::stone_colossus, cards::storm_drake}, 5, 8, 2},
+      {"a tie goes to the lower slot", {cards::wailing_wisp, cards::storm_drake, cards::deep_kraken}, 6, 8, 1},
+      {"Grave Imp when nothing else fits", {cards::stone_colossus, cards::herald_of_ruin}, 4, 8, 8},
+      {"the stock is out of reach of last 5", {cards::stone_colossus}, 4, 5, -1},
+      {"heroes and constructs are not monsters", {cards::tavrin, cards::dreadblade}, 99, 5, -1},
+      {"empty slots are passed over", {none, none, cards::goblin_prankster, none}, 99, 5, 2},
       {"an empty row", {}, 99, 5, -1},
   };
   for (const Case& c : cases) {
@@ -136,19 +126,19 @@ TEST(BestHeroSlot, DearestWithinTheLimitSkippingEmptyStocks) {
   };
   const CardId none = kNoCard;
   const Case cases[] = {
-      {"Runeweaver from the stock", {kIlsenAcolyte, kBriarHag}, 30, 29, 3, 6},
-      {"a center hero of equal cost wins", {kBriarHag, kFoxCaller}, 30, 29, 3, 1},
-      {"empty Runeweaver stock: Shield Guard", {kIlsenAcolyte}, 0, 29, 3, 7},
-      {"both stocks empty", {kIlsenAcolyte, kBriarHag}, 0, 0, 3, 0},
-      {"nothing within the limit", {kBriarHag, cards::dreadblade}, 0, 0, 3, -1},
-      {"any cost", {kFoxCaller, kArchonKaleth, cards::maelis}, 30, 29, 99, 1},
+      {"Runeweaver from the stock", {cards::ilsen_acolyte, cards::briar_hag}, 30, 29, 3, 6},
+      {"a center hero of equal cost wins", {cards::briar_hag, cards::fox_caller}, 30, 29, 3, 1},
+      {"empty Runeweaver stock: Shield Guard", {cards::ilsen_acolyte}, 0, 29, 3, 7},
+      {"both stocks empty", {cards::ilsen_acolyte, cards::briar_hag}, 0, 0, 3, 0},
+      {"nothing within the limit", {cards::briar_hag, cards::dreadblade}, 0, 0, 3, -1},
+      {"any cost", {cards::fox_caller, cards::archon_kaleth, cards::maelis}, 30, 29, 99, 1},
       {"monsters and constructs are not heroes",
        {cards::herald_of_ruin, cards::dreadblade},
        0,
        0,
        99,
        -1},
-      {"empty slots are passed over", {none, none, none, none, none, kFoxCaller}, 0, 0, 99, 5},
+      {"empty slots are passed over", {none, none, none, none, none, cards::fox_caller}, 0, 0, 99, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -189,7 +179,7 @@ TEST(HeroEffect, HumanChoicesPromptAndWait) {
   for (const Case& c : cases) {
     SCOPED_TRACE(card(c.hero).name);
     Table t(2);
-    t.hand(0, {cards::novice}).center({cards::blightmaw, kFoxCaller});
+    t.hand(0, {cards::novice}).center({cards::blightmaw, cards::fox_caller});
     t.board.show_done_button("Done");
     hero_effect(t.g, c.hero, nullptr);
     EXPECT_EQ(t.board.prompt, c.prompt);
@@ -323,11 +313,11 @@ TEST(HeroEffect, ComputerFreeDefeatTakesTheStrongestMonsterItMay) {
     CardId taken;
   };
   const Case cases[] = {
-      {cards::valdren, {kWailingWisp, kStoneColossus, cards::herald_of_ruin}, kStoneColossus},
+      {cards::valdren, {cards::wailing_wisp, cards::stone_colossus, cards::herald_of_ruin}, cards::stone_colossus},
       {cards::ilsen_warden,
-       {kWailingWisp, kStoneColossus, cards::flawed_horror},
+       {cards::wailing_wisp, cards::stone_colossus, cards::flawed_horror},
        cards::flawed_horror},
-      {cards::valdren, {cards::herald_of_ruin, kTavrin}, cards::grave_imp},
+      {cards::valdren, {cards::herald_of_ruin, cards::tavrin}, cards::grave_imp},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(card(c.hero).name);
@@ -356,13 +346,13 @@ TEST(HeroEffect, ComputerFreeAcquireTakesTheDearestHeroOntoTheDeck) {
        29},
       {"Grovekeepers: the Runeweaver stock is empty", cards::grovekeepers, 0, cards::shield_guard,
        0, 28},
-      {"Maelis: the dearest of all", cards::maelis, 30, kArchonKaleth, 30, 29},
+      {"Maelis: the dearest of all", cards::maelis, 30, cards::archon_kaleth, 30, 29},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Table t(2);
     computer_turn(t)
-        .center({kIlsenAcolyte, kArchonKaleth, kBriarHag})
+        .center({cards::ilsen_acolyte, cards::archon_kaleth, cards::briar_hag})
         .deck(kComputer, {cards::novice});
     t.g.runeweaver_stock = static_cast<std::int16_t>(c.runeweaver_stock);
     play(t, c.hero);
@@ -376,16 +366,16 @@ TEST(HeroEffect, ComputerFreeAcquireTakesTheDearestHeroOntoTheDeck) {
 
 TEST(HeroEffect, ComputerPathfinderSageBanishesTheSlotItWasGiven) {
   Table t(2);
-  computer_turn(t).center({kFoxCaller, kTavrin, cards::blightmaw}).center_deck({kEarthspeaker});
+  computer_turn(t).center({cards::fox_caller, cards::tavrin, cards::blightmaw}).center_deck({cards::earthspeaker});
   play(t, cards::pathfinder_sage, 1);
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{kTavrin}));
-  EXPECT_EQ(t.g.center_row[1], kEarthspeaker);
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::tavrin}));
+  EXPECT_EQ(t.g.center_row[1], cards::earthspeaker);
   EXPECT_EQ(t.board.log[1], "Red banishes Tavrin from the center");
 }
 
 TEST(HeroEffect, ComputerPathfinderSageOnAnEmptySlotDoesNothing) {
   Table t(2);
-  computer_turn(t).center({kNoCard, kTavrin});
+  computer_turn(t).center({kNoCard, cards::tavrin});
   play(t, cards::pathfinder_sage, 0);
   EXPECT_TRUE(t.g.banished.empty());
   EXPECT_EQ(t.board.log, (Lines{"Red plays Pathfinder Sage"}));
@@ -427,7 +417,7 @@ TEST(HeroEffect, VeskDrawsWithMoreThanOneConstruct) {
 
 TEST(PlayedClicked, MirrorDancerCopiesAnotherPlayableHero) {
   Table t(2);
-  t.played(0, {cards::mirror_dancer, kFoxCaller, cards::glyph_werebeast, cards::vesk});
+  t.played(0, {cards::mirror_dancer, cards::fox_caller, cards::glyph_werebeast, cards::vesk});
   t.g.action_mode = ActionMode::mirror_dancer;
   t.g.wildroot_hero_played = 1;
   played_clicked(t.g, 0);  // another Mirror Dancer
@@ -440,7 +430,7 @@ TEST(PlayedClicked, MirrorDancerCopiesAnotherPlayableHero) {
   EXPECT_EQ(t.g.turn_power, 2);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_EQ(cards_of(t.g.played[0]),
-            (Cards{cards::mirror_dancer, kFoxCaller, cards::glyph_werebeast, cards::vesk}));
+            (Cards{cards::mirror_dancer, cards::fox_caller, cards::glyph_werebeast, cards::vesk}));
   played_clicked(t.g, 3);  // the choice is over
   EXPECT_EQ(t.g.turn_power, 2);
 }
@@ -467,7 +457,7 @@ TEST(PlayedClicked, AGrovekeepersWithNothingToTakeCannotBeCopied) {
 
 TEST(PlayedClicked, OutsideTheMirrorDancerChoiceNothingHappens) {
   Table t(2);
-  t.played(0, {kArchonKaleth});
+  t.played(0, {cards::archon_kaleth});
   played_clicked(t.g, 0);
   EXPECT_TRUE(t.board.log.empty());
   EXPECT_EQ(t.g.action_mode, ActionMode::action);

@@ -19,12 +19,6 @@ using test::Table;
 using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
-constexpr CardId kStormDrake = card_index_of("Storm Drake");
-constexpr CardId kWailingWisp = card_index_of("Wailing Wisp");
-constexpr CardId kGoblinPrankster = card_index_of("Goblin Prankster");
-constexpr CardId kStoneColossus = card_index_of("Stone Colossus");
-constexpr CardId kTavrin = card_index_of("Tavrin");
-constexpr CardId kFiendbane = card_index_of("Fiendbane");
 
 constexpr std::string_view kGiveUpPrompt = "Choose a construct to put into your discard pile.";
 constexpr std::string_view kCenterBanishPrompt = "Choose a card from the center row to banish.";
@@ -47,13 +41,13 @@ TEST(MonsterReward, GivesTheRunesHonorAndCardsOfTheCard) {
     int runes, honor, draws;
   };
   const Case cases[] = {
-      {cards::grave_imp, 0, 1, 0}, {kStormDrake, 3, 3, 0},    {kWailingWisp, 0, 1, 1},
-      {kGoblinPrankster, 1, 1, 0}, {kStoneColossus, 0, 5, 2},
+      {cards::grave_imp, 0, 1, 0}, {cards::storm_drake, 3, 3, 0},    {cards::wailing_wisp, 0, 1, 1},
+      {cards::goblin_prankster, 1, 1, 0}, {cards::stone_colossus, 0, 5, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(card(c.monster).name);
     Table t(2);
-    t.deck(0, {cards::vesk, kTavrin, cards::novice});
+    t.deck(0, {cards::vesk, cards::tavrin, cards::novice});
     t.g.turn_runes = 1;
     defeat(t, 0, c.monster);
     // The Runes join those of the turn, so they can be spent the same turn.
@@ -70,12 +64,12 @@ TEST(MonsterReward, GivesTheRunesHonorAndCardsOfTheCard) {
 
 TEST(Blightmaw, StealsFromEveryOtherHandSkippingEmptyOnes) {
   Table t(4);
-  t.hand(0, {cards::novice}).hand(1, {cards::pikeman}).hand(3, {kTavrin});
+  t.hand(0, {cards::novice}).hand(1, {cards::pikeman}).hand(3, {cards::tavrin});
   defeat(t, 1, cards::blightmaw);
 
   EXPECT_EQ(t.board.log, (Lines{"Red steals Novice from Human", "Red steals Tavrin from Green"}));
   // Stolen cards go to the back of the thief's hand, in seat order.
-  EXPECT_EQ(cards_of(t.g.hand[1]), (Cards{cards::pikeman, cards::novice, kTavrin}));
+  EXPECT_EQ(cards_of(t.g.hand[1]), (Cards{cards::pikeman, cards::novice, cards::tavrin}));
   EXPECT_TRUE(t.g.hand[0].empty());
   EXPECT_TRUE(t.g.hand[2].empty());
   EXPECT_TRUE(t.g.hand[3].empty());
@@ -85,7 +79,7 @@ TEST(Blightmaw, StealsFromEveryOtherHandSkippingEmptyOnes) {
 TEST(Blightmaw, TakesOneRandomCardAndThePersonDecidesNothing) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     Table t(2, seed);
-    t.hand(1, {cards::vesk, kTavrin, kFiendbane, cards::novice});
+    t.hand(1, {cards::vesk, cards::tavrin, cards::fiendbane, cards::novice});
     const Cards victim = cards_of(t.g.hand[1]);
     defeat(t, 0, cards::blightmaw);
 
@@ -270,7 +264,7 @@ TEST(FlawedHorror, AnEmptyDiscardPileGoesStraightToTheCenterBanish) {
 
 TEST(FlawedHorror, AComputerBanishesFromTheCenterThenFromItsDiscardPile) {
   Table t(2);
-  t.center({cards::blightmaw, kFiendbane}).center_deck({cards::vesk});
+  t.center({cards::blightmaw, cards::fiendbane}).center_deck({cards::vesk});
   t.discard(1, {cards::runeweaver, cards::novice});
   defeat(t, 1, cards::flawed_horror);
   // Red cannot defeat Blightmaw this turn, so it leaves the row.
@@ -301,7 +295,7 @@ TEST(CinderSprite, OffersThePersonTheCenterBanishAndLetsAComputerChoose) {
 
 TEST(HeraldOfRuin, ThePersonMustPickACenterRowCard) {
   Table t(2);
-  t.center({kTavrin});
+  t.center({cards::tavrin});
   show_done_button(t.g, "Done");
   defeat(t, 0, cards::herald_of_ruin);
   EXPECT_EQ(t.g.action_mode, ActionMode::herald_of_ruin);
@@ -321,9 +315,9 @@ TEST(HeraldOfRuin, WithNothingInTheCenterRowThePersonIsNotAskedForTheImpossible)
 
 TEST(HeraldOfRuin, AComputerTakesTheMostValuableTargetForFree) {
   Table t(2);
-  t.center({kWailingWisp, kTavrin}).center_deck({cards::vesk});
+  t.center({cards::wailing_wisp, cards::tavrin}).center_deck({cards::vesk});
   defeat(t, 1, cards::herald_of_ruin);
-  EXPECT_EQ(cards_of(t.g.discard[1]), Cards{kTavrin});
+  EXPECT_EQ(cards_of(t.g.discard[1]), Cards{cards::tavrin});
   EXPECT_EQ(t.g.center_row[1], cards::vesk);
   EXPECT_EQ(t.g.turn_runes, 0);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);

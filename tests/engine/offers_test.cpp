@@ -16,11 +16,6 @@ using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
 constexpr int kComputer = 1;
-constexpr CardId kFoxCaller = card_index_of("Fox Caller");
-constexpr CardId kTavrin = card_index_of("Tavrin");
-constexpr CardId kStormDrake = card_index_of("Storm Drake");
-constexpr CardId kStoneColossus = card_index_of("Stone Colossus");
-constexpr CardId kGoblinPrankster = card_index_of("Goblin Prankster");
 
 struct Purse {
   int runes, cog, construct;
@@ -41,8 +36,8 @@ TEST(CanAfford, RestrictedRunesOnlyForTheirKindOfCard) {
     bool expected;
   };
   const Case cases[] = {
-      {"ordinary Runes pay anything", kTavrin, {6, 0, 0}, false, true},
-      {"a hero is paid from ordinary Runes only", kFoxCaller, {2, 5, 5}, false, false},
+      {"ordinary Runes pay anything", cards::tavrin, {6, 0, 0}, false, true},
+      {"a hero is paid from ordinary Runes only", cards::fox_caller, {2, 5, 5}, false, false},
       {"construct Runes pay a construct", cards::dreadblade, {3, 0, 4}, false, true},
       {"Cogwright Runes do not pay a Solmere construct",
        cards::hourglass_of_echoes,
@@ -93,8 +88,13 @@ TEST(BuyOrDefeat, RestrictedRunesAreSpentFirst) {
        true,
        true,
        {4, 0, 0}},
-      {"construct Runes do not buy a hero", kFoxCaller, {2, 0, 5}, false, false, {2, 0, 5}},
-      {"a hero leaves the restricted Runes alone", kFoxCaller, {3, 2, 2}, false, true, {0, 2, 2}},
+      {"construct Runes do not buy a hero", cards::fox_caller, {2, 0, 5}, false, false, {2, 0, 5}},
+      {"a hero leaves the restricted Runes alone",
+       cards::fox_caller,
+       {3, 2, 2},
+       false,
+       true,
+       {0, 2, 2}},
       {"construct Runes before ordinary ones",
        cards::dusk_ember,
        {5, 4, 2},
@@ -123,7 +123,7 @@ TEST(BuyOrDefeat, RestrictedRunesAreSpentFirst) {
 
 TEST(BuyOrDefeat, MonstersArePaidWithPower) {
   Table t(2);
-  t.center({kStoneColossus});
+  t.center({cards::stone_colossus});
   t.g.turn_power = 5;
   t.g.turn_runes = 9;
   EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
@@ -133,7 +133,7 @@ TEST(BuyOrDefeat, MonstersArePaidWithPower) {
   EXPECT_EQ(t.g.turn_power, 1);
   EXPECT_EQ(t.g.turn_runes, 9);
   EXPECT_EQ(t.board.log, (Lines{"Human defeats Stone Colossus"}));
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{kStoneColossus}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::stone_colossus}));
 }
 
 TEST(BuyOrDefeat, GraveImpStaysOnOfferAndDoesNotWakeGloomfang) {
@@ -148,20 +148,36 @@ TEST(BuyOrDefeat, GraveImpStaysOnOfferAndDoesNotWakeGloomfang) {
   EXPECT_TRUE(t.g.banished.empty());
   EXPECT_EQ(t.g.monster_defeated, 0);
   EXPECT_EQ(t.board.log, (Lines{"Human defeats Grave Imp", "Human defeats Grave Imp"}));
+  EXPECT_EQ(t.g.honor_points[0], 2) << "its reward, each time";
 }
 
 TEST(BuyOrDefeat, TheFirstRealDefeatWakesGloomfangOnce) {
   Table t(2);
   t.constructs(0, {cards::gloomfang})
-      .center({kGoblinPrankster, kStormDrake})
-      .center_deck({kTavrin, kTavrin});
+      .center({cards::goblin_prankster, cards::storm_drake})
+      .center_deck({cards::tavrin, cards::tavrin});
   t.g.turn_power = 9;
   ASSERT_TRUE(buy_or_defeat(t.g, 0, 0));
   ASSERT_TRUE(buy_or_defeat(t.g, 0, 1));
   EXPECT_EQ(t.g.monster_defeated, 1);
   EXPECT_EQ(t.board.log, (Lines{"Human defeats Goblin Prankster", "  Gloomfang generates 1 Honor.",
                                 "Human defeats Storm Drake"}));
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{kGoblinPrankster, kStormDrake}));
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::goblin_prankster, cards::storm_drake}));
+  EXPECT_EQ(t.g.honor_points[0], 1 + 1 + 3) << "Goblin Prankster, Gloomfang, Storm Drake";
+}
+
+// The slot is refilled before the monster's reward runs, so a reward that
+// banishes from the center row can hit the new card.
+TEST(BuyOrDefeat, TheCenterSlotIsRefilledBeforeTheReward) {
+  Table t(2);
+  t.g.current_player = kComputer;
+  t.center({cards::cinder_sprite}).center_deck({cards::tavrin, cards::fox_caller});
+  t.g.turn_power = 3;
+  ASSERT_TRUE(buy_or_defeat(t.g, kComputer, 0));
+  EXPECT_EQ(t.board.log,
+            (Lines{"Red defeats Cinder Sprite", "Red banishes Tavrin from the center"}));
+  EXPECT_EQ(t.g.center_row[0], cards::fox_caller);
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::tavrin, cards::cinder_sprite}));
 }
 
 TEST(BuyOrDefeat, StocksRunOut) {
@@ -237,12 +253,12 @@ TEST(TakeCard, ComputerTakesAreShownWithTheirMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot * 10 + c.mode);
     Table t(2);
-    t.center({kTavrin, kStormDrake});
+    t.center({cards::tavrin, cards::storm_drake});
     t.g.current_player = kComputer;
     take_card(t.g, kComputer, c.slot, c.mode);
     const auto& shown = c.monster ? t.board.ai_defeated : t.board.ai_bought;
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].card, c.monster ? kStormDrake : kTavrin);
+    EXPECT_EQ(shown[0].card, c.monster ? cards::storm_drake : cards::tavrin);
     EXPECT_EQ(shown[0].mark, c.mark);
     EXPECT_TRUE((c.monster ? t.board.ai_bought : t.board.ai_defeated).empty());
   }
@@ -250,7 +266,7 @@ TEST(TakeCard, ComputerTakesAreShownWithTheirMode) {
 
 TEST(TakeCard, ThePersonsTakesAreNotShownAsComputerActivity) {
   Table t(2);
-  t.center({kTavrin, kStormDrake});
+  t.center({cards::tavrin, cards::storm_drake});
   take_card(t.g, 0, 0, kPaid);
   take_card(t.g, 0, 1, kPaid);
   EXPECT_FALSE(t.board.activity_open);
@@ -258,17 +274,17 @@ TEST(TakeCard, ThePersonsTakesAreNotShownAsComputerActivity) {
 
 TEST(BanishFromCenter, LogsAndBanishes) {
   Table t(2);
-  t.center({kFoxCaller, kTavrin}).center_deck({kStormDrake});
+  t.center({cards::fox_caller, cards::tavrin}).center_deck({cards::storm_drake});
   banish_from_center(t.g, 0, 1);
   EXPECT_EQ(t.board.log, (Lines{"Human banishes Tavrin from the center"}));
-  EXPECT_EQ(cards_of(t.g.banished), (Cards{kTavrin}));
-  EXPECT_EQ(t.g.center_row[1], kStormDrake);
+  EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::tavrin}));
+  EXPECT_EQ(t.g.center_row[1], cards::storm_drake);
 }
 
 // An empty center slot (nothing left to refill it) offers nothing.
 TEST(EmptyCenterSlot, CanBeNeitherTakenNorBanished) {
   Table t(2);
-  t.center({kNoCard}).center_deck({kTavrin});
+  t.center({kNoCard}).center_deck({cards::tavrin});
   t.g.turn_runes = 10;
   t.g.turn_power = 10;
   EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
@@ -283,7 +299,7 @@ TEST(EmptyCenterSlot, CanBeNeitherTakenNorBanished) {
   EXPECT_TRUE(t.g.deck[0].empty());
   EXPECT_TRUE(t.g.discard[0].empty());
   EXPECT_EQ(t.g.center_row[0], kNoCard);
-  EXPECT_EQ(cards_of(t.g.center_deck), (Cards{kTavrin}));
+  EXPECT_EQ(cards_of(t.g.center_deck), (Cards{cards::tavrin}));
   EXPECT_EQ(t.g.turn_runes, 10);
   EXPECT_EQ(t.g.turn_power, 10);
 }

@@ -16,8 +16,6 @@ using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
 constexpr int kComputer = 1;
-constexpr CardId kFoxCaller = card_index_of("Fox Caller");
-constexpr CardId kArchonKaleth = card_index_of("Archon Kaleth");
 
 TEST(CanPlay, MirrorDancerNeedsACopyableHeroAndTheHumanSeat) {
   struct Case {
@@ -29,8 +27,8 @@ TEST(CanPlay, MirrorDancerNeedsACopyableHeroAndTheHumanSeat) {
   const Case cases[] = {
       {"nothing played", 0, {}, false},
       {"only Mirror Dancers played", 0, {cards::mirror_dancer, cards::mirror_dancer}, false},
-      {"a hero played", 0, {cards::mirror_dancer, kArchonKaleth}, true},
-      {"computer seat", kComputer, {kArchonKaleth}, false},
+      {"a hero played", 0, {cards::mirror_dancer, cards::archon_kaleth}, true},
+      {"computer seat", kComputer, {cards::archon_kaleth}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,8 +63,8 @@ TEST(CanPlay, FreeAcquisitionsNeedAHeroOnOffer) {
       {"Grovekeepers: the Runeweaver stock alone", cards::grovekeepers, {}, 30, 0, true},
       {"Grovekeepers: the Shield Guard stock alone", cards::grovekeepers, {}, 0, 29, true},
       {"Grovekeepers: both stocks empty", cards::grovekeepers, {cards::maelis, none}, 0, 0, false},
-      {"Grovekeepers: a cheap center hero", cards::grovekeepers, {none, kFoxCaller}, 0, 0, true},
-      {"Maelis: any center hero", cards::maelis, {kArchonKaleth}, 0, 0, true},
+      {"Grovekeepers: a cheap center hero", cards::grovekeepers, {none, cards::fox_caller}, 0, 0, true},
+      {"Maelis: any center hero", cards::maelis, {cards::archon_kaleth}, 0, 0, true},
       {"Maelis: monsters and constructs only",
        cards::maelis,
        {cards::blightmaw, cards::dreadblade, none},
@@ -95,7 +93,7 @@ TEST(CanPlay, CardsTheComputerNeverPlays) {
     EXPECT_FALSE(can_play(t.g, 0, id)) << "seat 0 is a computer seat in an AI-only game";
   }
   Table t(2);
-  EXPECT_TRUE(can_play(t.g, kComputer, kArchonKaleth));
+  EXPECT_TRUE(can_play(t.g, kComputer, cards::archon_kaleth));
   EXPECT_TRUE(can_play(t.g, kComputer, cards::dreadblade));
 }
 
@@ -133,7 +131,7 @@ TEST(PlayCard, GlyphWerebeastSeesTheTurnBeforeItsOwnTrigger) {
   };
   const Case cases[] = {
       {"first Wildroot hero of the turn", {cards::glyph_werebeast}, 0},
-      {"after another Wildroot hero", {kFoxCaller, cards::glyph_werebeast}, 2},
+      {"after another Wildroot hero", {cards::fox_caller, cards::glyph_werebeast}, 2},
       {"after a hero of another faction", {cards::vesk, cards::glyph_werebeast}, 2},
       {"the second of two Werebeasts", {cards::glyph_werebeast, cards::glyph_werebeast}, 2},
   };
@@ -149,13 +147,13 @@ TEST(PlayCard, GlyphWerebeastSeesTheTurnBeforeItsOwnTrigger) {
 
 TEST(PlayCard, ThistlebloomAnswersTheFirstWildrootHeroOnly) {
   Table t(2);
-  t.hand(0, {kFoxCaller, cards::elderbark_rod, cards::briar_hag, cards::pikeman})
+  t.hand(0, {cards::fox_caller, cards::elderbark_rod, cards::briar_hag, cards::pikeman})
       .constructs(0, {cards::thistlebloom, cards::oracle_lens, cards::thistlebloom});
   t.deck(0, {cards::novice, cards::novice, cards::novice});
   play_card(t.g, cards::pikeman, nullptr);
   play_card(t.g, cards::elderbark_rod, nullptr);  // Wildroot, but not a hero
   EXPECT_EQ(t.g.wildroot_hero_played, 0);
-  play_card(t.g, kFoxCaller, nullptr);
+  play_card(t.g, cards::fox_caller, nullptr);
   play_card(t.g, cards::briar_hag, nullptr);
   const std::string honor = "  Thistlebloom generates 1 Honor.";
   EXPECT_EQ(t.board.log, (Lines{"Human plays Pikeman", "Human plays Elderbark Rod",
@@ -279,10 +277,10 @@ TEST(PlayCard, ASearchChangesTheStateButShowsNothing) {
   Table t(2);
   t.g.current_player = kComputer;
   t.g.simulating = 1;
-  t.hand(kComputer, {kFoxCaller, cards::clockwork_shrine})
+  t.hand(kComputer, {cards::fox_caller, cards::clockwork_shrine})
       .constructs(kComputer, {cards::thistlebloom, cards::tunnelbot}, {0, 1});
   t.deck(kComputer, {cards::novice, cards::novice});
-  play_card(t.g, kFoxCaller, nullptr);
+  play_card(t.g, cards::fox_caller, nullptr);
   play_card(t.g, cards::clockwork_shrine, nullptr);
   EXPECT_EQ(t.g.constructs[kComputer].n, 3);
   EXPECT_EQ(t.g.turn_runes, 1);
