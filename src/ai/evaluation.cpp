@@ -1,8 +1,113 @@
 #include "ai/evaluation.h"
 
+#include <array>
+
 namespace zarnith {
 
-int deck_density(Game&, int) { return 1; }
-double evaluate_position(Game&, int) { return 0; }
+namespace {
+
+// What one card adds to a seat's sums, looked up once per card instead of
+// re-deciding the deck-size rule for every card of every evaluated line.
+struct CardWorth {
+  std::int16_t cost;
+  std::int16_t honor;
+  std::int16_t runes;
+  std::int16_t power;
+  // How much the card grows the deck it is drawn from: a card that draws
+  // shrinks it, a construct leaves play's density alone, Cogwright Acolyte
+  // pays for itself.
+  std::int16_t size;
+};
+
+constexpr std::int16_t deck_size_share(const Card& c) {
+  if (c.draws > 0) return static_cast<std::int16_t>(1 - c.draws);
+  if (c.is_construct()) return 0;
+  if (c.density_credit > 0) return static_cast<std::int16_t>(1 - c.density_credit);
+  return 1;
+}
+
+constexpr std::array<CardWorth, kCardCount> kWorth = [] {
+  std::array<CardWorth, kCardCount> t{};
+  for (int id = 0; id < kCardCount; ++id) {
+    const Card& c = card(static_cast<CardId>(id));
+    t[static_cast<std::size_t>(id)] = {c.cost, c.honor, c.runes, c.power, deck_size_share(c)};
+  }
+  return t;
+}();
+
+const CardWorth& worth(CardId c) { return kWorth[static_cast<std::size_t>(c)]; }
+
+// The seat's cards outside play (hand, deck, played, discard), summed.
+struct Tally {
+  int cost = 0;
+  int honor = 0;
+  int runes = 0;
+  int power = 0;
+  int size = 0;
+};
+
+Tally tally_cards(const Game& g, int seat) {
+  const auto row = static_cast<std::size_t>(seat);
+  Tally t;
+  for (const Pile* pile : {&g.hand[row], &g.deck[row], &g.played[row], &g.discard[row]}) {
+    for (CardId c : *pile) {
+      const CardWorth& w = worth(c);
+      t.cost += w.cost;
+      t.honor += w.honor;
+      t.runes += w.runes;
+      t.power += w.power;
+      t.size += w.size;
+    }
+  }
+  return t;
+}
+
+int record_density(Game& g, const Tally& t) {
+  const int size = t.size < 1 ? 1 : t.size;
+  g.figures.deck_count = size;
+  g.figures.density_power = g.search.rounding.round(static_cast<double>(t.power) / size);
+  g.figures.density_runes = g.search.rounding.round(static_cast<double>(t.runes) / size);
+  return size;
+}
+
+// What the other seats hold in hand and in play weighs against this one.
+int pressure_on(const Game& g, int seat) {
+  int pressure = 0;
+  for (int q = 0; q < g.player_count; ++q) {
+    if (q == seat) continue;
+    const auto row = static_cast<std::size_t>(q);
+    pressure += g.hand[row].n + 4 * g.constructs[row].n;
+  }
+  return pressure;
+}
+
+}  // namespace
+
+int deck_density(Game& g, int seat) { return record_density(g, tally_cards(g, seat)); }
+
+double evaluate_position(Game& g, int seat) {
+  const Tally t = tally_cards(g, seat);
+  int owned = t.cost;
+  int honor = g.honor_points[static_cast<std::size_t>(seat)] + t.honor;
+  for (CardId c : g.constructs[static_cast<std::size_t>(seat)]) {
+    owned += 2 * worth(c).cost;
+    honor += worth(c).honor;
+  }
+  const int pressure = pressure_on(g, seat);
+  record_density(g, t);
+
+  // The densities are used as the readouts hold them: rounded, then capped.
+  if (g.figures.density_power > 2) g.figures.density_power = 2;
+  if (g.figures.density_runes > 1.4) g.figures.density_runes = 1.4;
+  const double runes_density = g.figures.density_runes;
+  const double power_density = g.figures.density_power;
+
+  double score =
+      ((owned + honor) - pressure) + (runes_density * 80 / 1.4) + (power_density * 60 / 1.4);
+  // With the pool nearly gone, only Honor still decides the game.
+  if (g.honor_pool <= 15) score = honor;
+  g.figures.score = g.search.rounding.round(score);
+  return score;
+}
 
 }  // namespace zarnith

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ai/search.h"
+#include "support/table.h"
+
+namespace zarnith {
+namespace {
+
+using test::cards_of;
+using test::Table;
+using Cards = std::vector<CardId>;
+
+TEST(StateSignature, SortsTheHandAndWritesEveryValueWithABar) {
+  Table t(2);
+  t.hand(0, {4, 1, 4}).center({10, 20, 30, 40, 50, 5});
+  EXPECT_EQ(state_signature(t.g, 0), "1|4|4|0|0|0|10|20|30|40|50|5|");
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{1, 4, 4}));
+}
+
+TEST(StateSignature, CoversPlayedDiscardConstructsAndTurnValuesButNotTheDeck) {
+  Table t(3);
+  t.hand(1, {9}).played(1, {30, 2}).discard(1, {7, 3}).deck(1, {40, 41});
+  t.constructs(1, {25, 38}, {2, 0});
+  t.center({10, 20, 30, 40, 50, -1});
+  t.g.turn_runes = 12;
+  t.g.turn_power = -1;
+  t.g.extra_turns = 1;
+  t.hand(0, {1, 2, 3}).hand(2, {5});  // other seats are not part of it
+  EXPECT_EQ(state_signature(t.g, 1), "9|2|30|3|7|25|2|38|0|12|-1|1|10|20|30|40|50|-1|");
+  EXPECT_EQ(cards_of(t.g.played[1]), (Cards{2, 30}));
+  EXPECT_EQ(cards_of(t.g.discard[1]), (Cards{3, 7}));
+  EXPECT_EQ(cards_of(t.g.deck[1]), (Cards{40, 41})) << "the deck keeps its order";
+}
+
+TEST(StateSignature, ACardAtTheEndOfTheHandOrTheStartOfPlayedGivesOneKey) {
+  Table a(2), b(2);
+  a.hand(0, {3}).played(0, {5});
+  b.hand(0, {3, 5});
+  EXPECT_EQ(state_signature(a.g, 0), state_signature(b.g, 0));
+}
+
+// Random position keys over what matters most to the packing: the edges of
+// its one-byte range, numbers far outside it, and runs of equal numbers
+// around the longest run one token holds. Keys already drawn come back often,
+// so that both answers are asked for.
+class RandomKeys {
+ public:
+  std::vector<int> next() {
+    if (!drawn_.empty() && rng_() % 3 == 0) return drawn_[rng_() % drawn_.size()];
+    static const int values[] = {-32768, -300, -2,  -1,  0,   1,   52,
+                                 190,    191,  192, 253, 254, 255, 32767};
+    static const int runs[] = {1, 1, 1, 2, 3, 63, 64, 65, 129};
+    std::vector<int> key;
+    for (unsigned n = rng_() % 4; n > 0; --n) {
+      key.insert(key.end(), runs[rng_() % std::size(runs)], values[rng_() % std::size(values)]);
+    }
+    drawn_.push_back(key);
+    return key;
+  }
+
+ private:
+  std::mt19937 rng_{11};
+  std::vector<std::vector<int>> drawn_;
+};
+
+std::string text_of(const std::vector<int>& values) {
+  std::string s;
+  for (int x : values) s += std::to_string(x) + "|";
+  return s;
+}
+
+TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
+  RandomKeys keys;
+  SeenStates seen;
+  PackedKey packed;
+  for (int step = 0; step < 3; ++step) {
+    seen.clear();
+    std::set<std::string> texts;
+    for (int i = 0; i < 20000; ++i) {  // enough to grow the table several times
+      const std::vector<int> values = keys.next();
+      packed.clear();
+      for (int x : values) packed.add(x);
+      packed.finish();
+      const bool was_there = !texts.insert(text_of(values)).second;
+      ASSERT_EQ(seen.check_and_insert(packed), was_there) << text_of(values);
+    }
+    EXPECT_EQ(seen.size(), texts.size());
+  }
+}
+
+TEST(StateSeen, RecordsAPositionOnceAndForgetsItWhenCleared) {
+  Table t(2);
+  t.hand(0, {4, 1});
+  EXPECT_FALSE(state_seen(t.g, 0));
+  t.hand(0, {1, 4});
+  EXPECT_TRUE(state_seen(t.g, 0));
+  t.g.turn_runes = 1;
+  EXPECT_FALSE(state_seen(t.g, 0));
+  t.g.search.seen.clear();
+  EXPECT_FALSE(state_seen(t.g, 0));
+}
+
+}  // namespace
+}  // namespace zarnith

@@ -1,0 +1,343 @@
+#include "ai/search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ai/candidates.h"
+#include "rows.h"
+#include "support/table.h"
+
+namespace zarnith {
+namespace {
+
+using test::cards_of;
+using test::Table;
+using Rows = std::vector<AiAction>;
+
+// Seat 1, a computer seat, to move; the person sits at seat 0 unless a test
+// says otherwise.
+struct ComputerToMove : Table {
+  explicit ComputerToMove(int players = 2, std::uint64_t seed = 1) : Table(players, seed) {
+    g.current_player = 1;
+  }
+};
+
+// The search's own top level, keeping the score the computer step drops.
+struct Searched {
+  AiAction action;
+  double score;
+  std::uint64_t nodes;
+};
+
+Searched search(Game& g) {
+  const std::uint64_t before = g.search.nodes;
+  g.simulating = 1;
+  g.search.seen.clear();
+  g.next_snapshot_slot = 1;
+  AiAction record{};
+  const double score = pick_action(g, g.current_player, record, 0);
+  g.simulating = 0;
+  return {record, score, g.search.nodes - before};
+}
+
+// Everything a search must leave as it found it.
+struct Everything {
+  std::vector<std::vector<CardId>> piles;
+  std::vector<std::int16_t> values;
+  ActionMode mode;
+  std::int32_t next_snapshot_slot;
+
+  explicit Everything(const Game& g)
+      : mode(g.action_mode), next_snapshot_slot(g.next_snapshot_slot) {
+    for (const PlayerPile* rows : {&g.deck, &g.hand, &g.played, &g.discard, &g.constructs}) {
+      for (const Pile& p : *rows) piles.push_back(cards_of(p));
+    }
+    piles.push_back(cards_of(g.center_deck));
+    piles.push_back(cards_of(g.banished));
+    piles.emplace_back(g.center_row.begin(), g.center_row.end());
+    for (std::size_t s = 0; s < kSeatRows; ++s) {
+      const auto& used = g.construct_used[s];
+      piles.emplace_back(used.begin(), used.begin() + g.constructs[s].n + 1);
+    }
+    // choice_limit is left out: it is scratch for a choice being made, which
+    // no snapshot keeps.
+    values = {g.player_count,     g.current_player,
+              g.last_turn_player, g.game_ending,
+              g.honor_pool,       g.runeweaver_stock,
+              g.guard_stock,      g.turn_runes,
+              g.turn_power,       g.cog_runes,
+              g.construct_runes,  g.wildroot_hero_played,
+              g.monster_defeated, g.cog_construct_played,
+              g.courier_pending,  g.extra_turns,
+              g.simulating};
+    values.insert(values.end(), g.honor_points.begin(), g.honor_points.end());
+  }
+  bool operator==(const Everything&) const = default;
+};
+
+void PrintTo(const Everything& e, std::ostream* os) {
+  for (const auto& p : e.piles) {
+    for (CardId c : p) *os << c << ' ';
+    *os << "/ ";
+  }
+  for (auto v : e.values) *os << v << ' ';
+  *os << "mode " << mode_name(e.mode) << " slot " << e.next_snapshot_slot;
+}
+
+// A position dealt at random: for every seat a hand, a deck, a discard pile
+// (heroes and constructs: monsters never reach a player's piles) and
+// constructs in play with any used value; Runes and Power; a full center row
+// over a center deck.
+void deal_random_position(Table& t, std::mt19937& rng) {
+  auto pick = [&rng](auto fits) {
+    CardId c;
+    do c = static_cast<CardId>(rng() % kCardCount);
+    while (!fits(card(c)));
+    return c;
+  };
+  auto owned = [&] { return pick([](const Card& k) { return !k.is_monster(); }); };
+  auto built = [&] { return pick([](const Card& k) { return k.is_construct(); }); };
+  auto offered = [&] { return pick([](const Card& k) { return !k.is_base; }); };
+  auto fill = [](Pile& p, int n, auto next) {
+    p.n = 0;
+    for (int i = 0; i < n; ++i) pile_append(p, next());
+  };
+  auto upto = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n + 1)); };
+
+  Game& g = t.g;
+  const int me = g.current_player;
+  for (int s = 0; s < g.player_count; ++s) {
+    const auto row = static_cast<std::size_t>(s);
+    fill(g.hand[row], s == me ? 1 + upto(3) : 5, owned);
+    fill(g.deck[row], upto(6), owned);
+    fill(g.discard[row], upto(6), owned);
+    fill(g.constructs[row], upto(2), built);
+    for (int j = 0; j < g.constructs[row].n; ++j) {
+      g.construct_used[row][static_cast<std::size_t>(j)] = static_cast<std::int16_t>(upto(1));
+    }
+  }
+  // Nothing forced at the top, so that every position is searched; forced
+  // actions still come up below it, from the cards drawn and bought.
+  auto to_decide = [&] {
+    return pick(
+        [](const Card& k) { return !k.is_monster() && !k.is_construct() && !k.decisionless; });
+  };
+  for (CardId& c : g.hand[static_cast<std::size_t>(me)]) {
+    if (card(c).decisionless || card(c).is_construct()) c = to_decide();
+  }
+  for (int j = 0; j < g.constructs[static_cast<std::size_t>(me)].n; ++j) {
+    if (card(g.constructs[static_cast<std::size_t>(me)][j]).decisionless) {
+      g.construct_used[static_cast<std::size_t>(me)][static_cast<std::size_t>(j)] = 1;
+    }
+  }
+  for (int s = 0; s < 6; ++s) g.center_row[static_cast<std::size_t>(s)] = offered();
+  fill(g.center_deck, 20, offered);
+  fill(g.banished, upto(3), offered);
+  g.turn_runes = static_cast<std::int16_t>(upto(6));
+  g.turn_power = static_cast<std::int16_t>(upto(6));
+  g.honor_pool = static_cast<std::int16_t>(10 + upto(60));
+  g.runeweaver_stock = static_cast<std::int16_t>(upto(2));
+  g.guard_stock = static_cast<std::int16_t>(upto(2));
+}
+
+// Many seeded positions, two to four seats, with and without the person.
+template <typename Check>
+void for_random_positions(int count, Check check) {
+  for (int seed = 1; seed <= count; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(static_cast<unsigned>(seed));
+    ComputerToMove t(2 + seed % 3, static_cast<std::uint64_t>(seed));
+    if (seed % 2 == 0) t.computers_only();
+    deal_random_position(t, rng);
+    check(t);
+  }
+}
+
+TEST(Search, LeavesEveryPileAndValueAsItFoundThem) {
+  for_random_positions(150, [](Table& t) {
+    const Everything before(t.g);
+    const Searched s = search(t.g);
+    EXPECT_EQ(Everything(t.g), before);
+    EXPECT_GT(s.nodes, 0u);
+  });
+}
+
+TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
+  int compared = 0;
+  for_random_positions(300, [&compared](Table& t) {
+    // Blightmaw's reward steals at random even inside a search: both
+    // searches draw the same numbers.
+    const std::mt19937_64 dice = t.g.rng;
+    const Searched fast = search(t.g);
+    const std::size_t positions = t.g.search.seen.size();
+    // The plain list is scanned from the start for every position: keep to
+    // the searches it can repeat in reasonable time.
+    if (positions > 500) return;
+    ++compared;
+    t.g.rng = dice;
+
+    std::vector<std::string> keys;
+    t.g.search.seen_check = [&keys](const std::string& key) {
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) return true;
+      keys.push_back(key);
+      return false;
+    };
+    const Searched plain = search(t.g);
+    EXPECT_EQ(plain.action, fast.action);
+    EXPECT_EQ(plain.score, fast.score);
+    EXPECT_EQ(plain.nodes, fast.nodes);
+    EXPECT_EQ(keys.size(), positions);
+  });
+  EXPECT_GT(compared, 200);
+}
+
+TEST(Search, AForcedActionAtTheTopIsTakenWithoutSearching) {
+  ComputerToMove t;
+  t.hand(1, {cards::cogwright_acolyte, cards::vesk, cards::dusk_ember});
+  t.g.turn_runes = 5;
+  t.center({cards::fiendbane});
+  const Searched s = search(t.g);
+  EXPECT_EQ(s.action, play(2));
+  EXPECT_EQ(s.nodes, 0u);
+}
+
+TEST(Search, BelowTheTopAForcedActionIsTheOnlyRowAndKeepsTheOption) {
+  ComputerToMove t;
+  t.hand(1, {cards::cogwright_acolyte, cards::vesk});
+  t.g.simulating = 1;
+  AiAction record = play(0, 1);
+  pick_action(t.g, 1, record, 1);
+  t.g.simulating = 0;
+  EXPECT_EQ(t.g.search.candidates[1], (Rows{play(1, 1)}));
+}
+
+TEST(Search, ListsOffersThenHandThenConstructsThenTheEnd) {
+  ComputerToMove t;
+  t.hand(1, {cards::glyph_werebeast, cards::cogwright_acolyte});
+  t.constructs(1, {cards::dusk_ember, cards::prism_lance}, {1, 0});
+  t.center({cards::fiendbane, cards::vesk, cards::wailing_wisp});
+  t.g.turn_runes = 3;
+  t.g.turn_power = 2;
+  search(t.g);
+  EXPECT_EQ(t.g.search.candidates[0], (Rows{take(1), take(6), take(7), take(8), play(0), play(1, 0),
+                                            play(1, 1), use(1), end_row()}));
+}
+
+TEST(Search, WithNothingToDoTheSeatEndsItsActions) {
+  ComputerToMove t;
+  t.center({cards::fiendbane});
+  const Searched s = search(t.g);
+  EXPECT_EQ(s.action, end_row());
+  EXPECT_EQ(t.g.search.candidates[0], (Rows{end_row()}));
+
+  computer_step(t.g);
+  EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
+  EXPECT_TRUE(t.board.continue_visible);
+}
+
+TEST(Search, EqualScoresGoToTheEarliestRow) {
+  // Two Vesks on offer and Runes for one: either purchase leads to the same
+  // score, and the first slot is taken.
+  ComputerToMove t;
+  t.center({cards::vesk, cards::vesk}).center_deck({cards::fiendbane, cards::fiendbane});
+  t.g.turn_runes = 3;
+  const Searched s = search(t.g);
+  EXPECT_EQ(s.action, take(0));
+}
+
+TEST(Search, ABetterLaterRowWins) {
+  // A Shield Guard (Power density 2) is worth more than a Wildroot Acolyte
+  // to a seat that owns nothing else.
+  ComputerToMove t;
+  t.center({cards::wildroot_acolyte}).center_deck({cards::fiendbane});
+  t.g.turn_runes = 2;
+  const Searched s = search(t.g);
+  EXPECT_EQ(t.g.search.candidates[0], (Rows{take(0), take(7), end_row()}));
+  EXPECT_EQ(s.action, take(7));
+}
+
+TEST(Search, AnUsedHourglassDueEveryTurnDoesNotStallTheSeat) {
+  // Using it again would do nothing; the search weighs the turn instead.
+  ComputerToMove t;
+  t.constructs(1, {cards::hourglass_of_echoes}, {1});
+  t.g.honor_pool = 9;
+  const Searched s = search(t.g);
+  EXPECT_EQ(s.action, end_row());
+}
+
+TEST(Search, BadDepthIsReportedOncePerRowOutsideASearch) {
+  // The person's turn, so that carrying the row out for real stops at once.
+  Table t(2);
+  t.hand(0, {cards::novice});
+  AiAction record{};
+  pick_action(t.g, 0, record, 1);
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{"bad depth in pick_action"});
+}
+
+TEST(HandCandidates, RefusesWhatTheRulesRefuseAComputerSeat) {
+  ComputerToMove t;
+  t.hand(1, {cards::cogwright_acolyte, cards::mirror_dancer, cards::judge_of_the_brink,
+             cards::archive_keeper, cards::cogwright_acolyte, cards::grovekeepers});
+  // Nothing costing 3 or less on offer, so Grovekeepers has nothing to take.
+  t.g.center_row[kStockRuneweaverSlot] = kNoCard;
+  t.g.center_row[kStockGuardSlot] = kNoCard;
+  Rows list;
+  hand_candidates(t.g, 1, list);
+  EXPECT_EQ(list, (Rows{play(0, 0), play(0, 1), play(4, 0), play(4, 1)}));
+}
+
+TEST(CenterCandidates, WhatTheSeatCanPayForAndMayTake) {
+  struct Case {
+    const char* what;
+    std::vector<CardId> row;
+    int runes, power, runeweavers, guards;
+    Rows rows;
+  };
+  using namespace cards;
+  const Case cases[] = {
+      {"a hero costing exactly the Runes",
+       {vesk, cards::fiendbane},
+       3,
+       0,
+       30,
+       29,
+       {take(0), take(6), take(7)}},
+      {"a monster needing exactly the Power",
+       {cards::wailing_wisp, cinder_sprite},
+       0,
+       3,
+       30,
+       29,
+       {take(0), take(1), take(8)}},
+      {"empty stocks are passed over, Grave Imp has none", {}, 5, 2, 0, 0, {take(8)}},
+      {"an empty Shield Guard stock alone", {}, 3, 0, 30, 0, {take(6)}},
+      {"cards a computer seat never takes",
+       {mirror_dancer, judge_of_the_brink, archive_keeper},
+       9,
+       0,
+       0,
+       0,
+       {}},
+      {"empty center slots offer nothing", {kNoCard, vesk, kNoCard}, 3, 0, 0, 0, {take(1)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComputerToMove t;
+    std::size_t i = 0;
+    for (CardId id : c.row) t.g.center_row[i++] = id;
+    t.g.turn_runes = static_cast<std::int16_t>(c.runes);
+    t.g.turn_power = static_cast<std::int16_t>(c.power);
+    t.g.runeweaver_stock = static_cast<std::int16_t>(c.runeweavers);
+    t.g.guard_stock = static_cast<std::int16_t>(c.guards);
+    Rows list;
+    center_candidates(t.g, 1, list);
+    EXPECT_EQ(list, c.rows);
+  }
+}
+
+}  // namespace
+}  // namespace zarnith
