@@ -21,6 +21,17 @@ Settings players(int count) {
   return s;
 }
 
+QList<int> sorted(QList<int> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+QList<int> cards_in(const Pile& p) {
+  QList<int> v;
+  for (CardId c : p) v << c;
+  return v;
+}
+
 void set_pile(Pile& p, std::initializer_list<CardId> cards) {
   p.n = 0;
   for (CardId c : cards) pile_append(p, c);
@@ -31,7 +42,9 @@ void set_pile(Pile& p, std::initializer_list<CardId> cards) {
 class BoardTest : public QObject {
   Q_OBJECT
  private slots:
+  void start_up_shows_the_dealt_game();
   void a_hand_click_plays_the_card();
+  void done_runs_the_computer_turn_and_continue_passes_it_on();
   void the_activity_area_places_cards_data();
   void the_activity_area_places_cards();
   void resources_and_markers_follow_the_game_data();
@@ -45,6 +58,62 @@ class BoardTest : public QObject {
   void text_with_carriage_returns_shows_as_lines();
 };
 
+void BoardTest::start_up_shows_the_dealt_game() {
+  const Settings three = players(3);
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, three), three));
+  QCOMPARE(t.window->objectName(), QStringLiteral("ZarnithAI"));
+  QCOMPARE(t.window->windowTitle(), QStringLiteral("Zarnith"));
+  QCOMPARE(t.window->version(), QStringLiteral("0.3"));
+
+  // Before the mouse has touched a card, the detail view shows Pikeman.
+  QCOMPARE(t.box("imgDetails")->tag(), cards::pikeman);
+
+  // Five cards in hand, in card order, as the game holds them.
+  const QList<int> hand = t.shown_tags("imgHand");
+  QCOMPARE(hand.size(), 5);
+  QCOMPARE(hand, sorted(hand));
+  QCOMPARE(hand, cards_in(t.game().hand[0]));
+  QVERIFY(t.shown_tags("imgLimbo").isEmpty());
+  QVERIFY(t.shown_tags("imgConstruct").isEmpty());
+
+  // Six center cards, the stock with its counters.
+  for (int i = 0; i < 6; ++i) {
+    const QString name = QStringLiteral("imgCenter_%1").arg(i);
+    QVERIFY(t.shown(name));
+    QCOMPARE(t.box(name)->tag(), t.game().center_row[static_cast<std::size_t>(i)]);
+    QVERIFY(t.box(name)->tag() >= 0);
+  }
+  QCOMPARE(t.shown_tags("imgStock"),
+           (QList<int>{cards::runeweaver, cards::shield_guard, cards::grave_imp}));
+  QCOMPARE(t.text("lblRuneweaverCount"), QStringLiteral("30 Left"));
+  QCOMPARE(t.text("lblGuardCount"), QStringLiteral("29 Left"));
+  QCOMPARE(t.text("lblHonor"), QStringLiteral("90"));
+
+  // The scoreboard has rows for the three seats in play only.
+  for (int r = 0; r < BoardWindow::kScoreRows; ++r) {
+    for (const char* family :
+         {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
+      QCOMPARE(t.shown(QStringLiteral("%1_%2").arg(family).arg(r)), r < 3);
+    }
+  }
+  QCOMPARE(t.text("lblOpponent_1"), QStringLiteral("Red"));
+  QCOMPARE(t.text("lblHands_0"), QStringLiteral("5"));
+  QCOMPARE(t.text("lblDeck_2"), QStringLiteral("5"));
+  QCOMPARE(t.text("lblLastTurn"), QStringLiteral("Yellow will have the last turn."));
+
+  // The person's turn: the prompt and the Done button.
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+  QVERIFY(t.shown("cmdNext"));
+  QCOMPARE(t.find<QPushButton>("cmdNext")->text(), QStringLiteral("Done"));
+  QVERIFY(!t.shown("cmdContinue"));
+  QVERIFY(!t.shown("imgWhite"));
+
+  // Every zone was built with its 41 boxes.
+  for (int z = 0; z < kZoneCount; ++z) QCOMPARE(t.window->zone_size(static_cast<Zone>(z)), 41);
+  QVERIFY(t.dialogs.messages.isEmpty());
+}
+
 void BoardTest::a_hand_click_plays_the_card() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
@@ -56,6 +125,55 @@ void BoardTest::a_hand_click_plays_the_card() {
   QCOMPARE(t.text("lblPower"), QString::number(card(first).power));
   QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(
       QStringLiteral("plays %1").arg(to_qstring(card(first).name))));
+}
+
+void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  t.click("cmdNext");
+
+  // Red has played its turn and waits for the person.
+  QCOMPARE(g.current_player, 1);
+  QCOMPARE(g.action_mode, ActionMode::waiting);
+  QVERIFY(t.shown("cmdContinue"));
+  QVERIFY(t.shown("imgWhite"));
+  QVERIFY(t.shown("lblPrompt2"));
+  QVERIFY(t.shown("lblBought"));
+  QCOMPARE(t.text("lblPrompt2"), QStringLiteral("Red Played: "));
+  for (int i = 0; i < 6; ++i) QVERIFY(!t.shown(QStringLiteral("imgCenter_%1").arg(i)));
+  QVERIFY(!t.shown("imgStock_0"));
+  QVERIFY(!t.shown("lblRuneweaverCount"));
+  // Its cards are in the area: what it played, bought and defeated.
+  QVERIFY(!t.shown_tags("imgOpponentPlayed").isEmpty());
+  QCOMPARE(sorted(t.shown_tags("imgOpponentPlayed")), sorted(cards_in(g.played[1])));
+  for (int c : t.shown_tags("imgOpponentBought"))
+    QVERIFY(!card(static_cast<CardId>(c)).is_monster());
+  for (int c : t.shown_tags("imgOpponentDefeated"))
+    QVERIFY(card(static_cast<CardId>(c)).is_monster());
+  // The person's zones still show his own cards: the new hand.
+  QCOMPARE(t.shown_tags("imgHand"), cards_in(g.hand[0]));
+
+  // A marked entry stands out of its column until the area is reset.
+  const int marked = t.shown_tags("imgOpponentPlayed").size();
+  t.window->add_ai_play(g, cards::dusk_ember, 1);
+  const QString marked_box = QStringLiteral("imgOpponentPlayed_%1").arg(marked);
+  const TwipPoint slot = activity_place(ActivityColumn::played, marked);
+  QCOMPARE(t.place(marked_box), (TwipPoint{slot.left + kMarkShift, slot.top}));
+
+  t.click("cmdContinue");
+  QCOMPARE(g.current_player, 0);
+  QCOMPARE(g.action_mode, ActionMode::action);
+  QVERIFY(!t.shown("cmdContinue"));
+  QVERIFY(!t.shown("imgWhite"));
+  QVERIFY(!t.shown("lblPrompt2"));
+  QVERIFY(t.shown("imgCenter_0"));
+  QVERIFY(t.shown("lblRuneweaverCount"));
+  for (const char* family : {"imgOpponentPlayed", "imgOpponentBought", "imgOpponentDefeated"}) {
+    QVERIFY(t.shown_tags(family).isEmpty());
+  }
+  QCOMPARE(t.place(marked_box), slot);
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
 }
 
 Q_DECLARE_METATYPE(zarnith::ui::TwipPoint)
