@@ -1,11 +1,15 @@
 #include "state/turn_file.h"
 
+#include "state/invariants.h"
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <limits>
 #include <optional>
 
+#include "state/invariants.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -132,18 +136,24 @@ class RecordReader {
     return true;
   }
 
+  // A card the game holds somewhere: a pile or a center-row slot.
+  void count(int id) { ++counts_[static_cast<std::size_t>(id)]; }
+  int count_of(CardId id) const { return counts_[static_cast<std::size_t>(id)]; }
+
   std::vector<Value>& values() { return values_; }
   const std::string& error() const { return error_; }
 
- private:
   bool fail(std::string why) {
     error_ = std::move(why);
     return false;
   }
+
+ private:
   int line_number() const { return lines_.number(); }
 
   Lines lines_;
   std::vector<Value> values_;
+  std::array<int, kCardCount> counts_{};
   std::string error_;
 };
 
@@ -169,8 +179,12 @@ std::string_view rule_of(Holds holds) {
 
 bool read_card(RecordReader& r, const std::string& card_in, Holds holds) {
   int id = 0;
-  return r.value(card_in, 0, kCardCount - 1, id) &&
-         r.require(fits(static_cast<CardId>(id), holds), id, card_in + std::string(rule_of(holds)));
+  if (!r.value(card_in, 0, kCardCount - 1, id) ||
+      !r.require(fits(static_cast<CardId>(id), holds), id, card_in + std::string(rule_of(holds)))) {
+    return false;
+  }
+  r.count(id);
+  return true;
 }
 
 bool read_pile(RecordReader& r, const std::string& name, Holds holds = Holds::any_card) {
@@ -218,6 +232,7 @@ bool read_center_row(RecordReader& r) {
                    what + " cannot hold a base card")) {
       return false;
     }
+    if (id != kNoCard) r.count(id);
   }
   // The stock never changes during a game.
   const CardId stock[] = {cards::runeweaver, cards::shield_guard, cards::grave_imp};
@@ -251,6 +266,25 @@ bool read_turn_values(RecordReader& r) {
   return true;
 }
 
+// Every card of the center deck is somewhere in the game, exactly once per
+// copy; base cards are only bounded by their supply.
+bool cards_add_up(RecordReader& r, int players, int runeweaver_stock, int guard_stock) {
+  for (CardId id = 0; id < kCardCount; ++id) {
+    const Card& c = card(id);
+    const int most = card_supply(id, players, runeweaver_stock, guard_stock);
+    const int have = r.count_of(id);
+    if (!c.is_base && have != most) {
+      return r.fail(
+          text_of("is damaged: it holds ", c.name, " ", have, " times, but the game has ", most));
+    }
+    if (c.is_base && have > most) {
+      return r.fail(text_of("is damaged: it holds ", c.name, " ", have,
+                            " times, but there can be at most ", most));
+    }
+  }
+  return true;
+}
+
 bool parse_for(std::string_view text, int players, TurnFile& out, std::string& error) {
   RecordReader r(text);
   int seat = 0;
@@ -258,6 +292,8 @@ bool parse_for(std::string_view text, int players, TurnFile& out, std::string& e
   for (int s = 0; ok && s < players; ++s) ok = read_seat(r, s);
   ok = ok && read_center_row(r) && read_pile(r, "the banished pile") &&
        read_pile(r, "the center deck", Holds::center_cards) && read_turn_values(r) && r.at_end();
+  // The two stock counts are the record's last two values.
+  ok = ok && cards_add_up(r, players, r.values().end()[-2], r.values().end()[-1]);
   if (!ok) {
     error = r.error();
     return false;

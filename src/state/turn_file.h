@@ -24,8 +24,9 @@ struct TurnFile {
 // restore_state can read back whole.
 bool parse_turn_file(std::string_view text, int player_count, TurnFile& out, std::string& error);
 
-// Puts a parsed turn file into the game: the seat, and the record through
-// slot 0 (action_mode is slot 0's, as it stands).
+// Puts a parsed turn file into the game: the seat, and the record into
+// snapshot slot 0. The state itself changes only when the caller restores
+// slot 0, as Redo Turn does once the board is ready for it.
 void load_turn_file(Game& g, const TurnFile& file);
 
 }  // namespace zarnith

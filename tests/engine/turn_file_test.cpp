@@ -136,8 +136,9 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
     lines[static_cast<std::size_t>(line - 1)] = value;
     return text_of(lines);
   };
-  test::Table three(3);
-  three.hand(2, {cards::vesk});
+  test::Table three(3, 5);
+  three.board.current_settings.number_of_players = "3";
+  new_game(three.g);
 
   struct Case {
     std::string text;
@@ -193,6 +194,63 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
     std::string error;
     EXPECT_FALSE(parse_turn_file(c.text, 2, file, error)) << c.error;
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// Every line in range is not enough: the cards must add up to one game's
+// cards, or the restored game would hold a card twice or lose one.
+TEST(TurnFile, RefusesCardsThatDoNotAddUp) {
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> change;
+    std::string error;  // empty: the file is good
+  };
+  const Case cases[] = {
+      {"a second Blightmaw", [](Game& g) { pile_append(g.hand[0], cards::blightmaw); },
+       "is damaged: it holds Blightmaw 2 times, but the game has 1"},
+      {"the one Blightmaw lost",
+       [](Game& g) {
+         if (const int at = pile_find(g.center_deck, cards::blightmaw); at >= 0) {
+           pile_remove_at(g.center_deck, at);
+           return;
+         }
+         for (CardId& slot : g.center_row) {
+           if (slot == cards::blightmaw) slot = kNoCard;
+         }
+       },
+       "is damaged: it holds Blightmaw 0 times, but the game has 1"},
+      {"a seventeenth Novice", [](Game& g) { pile_append(g.discard[1], cards::novice); },
+       "is damaged: it holds Novice 17 times, but there can be at most 16"},
+      {"a Runeweaver the stock never handed out",
+       [](Game& g) { pile_append(g.hand[0], cards::runeweaver); },
+       "is damaged: it holds Runeweaver 1 times, but there can be at most 0"},
+      {"a Grave Imp in a pile", [](Game& g) { pile_append(g.discard[0], cards::grave_imp); },
+       "is damaged: it holds Grave Imp 1 times, but there can be at most 0"},
+      {"a Novice banished out of the game",
+       [](Game& g) { pile_remove_at(g.deck[0], pile_find(g.deck[0], cards::novice)); }, ""},
+      {"a Runeweaver bought from the stock",
+       [](Game& g) {
+         pile_append(g.discard[0], cards::runeweaver);
+         --g.runeweaver_stock;
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Table t(2, 9);
+    t.board.current_settings.number_of_players = "2";
+    new_game(t.g);
+    c.change(t.g);
+    TurnFile file;
+    std::string error;
+    const bool read = parse_turn_file(turn_file_text(t.g), 2, file, error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(read, c.error.empty());
+    if (!read) continue;
+    test::Table loaded(2);
+    load_turn_file(loaded.g, file);
+    restore_state(loaded.g, 0);
+    EXPECT_EQ(check_invariants(loaded.g), "");
   }
 }
 

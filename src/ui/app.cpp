@@ -1,0 +1,137 @@
+#include "ui/app.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "ui/board_window.h"
+#include "ui/dialogs.h"
+
+namespace zarnith::ui {
+
+namespace {
+
+void say(const QString& text) { std::fprintf(stderr, "zarnith: %s\n", qUtf8Printable(text)); }
+
+struct Options {
+  BoardStart start;
+  QString images_dir;
+  QString screenshot;
+};
+
+// Reads the options; on a bad one says why and gives the exit code.
+std::optional<int> read_options(QCommandLineParser& parser, const QStringList& arguments,
+                                Options& out) {
+  const QCommandLineOption seed(QStringLiteral("seed"), "Seed of the game's random generator.",
+                                "N");
+  const QCommandLineOption data_dir(
+      QStringLiteral("data-dir"),
+      "Folder of settings.txt and save.txt (default: the program's folder).", "DIR");
+  const QCommandLineOption images_dir(
+      QStringLiteral("images-dir"),
+      "Folder of the card pictures (default: images beside the program).", "DIR");
+  const QCommandLineOption screenshot(
+      QStringLiteral("screenshot"), "Start the game, save a picture of the board as PNG and exit.",
+      "FILE");
+  parser.setApplicationDescription("Zarnith, a deck-building card game against the computer.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOptions({seed, data_dir, images_dir, screenshot});
+
+  if (!parser.parse(arguments)) {
+    say(parser.errorText() + " (see --help)");
+    return 2;
+  }
+  if (parser.isSet("help")) {
+    std::fputs(qUtf8Printable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (parser.isSet("version")) {
+    std::printf("zarnith %s\n", BoardWindow::kVersion);
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    say(QStringLiteral("unexpected argument \"%1\" (see --help)")
+            .arg(parser.positionalArguments().front()));
+    return 2;
+  }
+
+  const QString program_dir = QCoreApplication::applicationDirPath();
+  if (parser.isSet(seed)) {
+    bool ok = false;
+    const qulonglong value = parser.value(seed).toULongLong(&ok);
+    if (!ok) {
+      say(QStringLiteral("--seed wants a whole number from 0 up, not \"%1\"")
+              .arg(parser.value(seed)));
+      return 2;
+    }
+    out.start.seed = value;
+  }
+  const QString data = parser.isSet(data_dir) ? parser.value(data_dir) : program_dir;
+  if (!QFileInfo(data).isDir()) {
+    say(QStringLiteral("the data folder \"%1\" does not exist").arg(data));
+    return 2;
+  }
+  out.start.data_dir = std::filesystem::path(QDir(data).absolutePath().toStdString());
+  out.images_dir =
+      parser.isSet(images_dir) ? parser.value(images_dir) : QDir(program_dir).filePath("images");
+  out.screenshot = parser.value(screenshot);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool display_available() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
+}
+
+int run_zarnith(int argc, char** argv) {
+  if (!display_available()) {
+    say("no display to open the board on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+    say("zarnith-sim plays games without a window; QT_QPA_PLATFORM=offscreen with --screenshot "
+        "draws the board into a file.");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName("zarnith");
+  QCoreApplication::setApplicationVersion(BoardWindow::kVersion);
+
+  QCommandLineParser parser;
+  Options options;
+  if (const auto code = read_options(parser, QCoreApplication::arguments(), options)) return *code;
+
+  // A screenshot is taken with nobody at the screen: boxes go to the error
+  // stream instead of waiting for a click.
+  std::unique_ptr<Dialogs> dialogs;
+  if (options.screenshot.isEmpty()) {
+    dialogs = std::make_unique<BoxDialogs>();
+  } else {
+    dialogs = std::make_unique<StreamDialogs>();
+  }
+  BoardWindow window(*dialogs, options.start);
+  if (!window.load(options.images_dir)) return 1;
+  window.show();
+
+  if (!options.screenshot.isEmpty()) {
+    QCoreApplication::processEvents();
+    if (!window.grab().save(options.screenshot, "PNG")) {
+      say(QStringLiteral("cannot write the picture \"%1\"").arg(options.screenshot));
+      return 1;
+    }
+    return 0;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace zarnith::ui

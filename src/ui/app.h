@@ -1,0 +1,15 @@
+// The zarnith program: its options, the check for a display, the board's
+// start-up and, with --screenshot, a picture of the board instead of play.
+#pragma once
+
+namespace zarnith::ui {
+
+// Whether a windowing system can be reached (or a platform was chosen
+// explicitly); without one the program says so instead of failing inside
+// the toolkit.
+bool display_available();
+
+// The whole program; returns its exit code.
+int run_zarnith(int argc, char** argv);
+
+}  // namespace zarnith::ui

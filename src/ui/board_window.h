@@ -1,0 +1,191 @@
+// The board: the game's main window, and the board the rules draw on. It
+// owns the game, shows its state, and passes the person's clicks to the
+// rules; while a computer seat plays, it shows what that seat does.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/board.h"
+#include "state/game.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zarnith::ui {
+
+class BoardCanvas;
+class CardBox;
+class Dialogs;
+class PictureBox;
+class PictureButton;
+struct FontSpec;
+
+// The families of card boxes built at start-up, in the order they stack
+// (later ones in front).
+enum class Zone {
+  hand,
+  played,
+  constructs,
+  markers,
+  opponent_played,
+  opponent_bought,
+  opponent_defeated,
+};
+inline constexpr int kZoneCount = 7;
+
+struct BoardStart {
+  // The game's random generator; from the system when not given.
+  std::optional<std::uint64_t> seed;
+  // Folder of settings.txt and save.txt.
+  std::filesystem::path data_dir;
+};
+
+class BoardWindow : public QMainWindow, public Board {
+  Q_OBJECT
+ public:
+  static constexpr const char* kVersion = "0.3";
+  static constexpr int kScoreRows = 4;
+
+  BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent = nullptr);
+  ~BoardWindow() override;
+
+  // The window's load: the version, the zones, the pictures, card 1 in the
+  // detail view, a new game and its first turn. False, after telling the
+  // person why, when a picture cannot be read; nothing is dealt then.
+  bool load(const QString& images_folder);
+
+  Game& game() { return *game_; }
+  const PictureStore& pictures() const { return pictures_; }
+  BoardCanvas& canvas() { return *canvas_; }
+  QString version() const { return version_; }
+
+  // The settings the next new game is dealt from.
+  void use_settings(const Settings& settings) { settings_ = settings; }
+
+  // Puts a card into the detail view; it stays until the next card.
+  void show_details(CardId card);
+
+  // The card box of a zone, built on demand past the boxes of start-up.
+  QWidget* zone_box(Zone zone, int i);
+  int zone_size(Zone zone) const;
+
+  // --- Board
+  void refresh_lists(Game& g) override;
+  void set_image(ImageZone zone, int index, CardId card) override;
+  void append(std::string_view line) override;
+  void clear_log() override;
+  void show_prompt(std::string_view text) override;
+  void hide_prompt() override;
+  void show_piles() override;
+  void hide_piles() override;
+  void add_ai_play(const Game& g, CardId card, int mark) override;
+  void add_ai_buy(const Game& g, CardId card, int mode) override;
+  void add_ai_defeat(const Game& g, CardId card, int mode) override;
+  void hide_choices() override;
+  void show_continue() override;
+  void show_done_button(std::string_view caption) override;
+  void hide_done_button() override;
+  void load_pictures(const Pile& pile, PileKind kind, int seat, std::string_view title) override;
+  void hide_viewer() override;
+  bool viewer_shows(PileKind kind, int seat) const override;
+  void show_seat_rows(int player_count) override;
+  void set_last_turn(std::string_view text) override;
+  void set_pool_alarm(bool on) override;
+  void show_end_game(std::string_view text) override;
+  void hide_end_game() override;
+  void message(std::string_view text) override;
+  bool ask_yes_no(std::string_view text) override;
+  Settings settings() override;
+
+ private:
+  struct ZoneBoxes {
+    const char* name;
+    TwipPoint first;
+    std::vector<QWidget*> boxes;
+  };
+  struct ScoreRow {
+    QLabel* name;
+    QLabel* hand;
+    QLabel* discard;
+    QLabel* deck;
+    QLabel* constructs;
+    QLabel* honor;
+    std::array<QLabel*, 6> all() const { return {name, hand, discard, deck, constructs, honor}; }
+  };
+
+  // Building the window.
+  void build_controls();
+  void build_backdrop_and_resources();
+  void build_offer();
+  void build_captions();
+  void build_scoreboard();
+  void build_front_controls();
+  void layout_board();
+  QLabel* add_label(const QString& name, TwipRect where, const char* text, const FontSpec& font);
+  CardBox* add_card_box(const QString& name, TwipRect where);
+  QWidget* create_zone_box(Zone zone, int i);
+  void place_zone_box(Zone zone, int i);
+
+  // Refreshing.
+  void run_self_check(Game& g);
+  void show_zone(Zone zone, const Pile& pile, int n);
+  void show_markers(const Game& g, int n);
+  void show_scoreboard(Game& g);
+  void show_center_sorted(Game& g);
+  void update_piles_visibility();
+
+  // The activity area.
+  void open_ai_display(const Game& g);
+  void add_activity(Zone zone, CardId card, bool shifted);
+  bool activity_open() const;
+
+  // The person's clicks.
+  void connect_card_clicks();
+  void on_card_clicked(Zone zone, int i);
+
+  Dialogs& dialogs_;
+  std::unique_ptr<Game> game_;
+  PictureStore pictures_;
+  Settings settings_;
+  QString version_;
+  bool piles_shown_ = true;
+
+  BoardCanvas* canvas_ = nullptr;
+  PictureBox* background_ = nullptr;
+  PictureBox* white_ = nullptr;
+  CardBox* details_ = nullptr;
+  std::array<CardBox*, 6> center_{};
+  std::array<CardBox*, 3> stock_{};
+  std::array<ZoneBoxes, kZoneCount> zones_{};
+  std::array<ScoreRow, kScoreRows> score_{};
+  QLabel* prompt_ = nullptr;
+  QLabel* runes_ = nullptr;
+  QLabel* cog_money_ = nullptr;
+  QLabel* construct_money_ = nullptr;
+  QLabel* power_ = nullptr;
+  QLabel* honor_ = nullptr;
+  QLabel* last_turn_ = nullptr;
+  QLabel* runeweaver_count_ = nullptr;
+  QLabel* guard_count_ = nullptr;
+  QLabel* activity_caption_ = nullptr;
+  QLabel* bought_caption_ = nullptr;
+  QLabel* end_game_ = nullptr;
+  QLabel* score_readout_ = nullptr;
+  QLabel* deck_count_readout_ = nullptr;
+  QLabel* density_power_readout_ = nullptr;
+  QLabel* density_runes_readout_ = nullptr;
+  QPushButton* next_ = nullptr;
+  PictureButton* continue_ = nullptr;
+  QPlainTextEdit* log_ = nullptr;
+};
+
+}  // namespace zarnith::ui

@@ -1,0 +1,87 @@
+// The board's picture controls: a picture stretched to its box, a card box
+// that remembers the card it shows, the yellow marker over a usable
+// construct, and a button whose face is a picture.
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class QLabel;
+
+#include "cards/card_table.h"
+#include "ui/pictures.h"
+
+namespace zarnith::ui {
+
+// A picture stretched to the box.
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  PictureBox(const PictureStore& store, QWidget* parent);
+  void set_picture(const QPixmap* picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  const PictureStore& store_;
+
+ private:
+  const QPixmap* picture_ = nullptr;
+};
+
+// A card image box. Its tag is the card it shows, or -1 when it shows none;
+// a hidden box keeps its last card.
+class CardBox : public PictureBox {
+  Q_OBJECT
+ public:
+  CardBox(const PictureStore& store, QWidget* parent);
+
+  CardId tag() const { return tag_; }
+  void show_card(CardId card);
+  // Forgets the card (tag -1) without touching visibility.
+  void clear_card();
+
+ signals:
+  // A press and release of the left button on the box.
+  void clicked();
+  // The pointer moved over the box, edges included.
+  void hovered(CardId card);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  CardId tag_ = kNoCard;
+  bool pressed_ = false;
+};
+
+// The yellow frame over the title band of a construct that can still be
+// used. Clicks go through it to the construct.
+class ConstructMarker : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ConstructMarker(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A button with a picture for a face, stretched to the button.
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  PictureButton(const PictureStore& store, const QPixmap& face, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const PictureStore& store_;
+  const QPixmap& face_;
+};
+
+// A label's text colour.
+void set_text_colour(QLabel* label, const QColor& colour);
+
+}  // namespace zarnith::ui

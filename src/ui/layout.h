@@ -1,0 +1,50 @@
+// Where everything sits on the board, in twips (15 twips to a pixel at 100 %).
+// The board keeps these coordinates whatever the window's size: the canvas
+// scales them as a whole.
+#pragma once
+
+namespace zarnith::ui {
+
+inline constexpr int kBoardWidth = 15915;
+inline constexpr int kBoardHeight = 11205;
+inline constexpr int kTwipsPerPixel = 15;
+
+inline constexpr int kCardWidth = 1455;
+inline constexpr int kCardHeight = 2040;
+inline constexpr int kCenterCardHeight = 2047;
+inline constexpr int kMarkerHeight = 375;
+
+// Boxes each zone is built with; a zone grows past this on demand.
+inline constexpr int kZoneBoxes = 41;
+// What a cascaded card leaves visible of the card before it.
+inline constexpr int kCascadeStep = 400;
+// How far a marked activity entry stands out of its column.
+inline constexpr int kMarkShift = 200;
+
+struct TwipPoint {
+  int left = 0;
+  int top = 0;
+  friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+struct TwipRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Element i of a hand, played or construct zone whose element 0 sits at
+// `first`: eight cards step 400 down, then each further column starts 400 to
+// the right and 600 below the first card. A column ends where the next
+// card's title band would fall off the board, so a long pile stays on the
+// board as a fan of columns instead of running out of sight.
+TwipPoint cascade_place(TwipPoint first, int i);
+
+// The computer's activity area: played cards (seven to a column, the second
+// column 2000 to the right), bought and defeated cards (one column each).
+enum class ActivityColumn { played, bought, defeated };
+TwipPoint activity_first(ActivityColumn column);
+TwipPoint activity_place(ActivityColumn column, int i);
+
+}  // namespace zarnith::ui

@@ -1,0 +1,69 @@
+// A board window for tests: plain pictures written into a temporary folder,
+// a temporary data folder, message boxes recorded instead of shown, and
+// finders for the named controls.
+#pragma once
+
+#include <QLabel>
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "ui/board_window.h"
+#include "ui/boxes.h"
+#include "ui/canvas.h"
+#include "ui/dialogs.h"
+
+namespace zarnith::ui::test {
+
+// Writes a plain picture for every card and the board's three pictures.
+// Leaves out the file named `except`, if any.
+void write_pictures(const QString& folder, const QString& except = {});
+
+class RecordingDialogs : public Dialogs {
+ public:
+  QStringList messages;
+  QStringList questions;
+  // Answers from the front; an empty queue answers No.
+  std::deque<bool> answers;
+
+  void message(QWidget*, const QString& text) override { messages << text; }
+  bool ask_yes_no(QWidget*, const QString& text) override;
+};
+
+// The first seed from 1 up whose new game gives the first turn to `seat`.
+std::uint64_t seed_where_first(int seat, const Settings& settings);
+
+class BoardFixture {
+ public:
+  QTemporaryDir images;
+  QTemporaryDir data;
+  RecordingDialogs dialogs;
+  std::unique_ptr<BoardWindow> window;
+
+  BoardFixture();
+  // Builds and loads the window (at the board's own size) and shows it.
+  bool start(std::uint64_t seed, const Settings& settings = {});
+
+  Game& game() { return window->game(); }
+
+  template <typename T = QWidget>
+  T* find(const QString& name) const {
+    T* w = window->findChild<T*>(name);
+    if (w == nullptr) qWarning("no control named %s", qPrintable(name));
+    return w;
+  }
+  CardBox* box(const QString& name) const { return find<CardBox>(name); }
+  QString text(const QString& label) const;
+  bool shown(const QString& name) const;
+  // The place of a control in twips, as the canvas keeps it.
+  TwipPoint place(const QString& name) const;
+  // The tags of the first shown boxes of a family, in order.
+  QList<int> shown_tags(const char* family) const;
+  // A left click in the middle of a control.
+  void click(const QString& name);
+};
+
+}  // namespace zarnith::ui::test

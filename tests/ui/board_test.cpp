@@ -1,0 +1,403 @@
+// The board window with a real game: start-up, the refresh, the person's
+// clicks, the computer's activity area and scaling.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "board_fixture.h"
+#include "engine/turn.h"
+#include "ui/text.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+namespace {
+
+Settings players(int count) {
+  Settings s;
+  s.number_of_players = std::to_string(count);
+  return s;
+}
+
+QList<int> sorted(QList<int> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+QList<int> cards_in(const Pile& p) {
+  QList<int> v;
+  for (CardId c : p) v << c;
+  return v;
+}
+
+void set_pile(Pile& p, std::initializer_list<CardId> cards) {
+  p.n = 0;
+  for (CardId c : cards) pile_append(p, c);
+}
+
+}  // namespace
+
+class BoardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void start_up_shows_the_dealt_game();
+  void a_hand_click_plays_the_card();
+  void done_runs_the_computer_turn_and_continue_passes_it_on();
+  void the_activity_area_places_cards_data();
+  void the_activity_area_places_cards();
+  void resources_and_markers_follow_the_game_data();
+  void resources_and_markers_follow_the_game();
+  void an_empty_center_slot_shows_nothing();
+  void sorting_reorders_the_center_row();
+  void the_current_seat_is_red_on_any_turn();
+  void long_piles_cascade_and_stay_clickable();
+  void hovering_shows_the_card_in_the_detail_view();
+  void the_board_scales_with_the_window();
+  void text_with_carriage_returns_shows_as_lines();
+};
+
+void BoardTest::start_up_shows_the_dealt_game() {
+  const Settings three = players(3);
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, three), three));
+  QCOMPARE(t.window->objectName(), QStringLiteral("ZarnithAI"));
+  QCOMPARE(t.window->windowTitle(), QStringLiteral("Zarnith"));
+  QCOMPARE(t.window->version(), QStringLiteral("0.3"));
+
+  // Before the mouse has touched a card, the detail view shows Pikeman.
+  QCOMPARE(t.box("imgDetails")->tag(), cards::pikeman);
+
+  // Five cards in hand, in card order, as the game holds them.
+  const QList<int> hand = t.shown_tags("imgHand");
+  QCOMPARE(hand.size(), 5);
+  QCOMPARE(hand, sorted(hand));
+  QCOMPARE(hand, cards_in(t.game().hand[0]));
+  QVERIFY(t.shown_tags("imgLimbo").isEmpty());
+  QVERIFY(t.shown_tags("imgConstruct").isEmpty());
+
+  // Six center cards, the stock with its counters.
+  for (int i = 0; i < 6; ++i) {
+    const QString name = QStringLiteral("imgCenter_%1").arg(i);
+    QVERIFY(t.shown(name));
+    QCOMPARE(t.box(name)->tag(), t.game().center_row[static_cast<std::size_t>(i)]);
+    QVERIFY(t.box(name)->tag() >= 0);
+  }
+  QCOMPARE(t.shown_tags("imgStock"),
+           (QList<int>{cards::runeweaver, cards::shield_guard, cards::grave_imp}));
+  QCOMPARE(t.text("lblRuneweaverCount"), QStringLiteral("30 Left"));
+  QCOMPARE(t.text("lblGuardCount"), QStringLiteral("29 Left"));
+  QCOMPARE(t.text("lblHonor"), QStringLiteral("90"));
+
+  // The scoreboard has rows for the three seats in play only.
+  for (int r = 0; r < BoardWindow::kScoreRows; ++r) {
+    for (const char* family :
+         {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
+      QCOMPARE(t.shown(QStringLiteral("%1_%2").arg(family).arg(r)), r < 3);
+    }
+  }
+  QCOMPARE(t.text("lblOpponent_1"), QStringLiteral("Red"));
+  QCOMPARE(t.text("lblHands_0"), QStringLiteral("5"));
+  QCOMPARE(t.text("lblDeck_2"), QStringLiteral("5"));
+  QCOMPARE(t.text("lblLastTurn"), QStringLiteral("Yellow will have the last turn."));
+
+  // The person's turn: the prompt and the Done button.
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+  QVERIFY(t.shown("cmdNext"));
+  QCOMPARE(t.find<QPushButton>("cmdNext")->text(), QStringLiteral("Done"));
+  QVERIFY(!t.shown("cmdContinue"));
+  QVERIFY(!t.shown("imgWhite"));
+
+  // Every zone was built with its 41 boxes.
+  for (int z = 0; z < kZoneCount; ++z) QCOMPARE(t.window->zone_size(static_cast<Zone>(z)), 41);
+  QVERIFY(t.dialogs.messages.isEmpty());
+}
+
+void BoardTest::a_hand_click_plays_the_card() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  const CardId first = t.box("imgHand_0")->tag();
+  t.click("imgHand_0");
+  QCOMPARE(t.shown_tags("imgLimbo"), QList<int>{first});
+  QCOMPARE(t.shown_tags("imgHand").size(), 4);
+  QCOMPARE(t.text("lblRunes"), QString::number(card(first).runes));
+  QCOMPARE(t.text("lblPower"), QString::number(card(first).power));
+  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(
+      QStringLiteral("plays %1").arg(to_qstring(card(first).name))));
+}
+
+void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  t.click("cmdNext");
+
+  // Red has played its turn and waits for the person.
+  QCOMPARE(g.current_player, 1);
+  QCOMPARE(g.action_mode, ActionMode::waiting);
+  QVERIFY(t.shown("cmdContinue"));
+  QVERIFY(t.shown("imgWhite"));
+  QVERIFY(t.shown("lblPrompt2"));
+  QVERIFY(t.shown("lblBought"));
+  QCOMPARE(t.text("lblPrompt2"), QStringLiteral("Red Played: "));
+  for (int i = 0; i < 6; ++i) QVERIFY(!t.shown(QStringLiteral("imgCenter_%1").arg(i)));
+  QVERIFY(!t.shown("imgStock_0"));
+  QVERIFY(!t.shown("lblRuneweaverCount"));
+  // Its cards are in the area: what it played, bought and defeated.
+  QVERIFY(!t.shown_tags("imgOpponentPlayed").isEmpty());
+  QCOMPARE(sorted(t.shown_tags("imgOpponentPlayed")), sorted(cards_in(g.played[1])));
+  for (int c : t.shown_tags("imgOpponentBought"))
+    QVERIFY(!card(static_cast<CardId>(c)).is_monster());
+  for (int c : t.shown_tags("imgOpponentDefeated"))
+    QVERIFY(card(static_cast<CardId>(c)).is_monster());
+  // The person's zones still show his own cards: the new hand.
+  QCOMPARE(t.shown_tags("imgHand"), cards_in(g.hand[0]));
+
+  // A marked entry stands out of its column until the area is reset.
+  const int marked = t.shown_tags("imgOpponentPlayed").size();
+  t.window->add_ai_play(g, cards::dusk_ember, 1);
+  const QString marked_box = QStringLiteral("imgOpponentPlayed_%1").arg(marked);
+  const TwipPoint slot = activity_place(ActivityColumn::played, marked);
+  QCOMPARE(t.place(marked_box), (TwipPoint{slot.left + kMarkShift, slot.top}));
+
+  t.click("cmdContinue");
+  QCOMPARE(g.current_player, 0);
+  QCOMPARE(g.action_mode, ActionMode::action);
+  QVERIFY(!t.shown("cmdContinue"));
+  QVERIFY(!t.shown("imgWhite"));
+  QVERIFY(!t.shown("lblPrompt2"));
+  QVERIFY(t.shown("imgCenter_0"));
+  QVERIFY(t.shown("lblRuneweaverCount"));
+  for (const char* family : {"imgOpponentPlayed", "imgOpponentBought", "imgOpponentDefeated"}) {
+    QVERIFY(t.shown_tags(family).isEmpty());
+  }
+  QCOMPARE(t.place(marked_box), slot);
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+}
+
+Q_DECLARE_METATYPE(zarnith::ui::TwipPoint)
+
+void BoardTest::the_activity_area_places_cards_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("mark");
+  QTest::addColumn<TwipPoint>("last");
+  QTest::newRow("eighth played card opens the second column")
+      << "imgOpponentPlayed" << 8 << 0 << TwipPoint{6200, 480};
+  QTest::newRow("a construct used stands 200 to the right")
+      << "imgOpponentPlayed" << 2 << 1 << TwipPoint{4400, 880};
+  QTest::newRow("a card taken for nothing stands out")
+      << "imgOpponentBought" << 1 << 1 << TwipPoint{8480, 480};
+  QTest::newRow("a card put on the deck does not")
+      << "imgOpponentBought" << 3 << 3 << TwipPoint{8280, 1280};
+  QTest::newRow("defeated monsters in their own column")
+      << "imgOpponentDefeated" << 2 << 0 << TwipPoint{10800, 880};
+  QTest::newRow("a column past its 41 boxes grows")
+      << "imgOpponentDefeated" << 43 << 0 << TwipPoint{10800, 480 + 400 * 42};
+}
+
+void BoardTest::the_activity_area_places_cards() {
+  QFETCH(QString, family);
+  QFETCH(int, count);
+  QFETCH(int, mark);
+  QFETCH(TwipPoint, last);
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  g.current_player = 1;
+  const CardId c = family == "imgOpponentDefeated" ? cards::grave_imp : cards::vesk;
+  for (int i = 0; i < count; ++i) {
+    const int m = i == count - 1 ? mark : 0;
+    if (family == "imgOpponentPlayed") t.window->add_ai_play(g, c, m);
+    if (family == "imgOpponentBought") t.window->add_ai_buy(g, c, m);
+    if (family == "imgOpponentDefeated") t.window->add_ai_defeat(g, c, m);
+  }
+  QCOMPARE(t.shown_tags(qPrintable(family)).size(), count);
+  QCOMPARE(t.place(QStringLiteral("%1_%2").arg(family).arg(count - 1)), last);
+  QVERIFY(t.shown("imgWhite"));
+  QCOMPARE(t.text("lblPrompt2"), QStringLiteral("Red Played: "));
+}
+
+void BoardTest::resources_and_markers_follow_the_game_data() {
+  QTest::addColumn<int>("cog_runes");
+  QTest::addColumn<int>("current");
+  QTest::addColumn<QList<int>>("used");
+  QTest::addColumn<QString>("cog_caption");  // empty: hidden
+  QTest::addColumn<QList<bool>>("markers");
+  QTest::newRow("no cog runes, every construct usable")
+      << 0 << 0 << QList<int>{0, 0} << "" << QList<bool>{true, true};
+  QTest::newRow("two cog runes; a used construct loses its marker")
+      << 2 << 0 << QList<int>{1, 0} << "+2" << QList<bool>{false, true};
+  QTest::newRow("a half-used construct keeps its marker")
+      << 0 << 0 << QList<int>{2, 3} << "" << QList<bool>{true, true};
+  QTest::newRow("no marker on a computer seat's turn")
+      << 0 << 1 << QList<int>{0, 2} << "" << QList<bool>{false, false};
+}
+
+void BoardTest::resources_and_markers_follow_the_game() {
+  QFETCH(int, cog_runes);
+  QFETCH(int, current);
+  QFETCH(QList<int>, used);
+  QFETCH(QString, cog_caption);
+  QFETCH(QList<bool>, markers);
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  g.cog_runes = static_cast<std::int16_t>(cog_runes);
+  g.construct_runes = 1;
+  g.turn_runes = 7;
+  g.turn_power = 3;
+  g.current_player = static_cast<std::int16_t>(current);
+  set_pile(g.constructs[0], {cards::dusk_ember, cards::elderbark_rod});
+  for (int i = 0; i < used.size(); ++i)
+    g.construct_used[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(used[i]);
+  t.window->refresh_lists(g);
+
+  QCOMPARE(t.shown("lblCogMoney"), !cog_caption.isEmpty());
+  if (!cog_caption.isEmpty()) QCOMPARE(t.text("lblCogMoney"), cog_caption);
+  QVERIFY(t.shown("lblConstructMoney"));
+  QCOMPARE(t.text("lblConstructMoney"), QStringLiteral("+1"));
+  QCOMPARE(t.text("lblRunes"), QStringLiteral("7"));
+  QCOMPARE(t.text("lblPower"), QStringLiteral("3"));
+  QCOMPARE(t.shown_tags("imgConstruct"), (QList<int>{cards::dusk_ember, cards::elderbark_rod}));
+  for (int i = 0; i < markers.size(); ++i) {
+    QCOMPARE(t.shown(QStringLiteral("shapeConstruct_%1").arg(i)), markers[i]);
+  }
+  QVERIFY(!t.shown("shapeConstruct_2"));
+}
+
+void BoardTest::an_empty_center_slot_shows_nothing() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  g.center_row[2] = kNoCard;
+  t.window->set_image(ImageZone::center, 2, kNoCard);
+  t.window->refresh_lists(g);
+  QVERIFY(!t.shown("imgCenter_2"));
+  QCOMPARE(t.box("imgCenter_2")->tag(), kNoCard);
+  QVERIFY(t.shown("imgCenter_1"));
+  // It stays empty when the piles come back after a computer turn.
+  t.window->hide_piles();
+  t.window->show_piles();
+  QVERIFY(!t.shown("imgCenter_2"));
+  QVERIFY(t.shown("imgCenter_3"));
+}
+
+void BoardTest::sorting_reorders_the_center_row() {
+  Settings sorting = players(2);
+  sorting.sort_center = true;
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, sorting), sorting));
+  Game& g = t.game();
+  const std::array<CardId, 6> row{cards::acid_spinner,    cards::briar_hag,
+                                  cards::glyph_werebeast, kNoCard,
+                                  cards::grave_imp,       cards::maelis};
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    g.center_row[i] = row[i];
+    t.window->set_image(ImageZone::center, static_cast<int>(i), row[i]);
+  }
+  t.window->refresh_lists(g);
+  const std::array<CardId, 6> expected{cards::glyph_werebeast, cards::briar_hag,    cards::maelis,
+                                       cards::grave_imp,       cards::acid_spinner, kNoCard};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QCOMPARE(g.center_row[i], expected[i]);
+    QCOMPARE(t.box(QStringLiteral("imgCenter_%1").arg(i))->tag(), expected[i]);
+  }
+  QVERIFY(!t.shown("imgCenter_5"));
+}
+
+void BoardTest::the_current_seat_is_red_on_any_turn() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(3)), players(3)));
+  Game& g = t.game();
+  const auto colour = [&](const QString& name) {
+    return t.find<QLabel>(name)->palette().color(QPalette::WindowText);
+  };
+  QCOMPARE(colour("lblVPs_0"), QColor(Qt::red));
+  QCOMPARE(colour("lblOpponent_1"), QColor(Qt::black));
+  g.current_player = 1;
+  t.window->refresh_lists(g);
+  for (const char* family :
+       {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
+    QCOMPARE(colour(QStringLiteral("%1_1").arg(family)), QColor(Qt::red));
+    QCOMPARE(colour(QStringLiteral("%1_0").arg(family)), QColor(Qt::black));
+  }
+}
+
+void BoardTest::long_piles_cascade_and_stay_clickable() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  // Nine cards: the ninth opens the second column and covers the first.
+  g.hand[0].n = 0;
+  for (int i = 0; i < 9; ++i) pile_append(g.hand[0], cards::novice);
+  t.window->refresh_lists(g);
+  QCOMPARE(t.place("imgHand_8"), (TwipPoint{4240, 6840}));
+  const QWidget* first = t.find("imgHand_0");
+  const QPoint overlap = first->geometry().bottomRight() - QPoint(2, 2);
+  QCOMPARE(t.window->canvas().childAt(overlap), t.find("imgHand_8"));
+
+  // Forty-five cards: the zone grows, every card is on the board, and the
+  // last one plays when clicked.
+  for (int i = 9; i < 45; ++i) pile_append(g.hand[0], cards::novice);
+  g.hand[0][44] = cards::vesk;
+  t.window->refresh_lists(g);
+  QCOMPARE(t.window->zone_size(Zone::hand), 45);
+  QCOMPARE(t.shown_tags("imgHand").size(), 45);
+  const QRect board = t.window->canvas().board_rect();
+  QVERIFY(board.contains(t.find("imgHand_44")->geometry().topLeft()));
+  const QWidget* last = t.find("imgHand_44");
+  QCOMPARE(t.window->canvas().childAt(last->geometry().center()), last);
+  t.click("imgHand_44");
+  QCOMPARE(t.shown_tags("imgLimbo"), QList<int>{cards::vesk});
+  QCOMPARE(t.shown_tags("imgHand").size(), 44);
+}
+
+void BoardTest::hovering_shows_the_card_in_the_detail_view() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  const CardBox* center = t.box("imgCenter_3");
+  QTest::mouseMove(t.find("imgCenter_3"), QPoint(5, 5));
+  QCOMPARE(t.box("imgDetails")->tag(), center->tag());
+  // The picture stays when the pointer leaves the card.
+  QTest::mouseMove(t.find("txtLog"), QPoint(5, 5));
+  QCOMPARE(t.box("imgDetails")->tag(), center->tag());
+}
+
+void BoardTest::the_board_scales_with_the_window() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  BoardCanvas& canvas = t.window->canvas();
+  QCOMPARE(canvas.size(), QSize(1061, 747));
+  // At 100 %: 15 twips to the pixel.
+  QCOMPARE(t.find("imgHand_0")->geometry(), QRect(256, 416, 97, 136));
+  const int font_at_100 = t.find("lblPrompt")->font().pixelSize();
+
+  // Twice the size: everything twice as large, fonts too.
+  t.window->resize(t.window->size() + QSize(1061, 747));
+  QCOMPARE(canvas.size(), QSize(2122, 1494));
+  QCOMPARE(t.find("imgHand_0")->geometry(), QRect(512, 832, 194, 272));
+  QCOMPARE(t.find("lblPrompt")->font().pixelSize(), 2 * font_at_100);
+
+  // A wider window keeps the proportions and centres the board.
+  t.window->resize(t.window->size() + QSize(600, 0));
+  QCOMPARE(canvas.board_rect(), QRect(300, 0, 2122, 1494));
+  QCOMPARE(t.find("imgHand_0")->geometry(), QRect(812, 832, 194, 272));
+  // The stone covers the whole window.
+  QCOMPARE(t.find("imgBackground")->geometry(), canvas.rect());
+}
+
+void BoardTest::text_with_carriage_returns_shows_as_lines() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  t.window->message("Winner: Human\rHuman: 40\rRed: 35");
+  QCOMPARE(t.dialogs.messages.back(), QStringLiteral("Winner: Human\nHuman: 40\nRed: 35"));
+  t.window->show_end_game("\rWinner: Red\r\rHit 'N'");
+  QVERIFY(t.shown("lblEndGame"));
+  QVERIFY(t.shown("imgWhite"));
+  QCOMPARE(t.text("lblEndGame"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
+}
+
+QTEST_MAIN(BoardTest)
+#include "board_test.moc"

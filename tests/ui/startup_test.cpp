@@ -1,0 +1,128 @@
+// Start-up: the pictures it needs, and the program's options and refusals.
+#include <QProcess>
+#include <QTest>
+
+#include "board_fixture.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void a_bad_picture_stops_start_up_data();
+  void a_bad_picture_stops_start_up();
+  void the_program_reports_a_missing_picture();
+  void bad_options_are_refused_data();
+  void bad_options_are_refused();
+  void without_a_display_it_names_the_simulator();
+  void screenshot_draws_the_board();
+
+ private:
+  struct Run {
+    int code = -1;
+    QString out, err;
+  };
+  static Run run(const QStringList& arguments, const QProcessEnvironment& env);
+  static QProcessEnvironment offscreen();
+};
+
+StartupTest::Run StartupTest::run(const QStringList& arguments, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(ZARNITH_PATH), arguments);
+  Run r;
+  if (!p.waitForFinished(120000)) return r;
+  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+QProcessEnvironment StartupTest::offscreen() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  return env;
+}
+
+void StartupTest::a_bad_picture_stops_start_up_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<bool>("unreadable");
+  QTest::newRow("a card picture is missing") << "Pikeman.jpg" << false;
+  QTest::newRow("a card picture is not a picture") << "Vesk.jpg" << true;
+  QTest::newRow("the Continue face is missing") << "board-continue.png" << false;
+}
+
+void StartupTest::a_bad_picture_stops_start_up() {
+  QFETCH(QString, file);
+  QFETCH(bool, unreadable);
+  BoardFixture t;
+  QDir(t.images.path()).remove(file);
+  if (unreadable) {
+    QFile f(QDir(t.images.path()).filePath(file));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+  }
+  QVERIFY(!t.start(1));
+  QCOMPARE(t.dialogs.messages.size(), 1);
+  QVERIFY2(t.dialogs.messages.front().contains(file), qPrintable(t.dialogs.messages.front()));
+  // Nothing was dealt.
+  QCOMPARE(t.game().hand[0].n, 0);
+  QCOMPARE(t.box("imgDetails")->tag(), kNoCard);
+}
+
+void StartupTest::the_program_reports_a_missing_picture() {
+  QTemporaryDir images, data;
+  write_pictures(images.path(), "Grave Imp.jpg");
+  const QString shot = QDir(data.path()).filePath("board.png");
+  const Run r =
+      run({"--images-dir", images.path(), "--data-dir", data.path(), "--screenshot", shot},
+          offscreen());
+  QCOMPARE(r.code, 1);
+  QVERIFY2(r.err.contains("Grave Imp.jpg"), qPrintable(r.err));
+  QVERIFY(!QFile::exists(shot));
+}
+
+void StartupTest::bad_options_are_refused_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("a seed that is not a number") << QStringList{"--seed", "abc"} << "abc";
+  QTest::newRow("a data folder that does not exist")
+      << QStringList{"--data-dir", "/no/such/folder"} << "/no/such/folder";
+  QTest::newRow("an unknown option") << QStringList{"--colour"} << "colour";
+}
+
+void StartupTest::bad_options_are_refused() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, said);
+  const Run r = run(arguments, offscreen());
+  QCOMPARE(r.code, 2);
+  QVERIFY2(r.err.contains(said), qPrintable(r.err));
+}
+
+void StartupTest::without_a_display_it_names_the_simulator() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  const Run r = run({}, env);
+  QVERIFY(r.code != 0);
+  QVERIFY2(r.err.contains("zarnith-sim"), qPrintable(r.err));
+}
+
+void StartupTest::screenshot_draws_the_board() {
+  QTemporaryDir images, data;
+  write_pictures(images.path());
+  const QString shot = QDir(data.path()).filePath("board.png");
+  const Run r = run({"--seed", "7", "--images-dir", images.path(), "--data-dir", data.path(),
+                     "--screenshot", shot},
+                    offscreen());
+  QCOMPARE(r.code, 0);
+  const QImage image(shot);
+  QVERIFY(!image.isNull());
+  // The board at 100 %.
+  QCOMPARE(image.width(), kBoardWidth / kTwipsPerPixel);
+  QVERIFY(image.height() >= kBoardHeight / kTwipsPerPixel);
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
