@@ -1,0 +1,199 @@
+#include "sim/games.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/deal.h"
+#include "engine/headless_board.h"
+#include "engine/turn.h"
+#include "state/turn_file.h"
+
+namespace zarnith::sim {
+
+namespace {
+
+int honor_of(const Pile& pile) {
+  int honor = 0;
+  for (CardId id : pile) honor += card(id).honor;
+  return honor;
+}
+
+Settings settings_for(const GameSetup& setup) {
+  Settings s;
+  s.number_of_players = std::to_string(setup.players);
+  s.honor = std::to_string(setup.honor);
+  s.names = setup.names;
+  s.sort_center = false;
+  return s;
+}
+
+// Turns the game through Continue until it ends, stalls or runs too long.
+// The rules call the turn-file sink from inside end_turn, so a failed write
+// is noted there and acted on here, outside the rules.
+void play_turns(Game& g, HeadlessBoard& board, const GameSetup& setup, GameResult& result,
+                int& coming_turn, const std::string& write_error) {
+  while (g.action_mode != ActionMode::review) {
+    if (!write_error.empty()) throw RunError(write_error);
+    if (result.turns == setup.turn_limit) {
+      result.stopped = "still running after " + std::to_string(setup.turn_limit) + " turns";
+      return;
+    }
+    if (g.action_mode != ActionMode::waiting) {
+      result.stopped = "stalled in \"" + std::string(mode_name(g.action_mode)) + "\"";
+      return;
+    }
+    // Without --log nobody reads the log: keep it from growing for 1,000 turns.
+    if (!setup.keep_log) board.log.clear();
+    ++result.turns;
+    coming_turn = result.turns + 1;
+    continue_clicked(g);
+  }
+  if (!write_error.empty()) throw RunError(write_error);
+  result.finished = true;
+}
+
+}  // namespace
+
+std::vector<int> seat_totals(const Game& g) {
+  std::vector<int> totals;
+  for (int seat = 0; seat < g.player_count; ++seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    totals.push_back(g.honor_points[s] + honor_of(g.hand[s]) + honor_of(g.discard[s]) +
+                     honor_of(g.deck[s]) + honor_of(g.constructs[s]));
+  }
+  return totals;
+}
+
+std::vector<int> best_seats(const std::vector<int>& totals) {
+  std::vector<int> best;
+  if (totals.empty()) return best;
+  const int top = *std::max_element(totals.begin(), totals.end());
+  for (std::size_t seat = 0; seat < totals.size(); ++seat) {
+    if (totals[seat] == top) best.push_back(static_cast<int>(seat));
+  }
+  return best;
+}
+
+std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
+                                     int turn) {
+  return folder / (std::to_string(seed) + "-" + std::to_string(turn) + ".txt");
+}
+
+void write_text_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file) file.close();
+  if (!file) {
+    throw RunError("cannot write " + path.string() + ": " + std::strerror(errno));
+  }
+}
+
+GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
+  GameResult result;
+  result.seed = seed;
+  HeadlessBoard board;
+  board.current_settings = settings_for(setup);
+  // A game holds tens of kilobytes of piles; keep them off the thread's stack,
+  // which the search needs for its recursion.
+  auto game = std::make_unique<Game>(board, seed);
+  Game& g = *game;
+  g.human_seat = kNoSeat;
+
+  std::string write_error;
+  int coming_turn = 1;
+  g.search.on_step = [&result](double seconds, std::uint64_t nodes) {
+    result.step_seconds.push_back(seconds);
+    result.nodes += nodes;
+  };
+  if (setup.turn_files) {
+    g.turn_file_sink = [&](Game&, const std::string& text) {
+      if (!write_error.empty()) return;
+      try {
+        write_text_file(turn_file_path(*setup.turn_files, seed, coming_turn), text);
+      } catch (const RunError& e) {
+        write_error = e.what();
+      }
+    };
+  }
+
+  new_game(g);
+  result.first_player = g.current_player;
+  // The first turn starts from the deal, which no change of turn writes.
+  if (setup.turn_files) {
+    write_text_file(turn_file_path(*setup.turn_files, seed, 1), turn_file_text(g));
+  }
+  start_turn(g);
+  play_turns(g, board, setup, result, coming_turn, write_error);
+
+  result.totals = seat_totals(g);
+  for (int seat = 0; seat < g.player_count; ++seat) {
+    result.honor_points.push_back(g.honor_points[static_cast<std::size_t>(seat)]);
+  }
+  if (result.finished) result.winners = best_seats(result.totals);
+  if (setup.keep_log) result.log = std::move(board.log);
+  return result;
+}
+
+void play_games(const GameSetup& setup, std::uint64_t first_seed, int count, int jobs,
+                const std::function<void(int index, GameResult&)>& on_result) {
+  std::vector<std::optional<GameResult>> results(static_cast<std::size_t>(count));
+  std::mutex mutex;
+  std::condition_variable done;
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+  std::string fatal;
+
+  const auto worker = [&] {
+    for (int index = next++; index < count && !stop; index = next++) {
+      const std::uint64_t seed = first_seed + static_cast<std::uint64_t>(index);
+      GameResult result;
+      try {
+        result = play_game(setup, seed);
+      } catch (const RunError& e) {
+        std::lock_guard lock(mutex);
+        if (!stop.exchange(true)) fatal = e.what();
+        done.notify_all();
+        return;
+      } catch (const std::exception& e) {
+        // One broken game must not take the others with it.
+        result = GameResult{};
+        result.seed = seed;
+        result.stopped = std::string("failed: ") + e.what();
+      }
+      std::lock_guard lock(mutex);
+      results[static_cast<std::size_t>(index)] = std::move(result);
+      done.notify_all();
+    }
+  };
+
+  std::vector<std::thread> threads;
+  // Whatever leaves this function, no thread may outlive the results it writes.
+  struct JoinAll {
+    std::vector<std::thread>& threads;
+    std::atomic<bool>& stop;
+    ~JoinAll() {
+      stop = true;
+      for (std::thread& t : threads) t.join();
+    }
+  } join_all{threads, stop};
+  for (int j = 0; j < std::min(jobs, count); ++j) threads.emplace_back(worker);
+
+  for (int index = 0; index < count; ++index) {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return stop || results[static_cast<std::size_t>(index)].has_value(); });
+    if (stop) throw RunError(fatal);
+    GameResult result = std::move(*results[static_cast<std::size_t>(index)]);
+    results[static_cast<std::size_t>(index)].reset();
+    lock.unlock();
+    on_result(index, result);
+  }
+}
+
+}  // namespace zarnith::sim

@@ -1,0 +1,78 @@
+// Games between computer players: one game from the deal to its end, and many
+// games on several threads with their results handed back in game order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "state/game.h"
+
+namespace zarnith::sim {
+
+// A game still running after this many turns is stopped and reported.
+inline constexpr int kTurnLimit = 1000;
+
+struct GameSetup {
+  int players = 4;
+  int honor = 90;
+  std::array<std::string, 4> names;
+  bool keep_log = false;
+  // Turns after which a game still running is stopped as unfinished.
+  int turn_limit = kTurnLimit;
+  // Where every turn file of the game goes, when set.
+  std::optional<std::filesystem::path> turn_files;
+};
+
+struct GameResult {
+  std::uint64_t seed = 0;
+  bool finished = false;
+  // Why an unfinished game stopped.
+  std::string stopped;
+  int turns = 0;
+  int first_player = 0;
+  std::vector<int> totals;
+  std::vector<int> honor_points;
+  // Seats with the best total, lowest seat first; none for an unfinished game.
+  std::vector<int> winners;
+  std::vector<double> step_seconds;
+  std::uint64_t nodes = 0;
+  std::vector<std::string> log;
+};
+
+// A failure that makes the whole run pointless, such as a turn file that
+// cannot be written; it stops every game.
+class RunError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Each seat's total at the end of a game: Honor won plus the Honor printed on
+// the cards the seat owns (hand, discard, deck and constructs; not played).
+std::vector<int> seat_totals(const Game& g);
+// The seats with the best total, lowest seat first.
+std::vector<int> best_seats(const std::vector<int>& totals);
+
+// Where a game's turn file for the turn `turn` goes.
+std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
+                                     int turn);
+// Writes a file whole; throws RunError naming the file when it cannot.
+void write_text_file(const std::filesystem::path& path, const std::string& text);
+
+// Plays one game from new_game to end_game, or until it is stopped as
+// unfinished. Throws RunError when a turn file cannot be written.
+GameResult play_game(const GameSetup& setup, std::uint64_t seed);
+
+// Plays games `first_seed` + 0 .. + count - 1 on `jobs` threads. `on_result`
+// is called on the calling thread, in game order, as soon as each game and
+// all games before it are done. Throws RunError after stopping every thread
+// when a game fails that way.
+void play_games(const GameSetup& setup, std::uint64_t first_seed, int count, int jobs,
+                const std::function<void(int index, GameResult&)>& on_result);
+
+}  // namespace zarnith::sim

@@ -1,0 +1,47 @@
+// The simulator's command line: three commands, each with its own options.
+// The options and their spelling are an interface other tools rely on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnith::sim {
+
+enum class Command { play, turn, deal, help };
+
+inline constexpr std::array<std::string_view, 4> kDefaultNames{"Blue", "Red", "Yellow", "Green"};
+
+struct Options {
+  Command command = Command::help;
+  int games = 1;
+  int players = 4;
+  // The pool the settings dialog offers for the number of players, unless given.
+  std::optional<int> honor;
+  // Drawn at random when not given, and printed so that the run can be replayed.
+  std::optional<std::uint64_t> seed;
+  int jobs = 1;
+  std::array<std::string, 4> names{std::string(kDefaultNames[0]), std::string(kDefaultNames[1]),
+                                   std::string(kDefaultNames[2]), std::string(kDefaultNames[3])};
+  bool log = false;
+  bool json = false;
+  std::optional<std::filesystem::path> turn_files;  // play: a folder for the turn files
+  std::filesystem::path turn_file;                  // turn: the file to play from
+  std::optional<std::filesystem::path> out;         // turn, deal: where the turn file goes
+};
+
+// The honor pool the settings dialog gives for a number of players.
+int default_honor(int players);
+
+// Reads the arguments after the program name. On failure returns false and
+// says what is wrong in `error` (one line, without the usage text).
+bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error);
+
+// The usage text, several lines, each ended by a newline.
+std::string_view usage();
+
+}  // namespace zarnith::sim

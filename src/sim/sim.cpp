@@ -1,0 +1,146 @@
+#include "sim/sim.h"
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "sim/games.h"
+#include "sim/options.h"
+#include "sim/report.h"
+#include "sim/summary.h"
+#include "sim/turn_commands.h"
+
+namespace zarnith::sim {
+
+namespace {
+
+// Runs of more than this many games get a progress bar on a terminal.
+constexpr int kFewGames = 4;
+
+// A bar on one terminal line, redrawn in place. The results go to another
+// stream that may share the terminal, so the bar steps aside while they print.
+class ProgressBar {
+ public:
+  ProgressBar(std::ostream& err, int total, bool enabled)
+      : err_(err), total_(total), enabled_(enabled) {}
+  ~ProgressBar() { clear(); }
+
+  void show(int done) {
+    if (!enabled_) return;
+    constexpr int kWidth = 30;
+    const int filled = total_ > 0 ? done * kWidth / total_ : kWidth;
+    err_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+         << std::string(static_cast<std::size_t>(kWidth - filled), '-') << "] " << done << "/"
+         << total_ << " games" << std::flush;
+    shown_ = true;
+  }
+  void clear() {
+    if (!shown_) return;
+    err_ << "\r\033[K" << std::flush;
+    shown_ = false;
+  }
+
+ private:
+  std::ostream& err_;
+  int total_;
+  bool enabled_;
+  bool shown_ = false;
+};
+
+std::uint64_t seed_of(const Options& options) {
+  if (options.seed) return *options.seed;
+  return std::random_device{}();
+}
+
+GameSetup setup_of(const Options& options) {
+  GameSetup setup;
+  setup.players = options.players;
+  setup.honor = options.honor.value_or(default_honor(options.players));
+  setup.names = options.names;
+  setup.keep_log = options.log;
+  setup.turn_files = options.turn_files;
+  return setup;
+}
+
+int run_play(const Options& options, std::ostream& out, std::ostream& err, bool err_is_terminal) {
+  const auto start = std::chrono::steady_clock::now();
+  RunInfo run{setup_of(options), options.games, seed_of(options)};
+  if (run.setup.turn_files) {
+    std::error_code ec;
+    std::filesystem::create_directories(*run.setup.turn_files, ec);
+    if (ec) {
+      err << "zarnith-sim: cannot create " << run.setup.turn_files->string() << ": " << ec.message()
+          << "\n";
+      return kBadInput;
+    }
+  }
+
+  std::unique_ptr<Report> report;
+  if (options.json) {
+    report = std::make_unique<JsonReport>(out);
+  } else {
+    report = std::make_unique<TextReport>(out);
+  }
+  SummaryBuilder summary(options.players);
+  ProgressBar progress(err, options.games, err_is_terminal && options.games > kFewGames);
+  int unfinished = 0;
+
+  report->begin(run);
+  progress.show(0);
+  try {
+    play_games(run.setup, run.seed, options.games, options.jobs,
+               [&](int index, GameResult& result) {
+                 summary.add(result);
+                 if (!result.finished) ++unfinished;
+                 progress.clear();
+                 report->game(index, result);
+                 out.flush();
+                 progress.show(index + 1);
+               });
+  } catch (const RunError& e) {
+    progress.clear();
+    out.flush();
+    err << "zarnith-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+  progress.clear();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  report->end(summary.finish(wall.count()));
+  out.flush();
+  return unfinished > 0 ? kUnfinished : kOk;
+}
+
+int usage_error(std::ostream& err, const std::string& error) {
+  err << "zarnith-sim: " << error << "\n" << usage();
+  return kBadInput;
+}
+
+}  // namespace
+
+int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            bool err_is_terminal) {
+  Options options;
+  std::string error;
+  if (!parse_options(args, options, error)) return usage_error(err, error);
+  try {
+    switch (options.command) {
+      case Command::help:
+        out << usage();
+        return kOk;
+      case Command::play:
+        return run_play(options, out, err, err_is_terminal);
+      case Command::turn:
+        return run_turn(options, seed_of(options), out, err);
+      case Command::deal:
+        return run_deal(options, seed_of(options), out, err);
+    }
+  } catch (const std::exception& e) {
+    err << "zarnith-sim: " << e.what() << "\n";
+  }
+  return kFailure;
+}
+
+}  // namespace zarnith::sim

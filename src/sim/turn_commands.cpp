@@ -1,0 +1,142 @@
+#include "sim/turn_commands.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/deal.h"
+#include "engine/headless_board.h"
+#include "engine/turn.h"
+#include "sim/games.h"
+#include "sim/sim.h"
+#include "state/record.h"
+#include "state/turn_file.h"
+
+namespace zarnith::sim {
+
+namespace {
+
+bool read_text_file(const std::filesystem::path& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "it is a folder";
+    return false;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) {
+    error = "read error";
+    return false;
+  }
+  text = content.str();
+  return true;
+}
+
+// The turn file goes to --out, or after a marker line on standard output.
+int put_turn_file(const Options& options, const std::string& text, std::ostream& out,
+                  std::ostream& err, std::string_view marker) {
+  if (!options.out) {
+    out << marker << text;
+    return kOk;
+  }
+  try {
+    write_text_file(*options.out, text);
+  } catch (const RunError& e) {
+    err << "zarnith-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+  return kOk;
+}
+
+std::string seconds_text(double seconds) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.3f", seconds);
+  return buffer;
+}
+
+Settings settings_for(const Options& options, int honor) {
+  Settings s;
+  s.number_of_players = std::to_string(options.players);
+  s.honor = std::to_string(honor);
+  s.names = options.names;
+  return s;
+}
+
+}  // namespace
+
+int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std::ostream& err) {
+  const std::string in = options.turn_file.string();
+  std::string text, error;
+  if (!read_text_file(options.turn_file, text, error)) {
+    err << "zarnith-sim: cannot read turn file " << in << ": " << error << "\n";
+    return kBadInput;
+  }
+  TurnFile file;
+  if (!parse_turn_file(text, options.players, file, error)) {
+    err << "zarnith-sim: " << in << " is not a turn file for " << options.players
+        << " players: " << error << "\n";
+    return kBadInput;
+  }
+  err << "seed " << seed << "\n";
+
+  HeadlessBoard board;
+  board.current_settings = settings_for(options, default_honor(options.players));
+  auto game = std::make_unique<Game>(board, seed);
+  Game& g = *game;
+  g.human_seat = kNoSeat;
+  g.player_count = static_cast<std::int16_t>(options.players);
+  for (std::size_t seat = 0; seat < options.names.size(); ++seat) {
+    g.player_names[seat] = options.names[seat];
+  }
+  load_turn_file(g, file);
+  restore_state(g, 0);
+  g.action_mode = ActionMode::action;
+  g.simulating = 0;
+  board.log.clear();
+
+  std::size_t steps = 0;
+  std::uint64_t nodes = 0;
+  g.search.on_step = [&](double, std::uint64_t step_nodes) {
+    ++steps;
+    nodes += step_nodes;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  start_turn(g);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+
+  for (const std::string& line : board.log) out << line << "\n";
+  const int written = put_turn_file(options, turn_file_text(g), out, err, "=== turn file\n");
+  err << "computer steps: " << steps << ", nodes searched: " << nodes
+      << ", time taken: " << seconds_text(taken.count()) << " s\n";
+  if (written != kOk) return written;
+  if (g.action_mode != ActionMode::waiting) {
+    err << "zarnith-sim: the computer did not end its actions (action_mode \""
+        << mode_name(g.action_mode) << "\")\n";
+    return kUnfinished;
+  }
+  return kOk;
+}
+
+int run_deal(const Options& options, std::uint64_t seed, std::ostream& out, std::ostream& err) {
+  err << "seed " << seed << "\n";
+  HeadlessBoard board;
+  board.current_settings =
+      settings_for(options, options.honor.value_or(default_honor(options.players)));
+  auto game = std::make_unique<Game>(board, seed);
+  Game& g = *game;
+  g.human_seat = kNoSeat;
+  new_game(g);
+  return put_turn_file(options, turn_file_text(g), out, err, "");
+}
+
+}  // namespace zarnith::sim

@@ -1,0 +1,141 @@
+#include "sim/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/sim.h"
+
+namespace zarnith::sim {
+namespace {
+
+struct BadArgs {
+  std::vector<std::string> args;
+  std::string says;
+};
+
+class RefusedOptions : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(RefusedOptions, SayWhatIsWrongAndExitWithUsage) {
+  const BadArgs& c = GetParam();
+  Options options;
+  std::string error;
+  EXPECT_FALSE(parse_options(c.args, options, error));
+  EXPECT_NE(error.find(c.says), std::string::npos) << "error: " << error;
+
+  std::ostringstream out, err;
+  EXPECT_EQ(run_sim(c.args, out, err), kBadInput);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find(c.says), std::string::npos);
+  EXPECT_NE(err.str().find("usage:"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedOptions,
+    testing::Values(
+        BadArgs{{}, "no command"}, BadArgs{{"fly"}, "unknown command \"fly\""},
+        BadArgs{{"play", "--bogus"}, "unknown option --bogus"},
+        BadArgs{{"play", "extra"}, "unexpected argument extra"},
+        BadArgs{{"play", "--players", "5"}, "--players must be a whole number from 2 to 4"},
+        BadArgs{{"play", "--players", "1"}, "--players must be"},
+        BadArgs{{"play", "--games", "0"}, "--games must be a whole number from 1"},
+        BadArgs{{"play", "--games", "ten"}, "(got \"ten\")"},
+        BadArgs{{"play", "--games", "-3"}, "--games must be"},
+        BadArgs{{"play", "--games", "2.5"}, "--games must be"},
+        BadArgs{{"play", "--games"}, "--games needs a value"},
+        BadArgs{{"play", "--games="}, "--games needs a value"},
+        BadArgs{{"play", "--turn-files", "--json"}, "--turn-files needs a value"},
+        BadArgs{{"play", "--jobs", "0"}, "--jobs must be"},
+        BadArgs{{"play", "--honor", "0"}, "--honor must be a whole number from 1 to 32767"},
+        BadArgs{{"play", "--honor", "32768"}, "--honor must be"},
+        BadArgs{{"play", "--seed", "18446744073709551616"}, "--seed must be"},
+        BadArgs{{"play", "--seed", "-1"}, "--seed must be"},
+        BadArgs{{"play", "--names", "A,,C"}, "--names has an empty name"},
+        BadArgs{{"play", "--names", "A,B,C,D,E"}, "at most four names"},
+        BadArgs{{"play", "--names", "A\nB"}, "control character"},
+        BadArgs{{"play", "--log=yes"}, "--log takes no value"},
+        BadArgs{{"play", "--games", "2", "--games", "3"}, "--games is given twice"},
+        BadArgs{{"play", "--out", "x"}, "unknown option --out for play"},
+        BadArgs{{"turn", "--players", "2"}, "turn needs --turn-file"},
+        BadArgs{{"turn", "--turn-file", "x"}, "turn needs --players"},
+        BadArgs{{"turn", "--players", "2", "--turn-file", "x", "--games", "3"},
+                "unknown option --games for turn"},
+        BadArgs{{"deal"}, "deal needs --players"},
+        BadArgs{{"deal", "--players", "2", "--names", "A"}, "unknown option --names for deal"}));
+
+TEST(Options, PlayDefaults) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse_options({"play"}, o, error)) << error;
+  EXPECT_EQ(o.command, Command::play);
+  EXPECT_EQ(o.games, 1);
+  EXPECT_EQ(o.players, 4);
+  EXPECT_FALSE(o.honor.has_value());
+  EXPECT_FALSE(o.seed.has_value());
+  EXPECT_EQ(o.jobs, 1);
+  EXPECT_EQ(o.names, (std::array<std::string, 4>{"Blue", "Red", "Yellow", "Green"}));
+  EXPECT_FALSE(o.log);
+  EXPECT_FALSE(o.json);
+  EXPECT_FALSE(o.turn_files.has_value());
+}
+
+TEST(Options, EveryPlayOptionInBothSpellings) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse_options(
+      {"play", "--games=5", "--players", "3", "--honor=40", "--seed", "18446744073709551615",
+       "--jobs", "2", "--names", "Ann,Bo", "--log", "--json", "--turn-files", "out dir"},
+      o, error))
+      << error;
+  EXPECT_EQ(o.games, 5);
+  EXPECT_EQ(o.players, 3);
+  EXPECT_EQ(o.honor, 40);
+  EXPECT_EQ(o.seed, 18446744073709551615ULL);
+  EXPECT_EQ(o.jobs, 2);
+  // Names not given keep their defaults.
+  EXPECT_EQ(o.names, (std::array<std::string, 4>{"Ann", "Bo", "Yellow", "Green"}));
+  EXPECT_TRUE(o.log);
+  EXPECT_TRUE(o.json);
+  EXPECT_EQ(o.turn_files, std::filesystem::path("out dir"));
+}
+
+TEST(Options, TurnAndDeal) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse_options(
+      {"turn", "--players", "2", "--turn-file", "in.txt", "--out", "o.txt", "--seed", "0"}, o,
+      error))
+      << error;
+  EXPECT_EQ(o.command, Command::turn);
+  EXPECT_EQ(o.players, 2);
+  EXPECT_EQ(o.turn_file, std::filesystem::path("in.txt"));
+  EXPECT_EQ(o.out, std::filesystem::path("o.txt"));
+  EXPECT_EQ(o.seed, 0u);
+
+  ASSERT_TRUE(parse_options({"deal", "--players", "3", "--honor", "7"}, o, error)) << error;
+  EXPECT_EQ(o.command, Command::deal);
+  EXPECT_EQ(o.players, 3);
+  EXPECT_EQ(o.honor, 7);
+  EXPECT_FALSE(o.out.has_value());
+}
+
+TEST(Options, HonorPoolFollowsThePlayerCount) {
+  EXPECT_EQ(default_honor(2), 60);
+  EXPECT_EQ(default_honor(3), 75);
+  EXPECT_EQ(default_honor(4), 90);
+}
+
+TEST(Options, HelpPrintsUsageAndSucceeds) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"help"}, {"play", "--games", "3", "-h"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(run_sim(args, out, err), kOk);
+    EXPECT_EQ(out.str(), usage());
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace zarnith::sim
