@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -39,6 +39,20 @@ std::string file_text(const std::filesystem::path& file) {
 }
 
 std::string from_qstring(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The honor box: a whole number from 1 to 32767, and nothing on the way to
+// one that could not become one (no sign, no leading zero).
+class HonorValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    if (input.isEmpty()) return Intermediate;
+    return valid_honor(from_qstring(input)) && !input.startsWith(QChar('0')) &&
+                   !input.contains(QChar(' '))
+               ? Acceptable
+               : Invalid;
+  }
+};
 
 }  // namespace
 
@@ -79,7 +93,7 @@ void SettingsDialog::build() {
   honor_ = new QLineEdit(QStringLiteral("90"), this);
   honor_->setObjectName(QStringLiteral("txtHonor"));
   // A pool that is not a positive whole number would never end the game.
-  honor_->setValidator(new QIntValidator(1, 32767, honor_));
+  honor_->setValidator(new HonorValidator(honor_));
   honor_->setMaxLength(5);
   honor_->setGeometry(pixels({2520, 960, 735, 375}));
 
