@@ -76,6 +76,7 @@ class InputTest : public QObject {
   void settings_file_read_at_start_data();
   void settings_file_read_at_start();
   void honor_box_takes_whole_numbers_only();
+  void closing_the_dialog_forgets_unsaved_edits();
   void a_settings_file_that_cannot_be_written_is_reported();
 
  private:
@@ -479,6 +480,22 @@ void InputTest::a_settings_file_that_cannot_be_written_is_reported() {
   QCOMPARE(
       t.game().action_mode == ActionMode::action || t.game().action_mode == ActionMode::waiting,
       true);
+}
+
+void InputTest::closing_the_dialog_forgets_unsaved_edits() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  t.find<QAction>("mnuSettings")->trigger();
+  auto* name = t.window->findChild<QLineEdit*>("txtNames_0");
+  name->clear();
+  QTest::keyClicks(name, "Unsaved");
+  // Until the dialog is closed, a new game uses what it holds.
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  QCOMPARE(t.game().player_names[0], std::string("Unsaved"));
+
+  t.window->findChild<QWidget*>("Settings")->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(t.window->settings().names[0], std::string("Human"));
 }
 
 QTEST_MAIN(InputTest)
