@@ -4,9 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build
-if [[ -x build/bin/zarnith ]]; then
-  exec build/bin/zarnith "$@"
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
+  # No screen to open the board on: show what the build can do without one.
+  echo "play: no display here, so the board window cannot open; playing a game between computer players instead"
+  exec build/bin/zarnith-sim play --games 1 --players 4 --log
 fi
-# The window is not built yet: play one game between computer players.
-echo "zarnith: the board window is not part of this build yet; playing a game between computer players instead"
-exec build/bin/zarnith-sim play --games 1 --players 4 --log
+exec build/bin/zarnith "$@"

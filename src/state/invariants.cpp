@@ -56,20 +56,11 @@ std::string count_all_piles(const Game& g, Counts& counts) {
   return {};
 }
 
-// Cards of the center deck never leave the game; the base cards can (a
-// computer seat banishing from its discard pile, base cards dropped when the
-// banished pile is recycled), so they are only bounded by their supply.
 std::string check_conservation(const Game& g, const Counts& counts) {
-  const int seats = g.player_count;
   for (CardId id = 0; id < kCardCount; ++id) {
     const int have = counts[static_cast<std::size_t>(id)];
-    int most = card(id).copies;
-    bool exact = !card(id).is_base;
-    if (id == cards::novice) most = 8 * seats;
-    if (id == cards::pikeman) most = 2 * seats;
-    if (id == cards::runeweaver) most = 30 - g.runeweaver_stock;
-    if (id == cards::shield_guard) most = 29 - g.guard_stock;
-    if (id == cards::grave_imp) most = 0;
+    const int most = card_supply(id, g.player_count, g.runeweaver_stock, g.guard_stock);
+    const bool exact = !card(id).is_base;
     if (exact ? have != most : have > most) {
       return std::string(card(id).name) + " is held " + std::to_string(have) + " times, not " +
              (exact ? "" : "more than ") + std::to_string(most);
@@ -114,6 +105,17 @@ std::string check_values(const Game& g) {
 }
 
 }  // namespace
+
+int card_supply(CardId id, int players, int runeweaver_stock, int guard_stock) {
+  switch (id) {
+    case cards::novice: return 8 * players;
+    case cards::pikeman: return 2 * players;
+    case cards::runeweaver: return 30 - runeweaver_stock;
+    case cards::shield_guard: return 29 - guard_stock;
+    case cards::grave_imp: return 0;  // always on offer, never owned
+    default: return card(id).copies;
+  }
+}
 
 std::string check_invariants(const Game& g) {
   if (auto e = check_values(g); !e.empty()) return e;

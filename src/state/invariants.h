@@ -10,6 +10,12 @@
 
 namespace zarnith {
 
+// How many copies of a card the game holds: exactly this many for a card of
+// the center deck, at most this many for a base card (base cards can leave
+// the game: a computer seat banishes them from its discard pile, recycling
+// the banished pile drops them), given the stocks still on offer.
+int card_supply(CardId id, int players, int runeweaver_stock, int guard_stock);
+
 // Empty when every invariant holds; otherwise the first that does not.
 std::string check_invariants(const Game& g);
 

@@ -1,5 +1,7 @@
 #include "state/turn_file.h"
 
+#include "state/invariants.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -7,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "state/invariants.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -264,18 +267,11 @@ bool read_turn_values(RecordReader& r) {
 }
 
 // Every card of the center deck is somewhere in the game, exactly once per
-// copy. Base cards can leave the game (a computer seat banishes them from its
-// discard pile; recycling the banished pile drops them), so only their supply
-// bounds them: the starting cards dealt, and what the stock has handed out.
+// copy; base cards are only bounded by their supply.
 bool cards_add_up(RecordReader& r, int players, int runeweaver_stock, int guard_stock) {
   for (CardId id = 0; id < kCardCount; ++id) {
     const Card& c = card(id);
-    int most = c.copies;
-    if (id == cards::novice) most = 8 * players;
-    if (id == cards::pikeman) most = 2 * players;
-    if (id == cards::runeweaver) most = 30 - runeweaver_stock;
-    if (id == cards::shield_guard) most = 29 - guard_stock;
-    if (id == cards::grave_imp) most = 0;
+    const int most = card_supply(id, players, runeweaver_stock, guard_stock);
     const int have = r.count_of(id);
     if (!c.is_base && have != most) {
       return r.fail(
