@@ -10,8 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZARNITH_FUZZ_BUILD:-$root/build-fuzz}
 jobs=${ZARNITH_FUZZ_JOBS:-2}
 
-# target name -> corpus folder; the settings reader's target joins this list.
-targets=(turn_file_fuzz:turn_file)
+# target name -> corpus folder
+targets=(turn_file_fuzz:turn_file settings_fuzz:settings)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DZARNITH_ENGINE_ONLY=ON -DZARNITH_WERROR=ON \

@@ -98,6 +98,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
       {"imgOpponentDefeated", activity_first(ActivityColumn::defeated), {}},
   }};
   build_controls();
+  build_menus();
 
   canvas_->setMinimumSize(smallest_board(*this));
   resize(sizeHint());
@@ -234,12 +235,15 @@ void BoardWindow::build_scoreboard() {
     row.deck = number("lblDeck", 2, 615);
     row.constructs = number("lblConstructs", 3, 615);
     row.honor = number("lblVPs", 4, 855);
+    for (QLabel* l : {row.hand, row.discard, row.deck, row.constructs}) l->installEventFilter(this);
   }
 
-  QLabel* other_apps =
+  other_apps_ =
       add_label("lblOtherApps", {10560, 9720, 2175, 375}, "Other Apps by corvane", kLinkFont);
-  set_text_colour(other_apps, other_apps->palette().color(QPalette::Highlight));
-  other_apps->setAutoFillBackground(true);
+  set_text_colour(other_apps_, other_apps_->palette().color(QPalette::Highlight));
+  other_apps_->setAutoFillBackground(true);
+  other_apps_->setCursor(Qt::PointingHandCursor);
+  other_apps_->installEventFilter(this);
 
   end_game_ = add_label("lblEndGame", kActivityBackdrop, "End Game", kEndGameFont);
   end_game_->hide();
@@ -405,13 +409,6 @@ void BoardWindow::show_end_game(std::string_view text) {
 
 void BoardWindow::hide_end_game() { end_game_->hide(); }
 
-// --- The pile viewer is a window of its own, not built yet: the board
-// shows no pile, so no choice waits on one.
-
-void BoardWindow::load_pictures(const Pile&, PileKind, int, std::string_view) {}
-void BoardWindow::hide_viewer() {}
-bool BoardWindow::viewer_shows(PileKind, int) const { return false; }
-
 // --- Message boxes and settings.
 
 void BoardWindow::message(std::string_view text) { dialogs_.message(this, display_text(text)); }
@@ -419,9 +416,5 @@ void BoardWindow::message(std::string_view text) { dialogs_.message(this, displa
 bool BoardWindow::ask_yes_no(std::string_view text) {
   return dialogs_.ask_yes_no(this, display_text(text));
 }
-
-// The settings dialog replaces this: until then new games use the values
-// held here.
-Settings BoardWindow::settings() { return settings_; }
 
 }  // namespace zarnith::ui

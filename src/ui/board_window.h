@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QUrl>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +29,8 @@ class BoardCanvas;
 class CardBox;
 class Dialogs;
 class PictureBox;
+class PileViewer;
+class SettingsDialog;
 class PictureButton;
 struct FontSpec;
 
@@ -68,8 +73,17 @@ class BoardWindow : public QMainWindow, public Board {
   BoardCanvas& canvas() { return *canvas_; }
   QString version() const { return version_; }
 
-  // The settings the next new game is dealt from.
-  void use_settings(const Settings& settings) { settings_ = settings; }
+  // Puts settings into the settings dialog's controls, as if read from
+  // settings.txt; the next new game is dealt from them.
+  void use_settings(const Settings& settings);
+  // The settings dialog, made (and settings.txt read) on first use.
+  SettingsDialog& settings_dialog();
+  // The pile viewer, made on first use.
+  PileViewer& viewer();
+  // The window's menu entries and keys: a new game and its first turn.
+  void new_game_clicked();
+  // Opens a web page; the desktop's handler unless a test sets another.
+  void set_link_opener(std::function<void(const QUrl&)> opener) { open_link_ = std::move(opener); }
 
   // Puts a card into the detail view; it stays until the next card.
   void show_details(CardId card);
@@ -105,6 +119,10 @@ class BoardWindow : public QMainWindow, public Board {
   void message(std::string_view text) override;
   bool ask_yes_no(std::string_view text) override;
   Settings settings() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct ZoneBoxes {
@@ -151,12 +169,21 @@ class BoardWindow : public QMainWindow, public Board {
   // The person's clicks.
   void connect_card_clicks();
   void on_card_clicked(Zone zone, int i);
+  bool key_pressed(int key);
+  void score_clicked(QObject* label);
+
+  // Menus and help.
+  void build_menus();
+  void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
   std::unique_ptr<Game> game_;
   PictureStore pictures_;
-  Settings settings_;
   QString version_;
+  QPointer<SettingsDialog> settings_dialog_;
+  PileViewer* viewer_ = nullptr;
+  QLabel* other_apps_ = nullptr;
+  std::function<void(const QUrl&)> open_link_;
   bool piles_shown_ = true;
 
   BoardCanvas* canvas_ = nullptr;

@@ -1,0 +1,119 @@
+#include "engine/settings_file.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace zarnith {
+
+namespace {
+
+constexpr int kMaxHonor = 32767;
+
+std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A whole number of at most five digits, blanks around it allowed.
+std::optional<int> whole_number(std::string_view text) {
+  const std::string_view s = trim_blanks(text);
+  if (s.empty() || s.size() > 5) return std::nullopt;
+  int value = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The lines of the file, without their line ends. A last line without a line
+// end still counts; the empty piece after the final line end does not.
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// A name is one line of the file: a line break inside it would shift every
+// later value, so any left inside becomes a blank.
+std::string one_line(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return s;
+}
+
+std::string number_line(int value) { return " " + std::to_string(value) + " "; }
+
+}  // namespace
+
+bool valid_player_count(std::string_view text) {
+  const auto n = whole_number(text);
+  return n && trim_blanks(text).size() == 1 && *n >= 2 && *n <= 4;
+}
+
+bool valid_honor(std::string_view text) {
+  const auto n = whole_number(text);
+  return n && *n >= 1 && *n <= kMaxHonor;
+}
+
+SettingsFileRead read_settings_file(std::string_view text) {
+  SettingsFileRead read;
+  const std::vector<std::string_view> lines = lines_of(text);
+  if (lines.empty() || whole_number(lines[0]) != kSettingsVersion) return read;
+  read.accepted = true;
+
+  Settings& s = read.settings;
+  const auto line = [&](std::size_t i) -> std::optional<std::string_view> {
+    if (i < lines.size()) return lines[i];
+    return std::nullopt;
+  };
+  if (const auto v = line(1); v && valid_player_count(*v)) {
+    s.number_of_players = std::string(trim_blanks(*v));
+    ++read.used;
+  }
+  if (const auto v = line(2); v && valid_honor(*v)) {
+    s.honor = std::to_string(*whole_number(*v));
+    ++read.used;
+  }
+  for (std::size_t k = 0; k < s.names.size(); ++k) {
+    if (const auto v = line(3 + k)) {
+      s.names[k] = one_line(*v);
+      ++read.used;
+    }
+  }
+  if (const auto v = line(7)) {
+    const auto sort = whole_number(*v);
+    if (sort == 0 || sort == 1) {
+      s.sort_center = *sort == 1;
+      ++read.used;
+    }
+  }
+  return read;
+}
+
+std::string settings_file_text(const Settings& settings) {
+  std::string text;
+  const auto add = [&text](std::string_view line) {
+    text += line;
+    text += "\r\n";
+  };
+  add(number_line(kSettingsVersion));
+  add(one_line(settings.number_of_players));
+  add(one_line(settings.honor));
+  for (const std::string& name : settings.names) add(one_line(name));
+  add(number_line(settings.sort_center ? 1 : 0));
+  return text;
+}
+
+}  // namespace zarnith

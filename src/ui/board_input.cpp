@@ -1,0 +1,222 @@
+// The person's keys, menus, help, scoreboard clicks, the pile viewer and the
+// settings dialog, as the board window reaches them.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "engine/clicks.h"
+#include "engine/deal.h"
+#include "engine/turn.h"
+#include "engine/turn_file.h"
+#include "ui/board_window.h"
+#include "ui/boxes.h"
+#include "ui/dialogs.h"
+#include "ui/pile_viewer.h"
+#include "ui/settings_dialog.h"
+#include "ui/text.h"
+#include "ui/web_links.h"
+
+namespace zarnith::ui {
+
+namespace {
+
+constexpr const char* kInterfaceTips =
+    "To view a player's constructs or discard pile, click the number in that player's Construct "
+    "/ Discard column.\r"
+    "\r"
+    "Hotkeys:\r"
+    "  Space: Continue (on the AI's turn)\r"
+    "  N: New Game\r"
+    "  R: Redo Turn\r"
+    "  D: Done\r"
+    "  A: Autoplay and activate any decisionless cards / Constructs.";
+
+QString about_text(const QString& version) {
+  return QStringLiteral(
+             "Zarnith\rVersion %1\r\rA deck-building card game: you against one to three "
+             "computer players, each of whom thinks through every play of its turn.")
+      .arg(version);
+}
+
+}  // namespace
+
+void BoardWindow::build_menus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  const auto entry = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, slot);
+  };
+  entry(file, "mnuNew", "New Game", [this] { new_game_clicked(); });
+  entry(file, "mnuSettings", "Settings", [this] {
+    SettingsDialog& d = settings_dialog();
+    d.show();
+    d.raise();
+    d.activateWindow();
+  });
+  entry(file, "mnuExit", "Exit", [] { QCoreApplication::quit(); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  entry(help, "mnuDiscuss", "Discuss this game / Report Bugs",
+        [this] { open_link(discuss_url()); });
+  entry(help, "mnuRules", "Rules", [this] { open_link(rules_url()); });
+  entry(help, "mnuInterface", "Interface Tips",
+        [this] { dialogs_.message(this, display_text(kInterfaceTips)); });
+  entry(help, "mnuAbout", "About",
+        [this] { dialogs_.message(this, display_text(about_text(version_).toStdString())); });
+
+  // Keys reach the board whichever of its controls has the focus.
+  qApp->installEventFilter(this);
+}
+
+void BoardWindow::open_link(const QUrl& url) {
+  // A page that cannot be opened is not worth a message.
+  if (open_link_) {
+    open_link_(url);
+  } else {
+    QDesktopServices::openUrl(url);
+  }
+}
+
+void BoardWindow::new_game_clicked() {
+  new_game(*game_);
+  start_turn(*game_);
+}
+
+// --- Keys and scoreboard clicks.
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w != nullptr && w->window() == this) {
+      return key_pressed(static_cast<QKeyEvent*>(event)->key());
+    }
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == other_apps_) {
+      open_link(other_apps_url());
+      return true;
+    }
+    for (const ScoreRow& row : score_) {
+      if (watched == row.hand || watched == row.discard || watched == row.deck ||
+          watched == row.constructs) {
+        score_clicked(watched);
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool BoardWindow::key_pressed(int key) {
+  Game& g = *game_;
+  const bool humans_action = g.action_mode == ActionMode::action && is_human(g, g.current_player);
+  switch (key) {
+    case Qt::Key_Space:
+      if (g.action_mode != ActionMode::waiting || !continue_->isVisible()) return false;
+      continue_->setFocus();
+      continue_->click();
+      return true;
+    case Qt::Key_R:
+      redo_turn(g);
+      return true;
+    case Qt::Key_N:
+      new_game_clicked();
+      return true;
+    case Qt::Key_A:
+      if (!humans_action) return false;
+      autoplay(g);
+      return true;
+    case Qt::Key_D:
+      if (!humans_action) return false;
+      done_clicked(g);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BoardWindow::score_clicked(QObject* label) {
+  Game& g = *game_;
+  for (int r = 0; r < kScoreRows; ++r) {
+    const ScoreRow& row = score_[static_cast<std::size_t>(r)];
+    const std::string& name = g.player_names[static_cast<std::size_t>(r)];
+    const auto seat = static_cast<std::size_t>(r);
+    if (label == row.discard) {
+      load_pictures(g.discard[seat], PileKind::discard, r, name + "'s Discard Pile");
+    } else if (label == row.constructs) {
+      load_pictures(g.constructs[seat], PileKind::constructs, r, name + "'s Constructs");
+    } else if (g.action_mode != ActionMode::review) {
+      continue;
+    } else if (label == row.hand) {
+      load_pictures(g.hand[seat], PileKind::hand, r, name + "'s Hand");
+    } else if (label == row.deck) {
+      load_pictures(g.deck[seat], PileKind::deck, r, name + "'s Deck");
+    }
+  }
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+  // Closing the board ends the program, viewer and settings included.
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted()) QCoreApplication::quit();
+}
+
+// --- The pile viewer.
+
+PileViewer& BoardWindow::viewer() {
+  if (viewer_ == nullptr) {
+    viewer_ = new PileViewer(pictures_, this);
+    connect(viewer_, &PileViewer::card_hovered, this, [this](CardId c) { show_details(c); });
+    connect(viewer_, &PileViewer::card_clicked, this, [this](int i) { viewer_clicked(*game_, i); });
+  }
+  return *viewer_;
+}
+
+void BoardWindow::load_pictures(const Pile& pile, PileKind kind, int seat, std::string_view title) {
+  viewer().load_pictures(pile, kind, seat, title);
+}
+
+void BoardWindow::hide_viewer() {
+  if (viewer_ != nullptr) viewer_->hide();
+}
+
+bool BoardWindow::viewer_shows(PileKind kind, int seat) const {
+  return viewer_ != nullptr && viewer_->shows(kind, seat);
+}
+
+// --- The settings dialog.
+
+SettingsDialog& BoardWindow::settings_dialog() {
+  if (settings_dialog_.isNull()) {
+    auto* d = new SettingsDialog(game_->data_dir, this);
+    // Closed through its frame, the dialog forgets its unsaved edits: it is
+    // made again, and the file read again, when next needed.
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &SettingsDialog::saved, this, [this](bool written) {
+      if (!written) {
+        dialogs_.message(this,
+                         QStringLiteral("The settings could not be saved to %1.")
+                             .arg(QString::fromStdString(settings_dialog_->file_path().string())));
+      }
+      new_game_clicked();
+    });
+    settings_dialog_ = d;
+  }
+  return *settings_dialog_;
+}
+
+void BoardWindow::use_settings(const Settings& settings) { settings_dialog().set_values(settings); }
+
+Settings BoardWindow::settings() { return settings_dialog().values(); }
+
+}  // namespace zarnith::ui

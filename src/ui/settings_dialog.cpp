@@ -1,0 +1,167 @@
+#include "ui/settings_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/settings_file.h"
+#include "ui/layout.h"
+#include "ui/text.h"
+
+namespace zarnith::ui {
+
+namespace {
+
+QRect pixels(TwipRect r) {
+  return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+          r.height / kTwipsPerPixel};
+}
+
+constexpr std::array<TwipRect, 4> kNameBoxes{{{1320, 2835, 1935, 375},
+                                              {1320, 3360, 1935, 375},
+                                              {1320, 3840, 1935, 375},
+                                              {1320, 4320, 1935, 375}}};
+constexpr std::array<TwipRect, 4> kNameLabels{{{120, 2880, 1335, 375},
+                                               {120, 3405, 1335, 375},
+                                               {120, 3885, 1335, 375},
+                                               {120, 4365, 1335, 375}}};
+
+std::string file_text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string from_qstring(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The honor box: a whole number from 1 to 32767, and nothing on the way to
+// one that could not become one (no sign, no leading zero).
+class HonorValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    if (input.isEmpty()) return Intermediate;
+    return valid_honor(from_qstring(input)) && !input.startsWith(QChar('0')) &&
+                   !input.contains(QChar(' '))
+               ? Acceptable
+               : Invalid;
+  }
+};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const std::filesystem::path& data_dir, QWidget* parent)
+    : QDialog(parent), file_(data_dir / "settings.txt") {
+  setObjectName(QStringLiteral("Settings"));
+  setWindowTitle(QStringLiteral("Settings"));
+  setModal(false);
+  build();
+  // A file of another format, or none, leaves the initial values; a value
+  // the file cannot give keeps its initial value.
+  if (std::filesystem::exists(file_)) {
+    const SettingsFileRead read = read_settings_file(file_text(file_));
+    if (read.accepted) set_values(read.settings);
+  }
+}
+
+void SettingsDialog::build() {
+  setFixedSize(4950 / kTwipsPerPixel, 6480 / kTwipsPerPixel);
+  const auto label = [this](const char* name, const char* text, TwipRect where) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(pixels(where));
+  };
+  label("Label1", "Number of Players:", {120, 240, 2295, 615});
+  players_ = new QComboBox(this);
+  players_->setObjectName(QStringLiteral("comboNumPlayers"));
+  players_->setEditable(false);
+  players_->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+  players_->setCurrentIndex(2);
+  players_->setGeometry(pixels({2520, 240, 735, 315}));
+  // Only a choice by the person sets the honor pool to suit the players.
+  connect(players_, &QComboBox::activated, this, &SettingsDialog::players_chosen);
+
+  label("Label2", "Honor Consumed Before Game Ends:", {120, 840, 2295, 615});
+  honor_ = new QLineEdit(QStringLiteral("90"), this);
+  honor_->setObjectName(QStringLiteral("txtHonor"));
+  // A pool that is not a positive whole number would never end the game.
+  honor_->setValidator(new HonorValidator(honor_));
+  honor_->setMaxLength(5);
+  honor_->setGeometry(pixels({2520, 960, 735, 375}));
+
+  sort_ = new QCheckBox(QStringLiteral("Sort Center Pile"), this);
+  sort_->setObjectName(QStringLiteral("chkSort"));
+  sort_->setGeometry(pixels({240, 1920, 3615, 375}));
+
+  const Settings initial;
+  for (std::size_t k = 0; k < names_.size(); ++k) {
+    const std::string label_name = "Label" + std::to_string(3 + k);
+    const std::string caption = "Player " + std::to_string(k + 1) + ":";
+    label(label_name.c_str(), caption.c_str(), kNameLabels[k]);
+    names_[k] = new QLineEdit(to_qstring(initial.names[k]), this);
+    names_[k]->setObjectName(QStringLiteral("txtNames_%1").arg(k));
+    names_[k]->setGeometry(pixels(kNameBoxes[k]));
+  }
+
+  save_ = new QPushButton(QStringLiteral("Save Changes and Start New Game"), this);
+  save_->setObjectName(QStringLiteral("cmdSave"));
+  save_->setGeometry(pixels({600, 5280, 2775, 615}));
+  save_->setAutoDefault(false);
+  connect(save_, &QPushButton::clicked, this, &SettingsDialog::save_clicked);
+}
+
+Settings SettingsDialog::values() const {
+  Settings s;
+  s.number_of_players = from_qstring(players_->currentText());
+  s.honor = from_qstring(honor_->text());
+  // The box only takes whole numbers from 1 up, but it can be left empty:
+  // an empty pool would never end the game, so the initial pool stands in.
+  if (!valid_honor(s.honor)) s.honor = Settings{}.honor;
+  for (std::size_t k = 0; k < names_.size(); ++k) s.names[k] = from_qstring(names_[k]->text());
+  s.sort_center = sort_->isChecked();
+  return s;
+}
+
+void SettingsDialog::set_values(const Settings& settings) {
+  const int index = players_->findText(to_qstring(settings.number_of_players));
+  if (index >= 0) players_->setCurrentIndex(index);
+  honor_->setText(to_qstring(settings.honor));
+  for (std::size_t k = 0; k < names_.size(); ++k) names_[k]->setText(to_qstring(settings.names[k]));
+  sort_->setChecked(settings.sort_center);
+}
+
+void SettingsDialog::players_chosen(int index) {
+  const QString players = players_->itemText(index);
+  if (players == QLatin1String("2")) {
+    honor_->setText(QStringLiteral("60"));
+  } else if (players == QLatin1String("3")) {
+    honor_->setText(QStringLiteral("75"));
+  } else {
+    honor_->setText(QStringLiteral("90"));
+  }
+}
+
+bool SettingsDialog::save() const {
+  const Settings s = values();
+  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << settings_file_text(s);
+  out.close();
+  return static_cast<bool>(out);
+}
+
+void SettingsDialog::save_clicked() {
+  const bool written = save();
+  hide();
+  emit saved(written);
+}
+
+}  // namespace zarnith::ui

@@ -1,0 +1,502 @@
+// The person's keys, menus, scoreboard clicks, the pile viewer and the
+// settings dialog, driven with real keys and clicks on the offscreen board.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <initializer_list>
+
+#include "board_fixture.h"
+#include "engine/board.h"
+#include "ui/pile_viewer.h"
+#include "ui/settings_dialog.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+namespace {
+
+void set_pile(Pile& p, std::initializer_list<CardId> cards) {
+  p.n = 0;
+  for (CardId c : cards) p.cards[static_cast<std::size_t>(p.n++)] = c;
+}
+
+QList<int> cards_of(const Pile& p) {
+  QList<int> out;
+  for (CardId c : p) out << c;
+  return out;
+}
+
+// Everything a key can change: the piles, the mode, the seat to play, and
+// whether the log still holds the line put there before the key.
+QString fingerprint(BoardFixture& t) {
+  const Game& g = t.game();
+  QString key = QStringLiteral("%1|%2|%3|%4|%5|")
+                    .arg(static_cast<int>(g.action_mode))
+                    .arg(g.current_player)
+                    .arg(g.turn_runes)
+                    .arg(g.turn_power)
+                    .arg(t.dialogs.messages.size());
+  for (const PlayerPile* pile : {&g.hand, &g.played, &g.discard, &g.constructs, &g.deck}) {
+    for (int s = 0; s < g.player_count; ++s)
+      key += QStringLiteral("%1,").arg((*pile)[static_cast<std::size_t>(s)].n);
+  }
+  key += t.find<QPlainTextEdit>("txtLog")->toPlainText().contains("-- marker --") ? "m" : "-";
+  return key;
+}
+
+const QString kViewer = QStringLiteral("showArray");
+
+}  // namespace
+
+class InputTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void keys_act_only_where_they_apply_data();
+  void keys_act_only_where_they_apply();
+  void autoplay_uses_constructs_then_plays_from_the_last_hand_card();
+  void scoreboard_numbers_open_the_viewer_data();
+  void scoreboard_numbers_open_the_viewer();
+  void viewer_layout_and_copy();
+  void viewer_banishes_from_the_discard_pile_data();
+  void viewer_banishes_from_the_discard_pile();
+  void redo_after_a_turn_change_restores_that_turns_start();
+  void new_game_during_a_pending_choice();
+  void help_texts_and_links();
+  void choosing_players_sets_the_honor();
+  void saving_writes_the_file_and_deals_a_new_game();
+  void settings_file_read_at_start_data();
+  void settings_file_read_at_start();
+  void honor_box_takes_whole_numbers_only();
+  void closing_the_dialog_forgets_unsaved_edits();
+  void a_settings_file_that_cannot_be_written_is_reported();
+
+ private:
+  static Settings two_players() {
+    Settings s;
+    s.number_of_players = "2";
+    s.honor = "60";
+    return s;
+  }
+  // A board in the named situation: the person's action, a computer seat
+  // waiting for Continue, the game over, or a choice pending.
+  static bool start_in(BoardFixture& t, const QString& situation);
+};
+
+bool InputTest::start_in(BoardFixture& t, const QString& situation) {
+  const Settings s = two_players();
+  const int first = situation == "waiting" ? 1 : 0;
+  if (!t.start(seed_where_first(first, s), s)) return false;
+  Game& g = t.game();
+  if (situation == "review") g.action_mode = ActionMode::review;
+  if (situation == "choice") g.action_mode = ActionMode::banish_center;
+  // Decisionless cards, so that autoplay has something to do.
+  if (situation == "action") set_pile(g.hand[0], {cards::novice, cards::pikeman});
+  t.window->append("-- marker --");
+  const ActionMode expected = situation == "waiting"  ? ActionMode::waiting
+                              : situation == "review" ? ActionMode::review
+                              : situation == "choice" ? ActionMode::banish_center
+                                                      : ActionMode::action;
+  return g.action_mode == expected;
+}
+
+void InputTest::keys_act_only_where_they_apply_data() {
+  QTest::addColumn<QString>("situation");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("acts");
+  const struct {
+    const char* situation;
+    std::initializer_list<std::pair<int, bool>> keys;
+  } table[] = {
+      {"action",
+       {{Qt::Key_Space, false},
+        {Qt::Key_R, true},
+        {Qt::Key_N, true},
+        {Qt::Key_A, true},
+        {Qt::Key_D, true},
+        {Qt::Key_X, false}}},
+      {"waiting",
+       {{Qt::Key_Space, true},
+        {Qt::Key_R, true},
+        {Qt::Key_N, true},
+        {Qt::Key_A, false},
+        {Qt::Key_D, false}}},
+      {"review",
+       {{Qt::Key_Space, false},
+        {Qt::Key_R, true},
+        {Qt::Key_N, true},
+        {Qt::Key_A, false},
+        {Qt::Key_D, false}}},
+      {"choice",
+       {{Qt::Key_Space, false},
+        {Qt::Key_R, true},
+        {Qt::Key_N, true},
+        {Qt::Key_A, false},
+        {Qt::Key_D, false}}},
+  };
+  for (const auto& row : table) {
+    for (const auto& [key, acts] : row.keys) {
+      QTest::addRow("%s %s", row.situation, qPrintable(QKeySequence(key).toString()))
+          << QString::fromLatin1(row.situation) << key << acts;
+    }
+  }
+}
+
+void InputTest::keys_act_only_where_they_apply() {
+  QFETCH(QString, situation);
+  QFETCH(int, key);
+  QFETCH(bool, acts);
+  BoardFixture t;
+  QVERIFY(start_in(t, situation));
+  const QString before = fingerprint(t);
+  // The key goes to whichever control has the focus: here the log.
+  QTest::keyClick(t.find("txtLog"), static_cast<Qt::Key>(key));
+  QCOMPARE(fingerprint(t) != before, acts);
+}
+
+void InputTest::autoplay_uses_constructs_then_plays_from_the_last_hand_card() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  set_pile(g.constructs[0], {cards::elderbark_rod, cards::dusk_ember});
+  g.construct_used[0] = {};
+  set_pile(g.hand[0], {cards::novice, cards::archive_keeper, cards::gloomfang, cards::pikeman});
+  set_pile(g.played[0], {});
+
+  QTest::keyClick(t.window.get(), Qt::Key_A);
+  QCOMPARE(cards_of(g.hand[0]), QList<int>{cards::archive_keeper});
+  QCOMPARE(cards_of(g.constructs[0]),
+           (QList<int>{cards::elderbark_rod, cards::dusk_ember, cards::gloomfang}));
+  // The construct played from hand is not used by the same key press.
+  QVERIFY(g.construct_used[0][0] != 0);
+  QVERIFY(g.construct_used[0][1] != 0);
+  QCOMPARE(g.construct_used[0][2], 0);
+  QCOMPARE(cards_of(g.played[0]), (QList<int>{cards::pikeman, cards::novice}));
+}
+
+void InputTest::scoreboard_numbers_open_the_viewer_data() {
+  QTest::addColumn<bool>("review");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("title");  // empty: the viewer stays closed
+  QTest::newRow("play: discard") << false << "lblDiscard_1"
+                                 << "Red's Discard Pile";
+  QTest::newRow("play: constructs") << false << "lblConstructs_0"
+                                    << "Human's Constructs";
+  QTest::newRow("play: hand") << false << "lblHands_1"
+                              << "";
+  QTest::newRow("play: deck") << false << "lblDeck_0"
+                              << "";
+  QTest::newRow("play: honor") << false << "lblVPs_0"
+                               << "";
+  QTest::newRow("review: hand") << true << "lblHands_1"
+                                << "Red's Hand";
+  QTest::newRow("review: deck") << true << "lblDeck_0"
+                                << "Human's Deck";
+  QTest::newRow("review: discard") << true << "lblDiscard_0"
+                                   << "Human's Discard Pile";
+}
+
+void InputTest::scoreboard_numbers_open_the_viewer() {
+  QFETCH(bool, review);
+  QFETCH(QString, label);
+  QFETCH(QString, title);
+  BoardFixture t;
+  QVERIFY(start_in(t, review ? "review" : "action"));
+  t.click(label);
+  QWidget* viewer = t.window->findChild<QWidget*>(kViewer);
+  if (title.isEmpty()) {
+    QVERIFY(viewer == nullptr || !viewer->isVisible());
+    return;
+  }
+  QVERIFY(viewer != nullptr && viewer->isVisible());
+  QCOMPARE(viewer->windowTitle(), title);
+}
+
+void InputTest::viewer_layout_and_copy() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  PileViewer& v = t.window->viewer();
+
+  // An empty pile: the title, no cards.
+  set_pile(g.discard[1], {});
+  t.click("lblDiscard_1");
+  QCOMPARE(v.windowTitle(), QStringLiteral("Red's Discard Pile"));
+  QVERIFY(v.isVisible());
+  for (int i = 0; i < kViewerBoxes; ++i) QVERIFY(v.box(i)->isHidden());
+
+  // 22 cards: 21 down the first column, the 22nd at the top of the second.
+  g.discard[0].n = 0;
+  for (int i = 0; i < 22; ++i) g.discard[0].cards[static_cast<std::size_t>(g.discard[0].n++)] = i;
+  t.click("lblDiscard_0");
+  for (int i = 0; i < kViewerBoxes; ++i) {
+    QCOMPARE(v.box(i)->isHidden(), i >= 22);
+    if (i < 22) QCOMPARE(v.box(i)->tag(), i);
+  }
+  QCOMPARE(v.box(0)->pos(), QPoint(120 / kTwipsPerPixel, 120 / kTwipsPerPixel));
+  QCOMPARE(v.box(20)->pos(), QPoint(120 / kTwipsPerPixel, 8120 / kTwipsPerPixel));
+  QCOMPARE(v.box(21)->pos(), QPoint(1120 / kTwipsPerPixel, 120 / kTwipsPerPixel));
+  QCOMPARE(viewer_place(42), (TwipPoint{1120, 8520}));
+  QCOMPARE(viewer_place(43), (TwipPoint{2120, 120}));
+
+  // Left open, the viewer keeps what it showed while the pile changes.
+  set_pile(g.discard[0], {cards::pikeman});
+  t.window->refresh_lists(g);
+  QCOMPARE(v.box(21)->tag(), 21);
+  QVERIFY(!v.box(21)->isHidden());
+
+  // Hovering a card shows it in the detail view.
+  // (The offscreen platform moves no pointer over a second window: the box
+  // gets the move itself.)
+  const QPointF at(2, 2);
+  QMouseEvent move(QEvent::MouseMove, at, v.box(21)->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(v.box(21), &move);
+  QCOMPARE(t.box("imgDetails")->tag(), 21);
+}
+
+void InputTest::viewer_banishes_from_the_discard_pile_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("mode_after");
+  QTest::newRow("banish_hand_or_discard") << static_cast<int>(ActionMode::banish_hand_or_discard)
+                                          << static_cast<int>(ActionMode::action);
+  QTest::newRow("flawed_horror") << static_cast<int>(ActionMode::flawed_horror)
+                                 << static_cast<int>(ActionMode::banish_center);
+}
+
+void InputTest::viewer_banishes_from_the_discard_pile() {
+  QFETCH(int, mode);
+  QFETCH(int, mode_after);
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  set_pile(g.discard[0], {cards::novice, cards::fox_caller, cards::vesk});
+  set_pile(g.banished, {});
+  g.action_mode = static_cast<ActionMode>(mode);
+  t.window->load_pictures(g.discard[0], PileKind::discard, 0, "Your Discard Pile");
+  QWidget* viewer = t.window->findChild<QWidget*>(kViewer);
+  QCOMPARE(viewer->windowTitle(), QStringLiteral("Your Discard Pile"));
+
+  QTest::mouseClick(t.window->viewer().box(1), Qt::LeftButton);
+  QCOMPARE(cards_of(g.discard[0]), (QList<int>{cards::novice, cards::vesk}));
+  QCOMPARE(cards_of(g.banished), QList<int>{cards::fox_caller});
+  QCOMPARE(static_cast<int>(g.action_mode), mode_after);
+  QVERIFY(!viewer->isVisible());
+}
+
+void InputTest::redo_after_a_turn_change_restores_that_turns_start() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  // End the first turn, let the computer play, and come back.
+  QTest::keyClick(t.window.get(), Qt::Key_D);
+  QCOMPARE(g.action_mode, ActionMode::waiting);
+  QTest::keyClick(t.window.get(), Qt::Key_Space);
+  QCOMPARE(g.current_player, 0);
+  QCOMPARE(g.action_mode, ActionMode::action);
+  const QList<int> hand = cards_of(g.hand[0]);
+  const QList<int> deck = cards_of(g.deck[0]);
+
+  t.click("imgHand_0");
+  QVERIFY(cards_of(g.hand[0]) != hand);
+  QTest::keyClick(t.window.get(), Qt::Key_R);
+  QCOMPARE(t.dialogs.messages, QStringList{});
+  QCOMPARE(cards_of(g.hand[0]), hand);
+  QCOMPARE(cards_of(g.deck[0]), deck);
+  QCOMPARE(g.played[0].n, 0);
+  QCOMPARE(g.current_player, 0);
+}
+
+void InputTest::new_game_during_a_pending_choice() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "choice"));
+  Game& g = t.game();
+  t.window->load_pictures(g.discard[1], PileKind::discard, 1, "Red's Discard Pile");
+  g.honor_pool = 3;
+  QTest::keyClick(t.find("txtLog"), Qt::Key_N);
+  QVERIFY(g.action_mode == ActionMode::action || g.action_mode == ActionMode::waiting);
+  QCOMPARE(g.honor_pool, 60);
+  QVERIFY(!t.find<QPlainTextEdit>("txtLog")->toPlainText().contains("-- marker --"));
+}
+
+void InputTest::help_texts_and_links() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  QList<QUrl> opened;
+  t.window->set_link_opener([&](const QUrl& u) { opened << u; });
+
+  t.find<QAction>("mnuInterface")->trigger();
+  QCOMPARE(t.dialogs.messages.value(0),
+           QStringLiteral("To view a player's constructs or discard pile, click the number in "
+                          "that player's Construct / Discard column.\n\nHotkeys:\n"
+                          "  Space: Continue (on the AI's turn)\n  N: New Game\n  R: Redo Turn\n"
+                          "  D: Done\n"
+                          "  A: Autoplay and activate any decisionless cards / Constructs."));
+  t.find<QAction>("mnuAbout")->trigger();
+  QVERIFY(t.dialogs.messages.value(1).contains("Version 0.3"));
+  QVERIFY(t.dialogs.messages.value(1).contains("deck-building card game"));
+
+  t.find<QAction>("mnuDiscuss")->trigger();
+  t.find<QAction>("mnuRules")->trigger();
+  t.click("lblOtherApps");
+  QCOMPARE(opened.size(), 3);
+  QCOMPARE(opened[0].path() + "?" + opened[0].query(),
+           QStringLiteral("/forum/viewtopic.php?f=61&t=3584"));
+  QCOMPARE(opened[1].path(), QStringLiteral("/download/rules/zarnith_rules_hq.pdf"));
+  QCOMPARE(opened[2].path(), QStringLiteral("/wiki/Other_Apps_by_corvane"));
+  QCOMPARE(opened[2].host(), opened[0].host());
+}
+
+void InputTest::choosing_players_sets_the_honor() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  t.find<QAction>("mnuSettings")->trigger();
+  auto* players = t.window->findChild<QComboBox*>("comboNumPlayers");
+  auto* honor = t.window->findChild<QLineEdit*>("txtHonor");
+  QVERIFY(players->isVisible());
+  QVERIFY(!players->isEditable());
+  QCOMPARE(players->count(), 3);
+  // Programmatic values leave the honor alone.
+  t.window->use_settings(two_players());
+  honor->setText("33");
+  const struct {
+    Qt::Key key;
+    const char* players;
+    const char* honor;
+  } steps[] = {{Qt::Key_Down, "3", "75"}, {Qt::Key_Down, "4", "90"}, {Qt::Key_Home, "2", "60"}};
+  QCOMPARE(honor->text(), QStringLiteral("33"));
+  for (const auto& s : steps) {
+    QTest::keyClick(players, s.key);
+    QCOMPARE(players->currentText(), QString::fromLatin1(s.players));
+    QCOMPARE(honor->text(), QString::fromLatin1(s.honor));
+  }
+  // Letters typed into the dialog are not the board's keys.
+  const int pool = t.game().honor_pool;
+  t.game().honor_pool = 7;
+  QTest::keyClicks(t.window->findChild<QLineEdit*>("txtNames_1"), "N");
+  QCOMPARE(t.game().honor_pool, 7);
+  t.game().honor_pool = static_cast<std::int16_t>(pool);
+}
+
+void InputTest::saving_writes_the_file_and_deals_a_new_game() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  t.find<QAction>("mnuSettings")->trigger();
+  t.game().honor_pool = 5;
+  t.click("cmdSave");
+  QFile file(t.data.filePath("settings.txt"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(),
+           QByteArray(" 2 \r\n4\r\n90\r\nHuman\r\nRed\r\nYellow\r\nGreen\r\n 0 \r\n"));
+  file.close();
+  QVERIFY(!t.window->findChild<QWidget*>("Settings")->isVisible());
+  QCOMPARE(t.game().honor_pool, 90);
+
+  // A name with a comma is one name, in the game and in the file read back.
+  t.find<QAction>("mnuSettings")->trigger();
+  auto* name = t.window->findChild<QLineEdit*>("txtNames_1");
+  name->clear();
+  QTest::keyClicks(name, "Smith, \"Jo\"");
+  t.click("cmdSave");
+  QCOMPARE(QString::fromStdString(t.game().player_names[1]), QStringLiteral("Smith, \"Jo\""));
+  QCOMPARE(QString::fromStdString(t.game().player_names[2]), QStringLiteral("Yellow"));
+  SettingsDialog again(t.data.path().toStdString(), nullptr);
+  QCOMPARE(again.values().names[1], std::string("Smith, \"Jo\""));
+  QCOMPARE(again.values().names[2], std::string("Yellow"));
+}
+
+void InputTest::settings_file_read_at_start_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("players");
+  QTest::addColumn<QString>("honor");
+  QTest::addColumn<QString>("name1");
+  QTest::addColumn<bool>("sort");
+  QTest::newRow("version 1 ignored")
+      << QByteArray(" 1 \r\n2\r\n60\r\nA\r\nB\r\nC\r\nD\r\n 1 \r\n") << "4"
+      << "90"
+      << "Red" << false;
+  QTest::newRow("full") << QByteArray(" 2 \r\n3\r\n40\r\nA\r\nB, C\r\nD\r\nE\r\n 1 \r\n") << "3"
+                        << "40"
+                        << "B, C" << true;
+  QTest::newRow("short") << QByteArray(" 2 \r\n2\r\n") << "2"
+                         << "90"
+                         << "Red" << false;
+  QTest::newRow("damaged") << QByteArray(" 2 \r\n9\r\nmany\r\nA\r\nB\r\n") << "4"
+                           << "90"
+                           << "B" << false;
+}
+
+void InputTest::settings_file_read_at_start() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, players);
+  QFETCH(QString, honor);
+  QFETCH(QString, name1);
+  QFETCH(bool, sort);
+  BoardFixture t;
+  QFile f(t.data.filePath("settings.txt"));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(file);
+  f.close();
+  SettingsDialog d(t.data.path().toStdString(), nullptr);
+  const Settings s = d.values();
+  QCOMPARE(QString::fromStdString(s.number_of_players), players);
+  QCOMPARE(QString::fromStdString(s.honor), honor);
+  QCOMPARE(QString::fromStdString(s.names[1]), name1);
+  QCOMPARE(s.sort_center, sort);
+}
+
+void InputTest::honor_box_takes_whole_numbers_only() {
+  SettingsDialog d(QDir::tempPath().toStdString() + "/no-such-zarnith-folder", nullptr);
+  auto* honor = d.findChild<QLineEdit*>("txtHonor");
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"-5", "5"}, {"12a", "12"}, {"0", ""}, {"99999", "9999"}, {"32767", "32767"}};
+  for (const auto& c : cases) {
+    honor->clear();
+    QTest::keyClicks(honor, c.typed);
+    QCOMPARE(honor->text(), QString::fromLatin1(c.kept));
+  }
+  honor->clear();
+  QCOMPARE(d.values().honor, std::string("90"));
+}
+
+void InputTest::a_settings_file_that_cannot_be_written_is_reported() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  QVERIFY(QDir(t.data.path()).mkdir("settings.txt"));
+  t.find<QAction>("mnuSettings")->trigger();
+  t.click("cmdSave");
+  QCOMPARE(t.dialogs.messages.size(), 1);
+  QVERIFY(t.dialogs.messages[0].contains("could not be saved"));
+  QCOMPARE(
+      t.game().action_mode == ActionMode::action || t.game().action_mode == ActionMode::waiting,
+      true);
+}
+
+void InputTest::closing_the_dialog_forgets_unsaved_edits() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  t.find<QAction>("mnuSettings")->trigger();
+  auto* name = t.window->findChild<QLineEdit*>("txtNames_0");
+  name->clear();
+  QTest::keyClicks(name, "Unsaved");
+  // Until the dialog is closed, a new game uses what it holds.
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  QCOMPARE(t.game().player_names[0], std::string("Unsaved"));
+
+  t.window->findChild<QWidget*>("Settings")->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(t.window->settings().names[0], std::string("Human"));
+}
+
+QTEST_MAIN(InputTest)
+#include "input_test.moc"
