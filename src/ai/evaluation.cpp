@@ -85,7 +85,9 @@ int pressure_on(const Game& g, int seat) {
 
 int deck_density(Game& g, int seat) { return record_density(g, tally_cards(g, seat)); }
 
-double evaluate_position(Game& g, int seat) {
+double evaluate_position(Game& g, int seat) { return evaluate_position(g, seat, g.honor_pool); }
+
+double evaluate_position(Game& g, int seat, int endgame_pool) {
   const Tally t = tally_cards(g, seat);
   int owned = t.cost;
   int honor = g.honor_points[static_cast<std::size_t>(seat)] + t.honor;
@@ -105,7 +107,7 @@ double evaluate_position(Game& g, int seat) {
   double score =
       ((owned + honor) - pressure) + (runes_density * 80 / 1.4) + (power_density * 60 / 1.4);
   // With the pool nearly gone, only Honor still decides the game.
-  if (g.honor_pool <= 15) score = honor;
+  if (endgame_pool <= 15) score = honor;
   g.figures.score = g.search.rounding.round(score);
   return score;
 }

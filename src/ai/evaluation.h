@@ -9,5 +9,8 @@ namespace zarnith {
 // g.figures.
 int deck_density(Game& g, int seat);
 double evaluate_position(Game& g, int seat);
+// The same, with the end-game rule (Honor alone once the pool is down to 15)
+// decided by `endgame_pool` instead of the pool in the position scored.
+double evaluate_position(Game& g, int seat, int endgame_pool);
 
 }  // namespace zarnith

@@ -105,6 +105,11 @@ void computer_step(Game& g) {
 }
 
 double pick_action(Game& g, int seat, AiAction& record, int depth) {
+  // Every line of one search is scored by one rule. Scored by the pool each
+  // line ends with, a line that takes the pool down to 15 would count its
+  // Honor alone while the others count everything they own: no computer seat
+  // would ever take that Honor, and a game without a person would never end.
+  if (depth == 0) g.search.pool_at_search_start = g.honor_pool;
   CandidateList& list = fresh_level_list(g, depth);
   const bool forced = forced_action(g, seat, record);
   // At the top nothing needs weighing: the caller performs it as it stands.
@@ -171,7 +176,9 @@ double perform_action(Game& g, int seat, AiAction record, int depth) {
     start_turn(g);
     return 0;
   }
-  if (g.action_mode == ActionMode::waiting) return evaluate_position(g, seat);
+  if (g.action_mode == ActionMode::waiting) {
+    return evaluate_position(g, seat, g.search.pool_at_search_start);
+  }
   // A position reached before in this step by another order of the same
   // actions has been searched already.
   if (state_seen(g, seat)) return -1;

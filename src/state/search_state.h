@@ -133,6 +133,7 @@ struct SearchState {
   std::string key;                                // position key text buffer
   PackedKey packed;                               // the packed key of the position searched
   Round15 rounding;                               // the evaluation's figures
+  std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
   std::uint64_t nodes = 0;                        // positions searched, for statistics
   // Told after every computer step, when set: how long its search took and
   // how many positions it searched. The simulator's statistics come from here.

@@ -260,6 +260,21 @@ TEST(Search, ABetterLaterRowWins) {
   EXPECT_EQ(s.action, take(7));
 }
 
+TEST(Search, TakesTheHonorThatBringsThePoolDownTo15) {
+  // Were the line that empties the pool to 15 scored by its Honor alone, it
+  // would lose to simply stopping, and a game of computer seats would never
+  // end. Every line of a search is scored by the rule the pool started with.
+  ComputerToMove t;
+  t.discard(1, {cards::maelis});
+  t.g.honor_pool = 16;
+  t.g.turn_power = 2;
+  EXPECT_EQ(search(t.g).action, take(kStockImpSlot));
+
+  // Once the pool is down to 15 the seat counts Honor alone, and still takes it.
+  t.g.honor_pool = 15;
+  EXPECT_EQ(search(t.g).action, take(kStockImpSlot));
+}
+
 TEST(Search, AnUsedHourglassDueEveryTurnDoesNotStallTheSeat) {
   // Using it again would do nothing; the search weighs the turn instead.
   ComputerToMove t;

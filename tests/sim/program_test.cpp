@@ -38,10 +38,7 @@ std::string output_of(const std::string& command, int& status) {
   return text;
 }
 
-// Off for now: in about one 3-player game in twenty no seat will take the
-// pool below 16, because the position score falls to the Honor alone there,
-// so the game runs its 1,000 turns and the check's first run reports it.
-TEST(Program, DISABLED_KeepsItsInterface) {
+TEST(Program, KeepsItsInterface) {
   const std::filesystem::path script = contract_script();
   if (script.empty()) GTEST_SKIP() << "shared/checks/sim-contract not found";
   if (!have_python()) GTEST_SKIP() << "python3 not found";
