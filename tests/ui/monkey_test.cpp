@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <array>
@@ -20,7 +18,6 @@
 
 #include "board_fixture.h"
 #include "state/invariants.h"
-#include "ui/pile_viewer.h"
 
 using namespace zarnith;
 using namespace zarnith::ui;
@@ -28,8 +25,31 @@ using namespace zarnith::ui::test;
 
 namespace {
 
-constexpr int kSeeds = 20;
+// A longer hunt than the default runs: ZARNITH_MONKEY_SEEDS=first-last and
+// ZARNITH_MONKEY_EVENTS=count in the environment.
+constexpr quint64 kSeeds = 20;
 constexpr int kEventsPerSeed = 2000;
+
+std::pair<quint64, quint64> seed_range() {
+  const QString text = qEnvironmentVariable("ZARNITH_MONKEY_SEEDS");
+  const QStringList ends = text.split(QLatin1Char('-'));
+  bool first_ok = false;
+  bool last_ok = false;
+  const quint64 first = ends.value(0).toULongLong(&first_ok);
+  const quint64 last = ends.value(ends.size() - 1).toULongLong(&last_ok);
+  if (!first_ok || !last_ok || last < first) {
+    if (!text.isEmpty())
+      qInfo("ZARNITH_MONKEY_SEEDS is not first-last; running seeds 1-%llu", kSeeds);
+    return {1, kSeeds};
+  }
+  return {first, last};
+}
+
+int events_per_seed() {
+  bool ok = false;
+  const int n = qEnvironmentVariableIntValue("ZARNITH_MONKEY_EVENTS", &ok);
+  return ok && n > 0 ? n : kEventsPerSeed;
+}
 
 // --- Qt messages: every warning fails the run, except the offscreen
 // platform's own notes, which say nothing about the board.
@@ -240,7 +260,8 @@ class MonkeyTest : public QObject {
 
 void MonkeyTest::random_events_keep_the_game_sound_data() {
   QTest::addColumn<quint64>("seed");
-  for (quint64 seed = 1; seed <= kSeeds; ++seed) QTest::addRow("seed %llu", seed) << seed;
+  const auto [first, last] = seed_range();
+  for (quint64 seed = first; seed <= last; ++seed) QTest::addRow("seed %llu", seed) << seed;
 }
 
 void MonkeyTest::random_events_keep_the_game_sound() {
@@ -260,7 +281,8 @@ void MonkeyTest::random_events_keep_the_game_sound() {
   int games_over = 0;
   QElapsedTimer clock;
   clock.start();
-  for (int e = 1; e <= kEventsPerSeed; ++e) {
+  const int events = events_per_seed();
+  for (int e = 1; e <= events; ++e) {
     std::snprintf(g_where, sizeof g_where, "at seed %llu, event %d",
                   static_cast<unsigned long long>(seed), e);
     const int seat_before = t.game().current_player;
@@ -270,8 +292,9 @@ void MonkeyTest::random_events_keep_the_game_sound() {
     modes.insert(static_cast<int>(g.action_mode));
     if (g.current_player != seat_before) ++seat_changes;
     if (g.action_mode == ActionMode::review && !over_before) ++games_over;
-    const std::string broken = check_invariants(t.game());
-    const std::string_view mode = mode_name(t.game().action_mode);
+    const std::string broken = check_invariants(g);
+    if (broken.empty() && g_warnings.isEmpty()) continue;
+    const std::string_view mode = mode_name(g.action_mode);
     const QString where =
         QStringLiteral("seed %1, event %2 (%3), mode %4: ")
             .arg(seed)
@@ -279,13 +302,13 @@ void MonkeyTest::random_events_keep_the_game_sound() {
             .arg(event)
             .arg(QString::fromUtf8(mode.data(), static_cast<qsizetype>(mode.size())));
     QVERIFY2(broken.empty(), qPrintable(where + QString::fromStdString(broken)));
-    QVERIFY2(g_warnings.isEmpty(), qPrintable(where + g_warnings.join(QLatin1String(" | "))));
+    QFAIL(qPrintable(where + g_warnings.join(QLatin1String(" | "))));
   }
   qInfo(
       "seed %llu (%s players): %d events in %lld ms; %d turn changes, %d games over, %lld "
       "modes seen, %lld messages, %lld questions",
-      static_cast<unsigned long long>(seed), settings_for(seed).number_of_players.c_str(),
-      kEventsPerSeed, static_cast<long long>(clock.elapsed()), seat_changes, games_over,
+      static_cast<unsigned long long>(seed), settings_for(seed).number_of_players.c_str(), events,
+      static_cast<long long>(clock.elapsed()), seat_changes, games_over,
       static_cast<long long>(modes.size()), static_cast<long long>(t.dialogs.messages.size()),
       static_cast<long long>(t.dialogs.questions.size()));
 }
