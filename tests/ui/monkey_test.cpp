@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QSet>
 #include <QTest>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <set>
 
 #include "board_fixture.h"
 #include "state/invariants.h"
@@ -175,6 +175,11 @@ Settings settings_for(std::uint64_t seed) {
   return s;
 }
 
+QString name_of(ActionMode m) {
+  const std::string_view name = mode_name(m);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 class Monkey {
  public:
   Monkey(BoardFixture& t, std::uint64_t seed) : t_(t), rng_(seed) {}
@@ -276,7 +281,7 @@ void MonkeyTest::random_events_keep_the_game_sound() {
   Monkey monkey(t, seed);
   // What the run reached, so that a run that never gets past the first
   // turn shows in the output.
-  QSet<int> modes;
+  std::set<ActionMode> modes;
   int seat_changes = 0;
   int games_over = 0;
   QElapsedTimer clock;
@@ -289,28 +294,28 @@ void MonkeyTest::random_events_keep_the_game_sound() {
     const bool over_before = t.game().action_mode == ActionMode::review;
     const QString event = monkey.send();
     const Game& g = t.game();
-    modes.insert(static_cast<int>(g.action_mode));
+    modes.insert(g.action_mode);
     if (g.current_player != seat_before) ++seat_changes;
     if (g.action_mode == ActionMode::review && !over_before) ++games_over;
     const std::string broken = check_invariants(g);
     if (broken.empty() && g_warnings.isEmpty()) continue;
-    const std::string_view mode = mode_name(g.action_mode);
-    const QString where =
-        QStringLiteral("seed %1, event %2 (%3), mode %4: ")
-            .arg(seed)
-            .arg(e)
-            .arg(event)
-            .arg(QString::fromUtf8(mode.data(), static_cast<qsizetype>(mode.size())));
+    const QString where = QStringLiteral("seed %1, event %2 (%3), mode %4: ")
+                              .arg(seed)
+                              .arg(e)
+                              .arg(event)
+                              .arg(name_of(g.action_mode));
     QVERIFY2(broken.empty(), qPrintable(where + QString::fromStdString(broken)));
     QFAIL(qPrintable(where + g_warnings.join(QLatin1String(" | "))));
   }
+  QStringList reached;
+  for (ActionMode m : modes) reached << name_of(m);
   qInfo(
-      "seed %llu (%s players): %d events in %lld ms; %d turn changes, %d games over, %lld "
-      "modes seen, %lld messages, %lld questions",
+      "seed %llu (%s players): %d events in %lld ms; %d turn changes, %d games over, "
+      "%lld messages, %lld questions; modes %s",
       static_cast<unsigned long long>(seed), settings_for(seed).number_of_players.c_str(), events,
       static_cast<long long>(clock.elapsed()), seat_changes, games_over,
-      static_cast<long long>(modes.size()), static_cast<long long>(t.dialogs.messages.size()),
-      static_cast<long long>(t.dialogs.questions.size()));
+      static_cast<long long>(t.dialogs.messages.size()),
+      static_cast<long long>(t.dialogs.questions.size()), qPrintable(reached.join(' ')));
 }
 
 QTEST_MAIN(MonkeyTest)
