@@ -122,10 +122,14 @@ void diagnostic(Game& g, std::string_view text) { g.board.message(text); }
 
 PlayerPile& pile_of(Game& g, PileKind kind) {
   switch (kind) {
-    case PileKind::hand: return g.hand;
-    case PileKind::deck: return g.deck;
-    case PileKind::constructs: return g.constructs;
-    case PileKind::discard: break;
+    case PileKind::hand:
+      return g.hand;
+    case PileKind::deck:
+      return g.deck;
+    case PileKind::constructs:
+      return g.constructs;
+    case PileKind::discard:
+      break;
   }
   return g.discard;
 }

@@ -16,9 +16,11 @@ std::string describe(std::string_view what, int seat = -1) {
 
 // Adds a pile's cards to the counts; a bad id or length is reported.
 std::string count_pile(const Pile& p, std::string_view name, int seat, Counts& counts) {
-  if (p.n < 0 || p.n > kPileCapacity) return describe(name, seat) + " has length " + std::to_string(p.n);
+  if (p.n < 0 || p.n > kPileCapacity)
+    return describe(name, seat) + " has length " + std::to_string(p.n);
   for (CardId c : p) {
-    if (c < 0 || c >= kCardCount) return describe(name, seat) + " holds card id " + std::to_string(c);
+    if (c < 0 || c >= kCardCount)
+      return describe(name, seat) + " holds card id " + std::to_string(c);
     ++counts[static_cast<std::size_t>(c)];
   }
   return {};
@@ -40,7 +42,8 @@ std::string count_all_piles(const Game& g, Counts& counts) {
     }
     for (int k = 0; k < g.constructs[row].n; ++k) {
       const int used = g.construct_used[row][static_cast<std::size_t>(k)];
-      if (used < 0 || used > 3) return describe("a construct's used value " + std::to_string(used), s);
+      if (used < 0 || used > 3)
+        return describe("a construct's used value " + std::to_string(used), s);
     }
   }
   if (auto e = count_pile(g.center_deck, "the center deck", -1, counts); !e.empty()) return e;
@@ -74,7 +77,8 @@ bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 std::string check_values(const Game& g) {
   if (!in_range(g.player_count, 2, 4)) return "player_count is " + std::to_string(g.player_count);
   if (!in_range(g.current_player, 0, g.player_count - 1)) return "current_player is out of range";
-  if (!in_range(g.last_turn_player, 0, g.player_count - 1)) return "last_turn_player is out of range";
+  if (!in_range(g.last_turn_player, 0, g.player_count - 1))
+    return "last_turn_player is out of range";
   if (g.center_row[kStockRuneweaverSlot] != cards::runeweaver ||
       g.center_row[kStockGuardSlot] != cards::shield_guard ||
       g.center_row[kStockImpSlot] != cards::grave_imp) {
@@ -84,19 +88,18 @@ std::string check_values(const Game& g) {
   if (!in_range(g.guard_stock, 0, 29)) return "guard_stock is out of range";
   if (g.honor_pool < 0) return "the honor pool is below 0";
   const std::pair<std::int16_t, const char*> not_negative[] = {
-      {g.turn_runes, "turn_runes"},       {g.turn_power, "turn_power"},
-      {g.cog_runes, "cog_runes"},         {g.construct_runes, "construct_runes"},
+      {g.turn_runes, "turn_runes"},
+      {g.turn_power, "turn_power"},
+      {g.cog_runes, "cog_runes"},
+      {g.construct_runes, "construct_runes"},
       {g.extra_turns, "extra_turns"}};
   for (const auto& [v, name] : not_negative) {
     if (v < 0) return std::string(name) + " is " + std::to_string(v);
   }
   const std::pair<std::int16_t, const char*> flags[] = {
-      {g.game_ending, "game_ending"},
-      {g.wildroot_hero_played, "wildroot_hero_played"},
-      {g.monster_defeated, "monster_defeated"},
-      {g.cog_construct_played, "cog_construct_played"},
-      {g.courier_pending, "courier_pending"},
-      {g.simulating, "simulating"}};
+      {g.game_ending, "game_ending"},           {g.wildroot_hero_played, "wildroot_hero_played"},
+      {g.monster_defeated, "monster_defeated"}, {g.cog_construct_played, "cog_construct_played"},
+      {g.courier_pending, "courier_pending"},   {g.simulating, "simulating"}};
   for (const auto& [v, name] : flags) {
     if (!in_range(v, 0, 1)) return std::string(name) + " is " + std::to_string(v);
   }
@@ -108,12 +111,18 @@ std::string check_values(const Game& g) {
 
 int card_supply(CardId id, int players, int runeweaver_stock, int guard_stock) {
   switch (id) {
-    case cards::novice: return 8 * players;
-    case cards::pikeman: return 2 * players;
-    case cards::runeweaver: return 30 - runeweaver_stock;
-    case cards::shield_guard: return 29 - guard_stock;
-    case cards::grave_imp: return 0;  // always on offer, never owned
-    default: return card(id).copies;
+    case cards::novice:
+      return 8 * players;
+    case cards::pikeman:
+      return 2 * players;
+    case cards::runeweaver:
+      return 30 - runeweaver_stock;
+    case cards::shield_guard:
+      return 29 - guard_stock;
+    case cards::grave_imp:
+      return 0;  // always on offer, never owned
+    default:
+      return card(id).copies;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "state/turn_file.h"
 
-#include "state/invariants.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>

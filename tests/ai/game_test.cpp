@@ -1,3 +1,5 @@
+#include "state/game.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/turn.h"
-#include "state/game.h"
 
 namespace zarnith {
 namespace {

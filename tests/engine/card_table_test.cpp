@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cards/card_table.h"
+
+#include <gtest/gtest.h>
 
 namespace zarnith {
 namespace {
@@ -32,8 +32,14 @@ TEST(CardIndexOf, FindsExactNamesOnly) {
     CardId want;
   };
   const Case cases[] = {
-      {"Runeweaver", 0},   {"Pikeman", 1},  {"Brass Titan", 52},  {"Sky Runner Z-12", 45},
-      {"runeweaver", -1},  {"-1", -1},      {"", -1},             {"Runeweaver ", -1},
+      {"Runeweaver", 0},
+      {"Pikeman", 1},
+      {"Brass Titan", 52},
+      {"Sky Runner Z-12", 45},
+      {"runeweaver", -1},
+      {"-1", -1},
+      {"", -1},
+      {"Runeweaver ", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(card_index_of(c.name), c.want) << c.name;
 }

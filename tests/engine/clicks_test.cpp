@@ -17,7 +17,6 @@ using test::Table;
 using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
-
 constexpr std::string_view kCenterBanishPrompt = "Choose a card from the center row to banish.";
 
 enum class Zone { hand, center, construct, viewer };
@@ -60,7 +59,8 @@ ActionMode mode_at(int i) { return static_cast<ActionMode>(i); }
 // constructs, a monster and a hero in the center row, plenty of Runes and
 // Power, and the viewer open on his discard pile.
 void lay_out(Table& t) {
-  t.hand(0, {cards::novice, cards::pikeman}).deck(0, {cards::vesk, cards::tavrin, cards::fiendbane});
+  t.hand(0, {cards::novice, cards::pikeman})
+      .deck(0, {cards::vesk, cards::tavrin, cards::fiendbane});
   t.discard(0, {cards::runeweaver}).constructs(0, {cards::dusk_ember, cards::dreadblade});
   t.center({cards::wailing_wisp, cards::fiendbane}).center_deck({cards::briar_hag, cards::maelis});
   t.g.turn_runes = 10;

@@ -42,18 +42,12 @@ TEST(HeroEffect, RunesPowerCardsAndHonor) {
     int runes, power, drawn, honor, construct_runes;
   };
   const Case cases[] = {
-      {cards::runeweaver, 2, 0, 0, 0, 0},
-      {cards::pikeman, 0, 1, 0, 0, 0},
-      {cards::shield_guard, 0, 2, 0, 0, 0},
-      {cards::novice, 1, 0, 0, 0, 0},
-      {cards::earthspeaker, 3, 0, 0, 0, 0},
-      {cards::tavrin, 0, 4, 0, 0, 0},
-      {cards::fox_caller, 1, 0, 1, 0, 0},
-      {cards::archon_kaleth, 0, 0, 3, 0, 0},
-      {cards::wildroot_acolyte, 1, 0, 0, 1, 0},
-      {cards::briar_hag, 0, 0, 1, 2, 0},
-      {cards::furnace_friar, 2, 0, 0, 0, 1},
-      {cards::glyph_werebeast, 2, 0, 0, 0, 0},
+      {cards::runeweaver, 2, 0, 0, 0, 0},       {cards::pikeman, 0, 1, 0, 0, 0},
+      {cards::shield_guard, 0, 2, 0, 0, 0},     {cards::novice, 1, 0, 0, 0, 0},
+      {cards::earthspeaker, 3, 0, 0, 0, 0},     {cards::tavrin, 0, 4, 0, 0, 0},
+      {cards::fox_caller, 1, 0, 1, 0, 0},       {cards::archon_kaleth, 0, 0, 3, 0, 0},
+      {cards::wildroot_acolyte, 1, 0, 0, 1, 0}, {cards::briar_hag, 0, 0, 1, 2, 0},
+      {cards::furnace_friar, 2, 0, 0, 0, 1},    {cards::glyph_werebeast, 2, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(card(c.hero).name);
@@ -99,9 +93,21 @@ TEST(BestMonsterSlot, StrongestWithinTheLimitLowerSlotOnATie) {
   };
   const CardId none = kNoCard;
   const Case cases[] = {
-      {"strongest within the limit", {cards::wailing_wisp, cards::stone_colossus, cards::storm_drake}, 6, 8, 1},
-      {"the limit excludes", {cards::wailing_wisp, cards::stone_colossus, cards::storm_drake}, 5, 8, 2},
-      {"a tie goes to the lower slot", {cards::wailing_wisp, cards::storm_drake, cards::deep_kraken}, 6, 8, 1},
+      {"strongest within the limit",
+       {cards::wailing_wisp, cards::stone_colossus, cards::storm_drake},
+       6,
+       8,
+       1},
+      {"the limit excludes",
+       {cards::wailing_wisp, cards::stone_colossus, cards::storm_drake},
+       5,
+       8,
+       2},
+      {"a tie goes to the lower slot",
+       {cards::wailing_wisp, cards::storm_drake, cards::deep_kraken},
+       6,
+       8,
+       1},
       {"Grave Imp when nothing else fits", {cards::stone_colossus, cards::herald_of_ruin}, 4, 8, 8},
       {"the stock is out of reach of last 5", {cards::stone_colossus}, 4, 5, -1},
       {"heroes and constructs are not monsters", {cards::tavrin, cards::dreadblade}, 99, 5, -1},
@@ -138,7 +144,12 @@ TEST(BestHeroSlot, DearestWithinTheLimitSkippingEmptyStocks) {
        0,
        99,
        -1},
-      {"empty slots are passed over", {none, none, none, none, none, cards::fox_caller}, 0, 0, 99, 5},
+      {"empty slots are passed over",
+       {none, none, none, none, none, cards::fox_caller},
+       0,
+       0,
+       99,
+       5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -313,7 +324,9 @@ TEST(HeroEffect, ComputerFreeDefeatTakesTheStrongestMonsterItMay) {
     CardId taken;
   };
   const Case cases[] = {
-      {cards::valdren, {cards::wailing_wisp, cards::stone_colossus, cards::herald_of_ruin}, cards::stone_colossus},
+      {cards::valdren,
+       {cards::wailing_wisp, cards::stone_colossus, cards::herald_of_ruin},
+       cards::stone_colossus},
       {cards::ilsen_warden,
        {cards::wailing_wisp, cards::stone_colossus, cards::flawed_horror},
        cards::flawed_horror},
@@ -366,7 +379,9 @@ TEST(HeroEffect, ComputerFreeAcquireTakesTheDearestHeroOntoTheDeck) {
 
 TEST(HeroEffect, ComputerPathfinderSageBanishesTheSlotItWasGiven) {
   Table t(2);
-  computer_turn(t).center({cards::fox_caller, cards::tavrin, cards::blightmaw}).center_deck({cards::earthspeaker});
+  computer_turn(t)
+      .center({cards::fox_caller, cards::tavrin, cards::blightmaw})
+      .center_deck({cards::earthspeaker});
   play(t, cards::pathfinder_sage, 1);
   EXPECT_EQ(cards_of(t.g.banished), (Cards{cards::tavrin}));
   EXPECT_EQ(t.g.center_row[1], cards::earthspeaker);

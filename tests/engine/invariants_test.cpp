@@ -32,12 +32,16 @@ TEST(Invariants, CatchEachKindOfDamage) {
       {"a card made from nothing", [](Game& g) { pile_append(g.discard[1], cards::maelis); },
        "Maelis is held 2 times, not 1"},
       {"a card lost", [](Game& g) { pile_clear(g.center_deck); }, "is held 0 times"},
-      {"a Runeweaver the stock never gave", [](Game& g) { pile_append(g.hand[0], cards::runeweaver); },
+      {"a Runeweaver the stock never gave",
+       [](Game& g) { pile_append(g.hand[0], cards::runeweaver); },
        "Runeweaver is held 1 times, not more than 0"},
       {"Grave Imp owned", [](Game& g) { pile_append(g.deck[2], cards::grave_imp); }, "Grave Imp"},
       {"a bad card id", [](Game& g) { pile_append(g.played[0], 60); }, "card id 60"},
       {"a hero in play as a construct",
-       [](Game& g) { pile_append(g.constructs[0], g.hand[0][0]); pile_remove_first(g.hand[0]); },
+       [](Game& g) {
+         pile_append(g.constructs[0], g.hand[0][0]);
+         pile_remove_first(g.hand[0]);
+       },
        "a non-construct in play"},
       {"a stock slot changed", [](Game& g) { g.center_row[kStockImpSlot] = cards::novice; },
        "a stock slot changed"},

@@ -19,7 +19,6 @@ using test::Table;
 using Cards = std::vector<CardId>;
 using Lines = std::vector<std::string>;
 
-
 constexpr std::string_view kGiveUpPrompt = "Choose a construct to put into your discard pile.";
 constexpr std::string_view kCenterBanishPrompt = "Choose a card from the center row to banish.";
 
@@ -41,8 +40,9 @@ TEST(MonsterReward, GivesTheRunesHonorAndCardsOfTheCard) {
     int runes, honor, draws;
   };
   const Case cases[] = {
-      {cards::grave_imp, 0, 1, 0}, {cards::storm_drake, 3, 3, 0},    {cards::wailing_wisp, 0, 1, 1},
-      {cards::goblin_prankster, 1, 1, 0}, {cards::stone_colossus, 0, 5, 2},
+      {cards::grave_imp, 0, 1, 0},      {cards::storm_drake, 3, 3, 0},
+      {cards::wailing_wisp, 0, 1, 1},   {cards::goblin_prankster, 1, 1, 0},
+      {cards::stone_colossus, 0, 5, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(card(c.monster).name);

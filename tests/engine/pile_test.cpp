@@ -20,10 +20,13 @@ TEST(Pile, AppendAndRemove) {
     Cards after;
   };
   const Case cases[] = {
-      {{5, 6, 7}, 0, {6, 7}},    {{5, 6, 7}, 1, {5, 7}},  {{5, 6, 7}, 2, {5, 6}},
+      {{5, 6, 7}, 0, {6, 7}},
+      {{5, 6, 7}, 1, {5, 7}},
+      {{5, 6, 7}, 2, {5, 6}},
       {{5, 6, 7}, 3, {5, 6, 7}},  // at the length: unchanged
       {{5, 6, 7}, 9, {5, 6, 7}},  // past it: unchanged
-      {{5}, 0, {}},               {{}, 0, {}},
+      {{5}, 0, {}},
+      {{}, 0, {}},
   };
   for (const Case& c : cases) {
     Pile p;
@@ -132,8 +135,8 @@ TEST(ReadNumber, ReadsLeadingDigitsOnly) {
     const char* text;
     int want;
   };
-  const Case cases[] = {{"90", 90}, {" 2 ", 2}, {"-5", -5}, {"abc", 0}, {"", 0},
-                        {"12ab", 12}, {"99999", 32767}, {"-99999", -32768}};
+  const Case cases[] = {{"90", 90}, {" 2 ", 2},   {"-5", -5},       {"abc", 0},
+                        {"", 0},    {"12ab", 12}, {"99999", 32767}, {"-99999", -32768}};
   for (const Case& c : cases) EXPECT_EQ(read_number(c.text), c.want) << c.text;
 }
 
