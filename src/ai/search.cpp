@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <string>
 
 #include "ai/candidates.h"
 #include "ai/evaluation.h"
@@ -79,6 +80,33 @@ void visit_position(Game& g, int seat, Put&& put) {
   for (int s = 0; s < 6; ++s) put(g.center_row[static_cast<std::size_t>(s)]);
 }
 
+// A checked run's proof that a restore brings the state back exactly: the
+// state is saved again into the next slot, free once the level below is
+// done, and the two records must agree value for value.
+void check_restore(Game& g, int slot) {
+  if (!g.search.check_failure.empty()) return;
+  save_state(g, slot + 1);
+  const Snapshot& saved = g.search.snapshots[static_cast<std::size_t>(slot)];
+  const Snapshot& again = g.search.snapshots[static_cast<std::size_t>(slot + 1)];
+  std::string& failure = g.search.check_failure;
+  if (again.length != saved.length) {
+    failure = "restore of slot " + std::to_string(slot) + " gave a record of " +
+              std::to_string(again.length) + " values, not " + std::to_string(saved.length);
+  } else if (again.mode != saved.mode) {
+    failure = "restore of slot " + std::to_string(slot) + " gave mode " +
+              std::string(mode_name(again.mode)) + ", not " + std::string(mode_name(saved.mode));
+  } else {
+    for (int i = 0; i < saved.length; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (again.values[at] == saved.values[at]) continue;
+      failure = "restore of slot " + std::to_string(slot) + " differs at value " +
+                std::to_string(i) + ": " + std::to_string(again.values[at]) + ", not " +
+                std::to_string(saved.values[at]);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 AiAction choose_action(Game& g) {
@@ -137,6 +165,8 @@ double pick_action(Game& g, int seat, AiAction& record, int depth) {
       best_row = i;
     }
     restore_state(g, slot);
+    if (g.search.check_restores) [[unlikely]]
+      check_restore(g, slot);
   }
   g.next_snapshot_slot = slot;
   record = level_row(g, depth, best_row);
@@ -172,6 +202,7 @@ double perform_action(Game& g, int seat, AiAction record, int depth) {
   }
 
   if (g.simulating == 0) {
+    if (g.search.after_real_action) g.search.after_real_action(g);
     if (record.kind == kEndActions) show_continue(g);
     start_turn(g);
     return 0;

@@ -13,6 +13,7 @@
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/turn.h"
+#include "state/invariants.h"
 #include "state/turn_file.h"
 
 namespace zarnith::sim {
@@ -54,12 +55,24 @@ void play_turns(Game& g, HeadlessBoard& board, const GameSetup& setup, GameResul
     ++result.turns;
     coming_turn = result.turns + 1;
     continue_clicked(g);
+    if (setup.check) check_now(g);
   }
   if (!write_error.empty()) throw RunError(write_error);
   result.finished = true;
 }
 
 }  // namespace
+
+void check_now(Game& g) {
+  if (!g.search.check_failure.empty()) throw CheckFailure(g.search.check_failure);
+  std::string broken = check_invariants(g);
+  if (!broken.empty()) throw CheckFailure(broken);
+}
+
+void arm_checks(Game& g) {
+  g.search.check_restores = true;
+  g.search.after_real_action = check_now;
+}
 
 std::vector<int> seat_totals(const Game& g) {
   std::vector<int> totals;
@@ -123,21 +136,38 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
     };
   }
 
-  new_game(g);
-  result.first_player = g.current_player;
-  // The first turn starts from the deal, which no change of turn writes.
-  if (setup.turn_files) {
-    write_text_file(turn_file_path(*setup.turn_files, seed, 1), turn_file_text(g));
-  }
-  start_turn(g);
-  play_turns(g, board, setup, result, coming_turn, write_error);
+  if (setup.check) arm_checks(g);
 
+  try {
+    new_game(g);
+    result.first_player = g.current_player;
+    if (setup.check) check_now(g);
+    // The first turn starts from the deal, which no change of turn writes.
+    if (setup.turn_files) {
+      write_text_file(turn_file_path(*setup.turn_files, seed, 1), turn_file_text(g));
+    }
+    start_turn(g);
+    play_turns(g, board, setup, result, coming_turn, write_error);
+  } catch (const CheckFailure& e) {
+    result.finished = false;
+    result.check_failed = true;
+    result.failed_turn = coming_turn;
+    result.failure = e.what();
+    result.stopped = "check failed in turn " + std::to_string(coming_turn) + ": " + e.what();
+  }
+
+  if (result.check_failed) {
+    // A broken state is not read further: its piles may not hold what they claim.
+    if (setup.keep_log) result.log = std::move(board.log);
+    return result;
+  }
   result.totals = seat_totals(g);
   for (int seat = 0; seat < g.player_count; ++seat) {
     result.honor_points.push_back(g.honor_points[static_cast<std::size_t>(seat)]);
   }
   if (result.finished) result.winners = best_seats(result.totals);
   if (setup.keep_log) result.log = std::move(board.log);
+  if (setup.keep_final_state && !result.check_failed) result.final_state = turn_file_text(g);
   return result;
 }
 

@@ -27,6 +27,11 @@ struct GameSetup {
   int turn_limit = kTurnLimit;
   // Where every turn file of the game goes, when set.
   std::optional<std::filesystem::path> turn_files;
+  // Check the invariants after every real action and every restore in the
+  // search; the first failure stops the game.
+  bool check = false;
+  // Keep the turn file of the final state in the result.
+  bool keep_final_state = false;
 };
 
 struct GameResult {
@@ -43,6 +48,12 @@ struct GameResult {
   std::vector<double> step_seconds;
   std::uint64_t nodes = 0;
   std::vector<std::string> log;
+  // A checked game that broke an invariant: what broke, and in which turn
+  // (numbered as the turn files are). The game is also unfinished.
+  bool check_failed = false;
+  int failed_turn = 0;
+  std::string failure;
+  std::string final_state;  // the turn file text, when asked for
 };
 
 // A failure that makes the whole run pointless, such as a turn file that
@@ -63,6 +74,18 @@ std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::u
                                      int turn);
 // Writes a file whole; throws RunError naming the file when it cannot.
 void write_text_file(const std::filesystem::path& path, const std::string& text);
+
+// Thrown by a checked game's hooks at the first broken invariant.
+class CheckFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The hooks a checked game runs: after each real action (and wherever else
+// the caller asks) the invariants hold and every restore in the search has
+// brought the state back exactly; otherwise throws CheckFailure.
+void check_now(Game& g);
+void arm_checks(Game& g);
 
 // Plays one game from new_game to end_game, or until it is stopped as
 // unfinished. Throws RunError when a turn file cannot be written.

@@ -12,14 +12,17 @@ namespace {
 constexpr std::string_view kUsage =
     "usage:\n"
     "  zarnith-sim play [--games N] [--players P] [--honor H] [--seed S] [--jobs J]\n"
-    "                   [--names A,B,C,D] [--log] [--turn-files DIR] [--json]\n"
+    "                   [--names A,B,C,D] [--log] [--turn-files DIR] [--json] [--check]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
+    "  zarnith-sim bench [--positions DIR]\n"
     "\n"
     "  play  plays N games between computer players (default 1) and prints each game's\n"
     "        result and a summary; game i uses seed S + i.\n"
     "  turn  lets the computer play the actions of the seat to move in a turn file.\n"
     "  deal  deals a new game and writes its turn file.\n"
+    "  bench plays a fixed set of games and one computer step from each turn file in\n"
+    "        DIR, and prints the positions searched and a hash of the final states.\n"
     "\n"
     "  --games N        1 to 1000000\n"
     "  --players P      2 to 4 (play: default 4)\n"
@@ -31,9 +34,12 @@ constexpr std::string_view kUsage =
     "  --turn-files DIR write the turn file at every change of turn as DIR/<seed>-<turn>.txt\n"
     "  --json           print the results as one JSON document\n"
     "  --turn-file IN   the turn file to play from\n"
-    "  --out OUT        write the resulting turn file to OUT instead of standard output\n";
+    "  --out OUT        write the resulting turn file to OUT instead of standard output\n"
+    "  --check          check the game's invariants after every action and every restore\n"
+    "                   in the search; a failure stops the game and names its seed and turn\n"
+    "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n";
 
-constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4;
+constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8;
 
 using Setter = std::function<bool(Options&, std::string_view, std::string&)>;
 
@@ -151,6 +157,8 @@ const std::vector<OptionSpec>& option_specs() {
       {"--json", false, kPlay, flag(&Options::json)},
       {"--turn-file", true, kTurn, path(&Options::turn_file)},
       {"--out", true, kTurn | kDeal, optional_path(&Options::out)},
+      {"--check", false, kPlay, flag(&Options::check)},
+      {"--positions", true, kBench, path(&Options::positions)},
   };
   return specs;
 }
@@ -163,6 +171,8 @@ std::string_view command_name(Command c) {
       return "turn";
     case Command::deal:
       return "deal";
+    case Command::bench:
+      return "bench";
     case Command::help:
       break;
   }
@@ -177,6 +187,8 @@ unsigned command_bit(Command c) {
       return kTurn;
     case Command::deal:
       return kDeal;
+    case Command::bench:
+      return kBench;
     case Command::help:
       break;
   }
@@ -212,6 +224,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     options.command = Command::turn;
   } else if (first == "deal") {
     options.command = Command::deal;
+  } else if (first == "bench") {
+    options.command = Command::bench;
   } else {
     error = "unknown command \"" + std::string(first) + "\"";
     return false;

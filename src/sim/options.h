@@ -12,7 +12,7 @@
 
 namespace zarnith::sim {
 
-enum class Command { play, turn, deal, help };
+enum class Command { play, turn, deal, bench, help };
 
 inline constexpr std::array<std::string_view, 4> kDefaultNames{"Blue", "Red", "Yellow", "Green"};
 
@@ -29,9 +29,11 @@ struct Options {
                                    std::string(kDefaultNames[2]), std::string(kDefaultNames[3])};
   bool log = false;
   bool json = false;
-  std::optional<std::filesystem::path> turn_files;  // play: a folder for the turn files
-  std::filesystem::path turn_file;                  // turn: the file to play from
-  std::optional<std::filesystem::path> out;         // turn, deal: where the turn file goes
+  std::optional<std::filesystem::path> turn_files;      // play: a folder for the turn files
+  std::filesystem::path turn_file;                      // turn: the file to play from
+  std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
+  bool check = false;                                   // play: check the invariants throughout
+  std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
 };
 
 // The honor pool the settings dialog gives for a number of players.

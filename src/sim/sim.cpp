@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "sim/bench.h"
 #include "sim/games.h"
 #include "sim/options.h"
 #include "sim/report.h"
@@ -62,6 +63,7 @@ GameSetup setup_of(const Options& options) {
   setup.names = options.names;
   setup.keep_log = options.log;
   setup.turn_files = options.turn_files;
+  setup.check = options.check;
   return setup;
 }
 
@@ -87,6 +89,7 @@ int run_play(const Options& options, std::ostream& out, std::ostream& err, bool 
   SummaryBuilder summary(options.players);
   ProgressBar progress(err, options.games, err_is_terminal && options.games > kFewGames);
   int unfinished = 0;
+  int check_failures = 0;
 
   report->begin(run);
   progress.show(0);
@@ -96,6 +99,11 @@ int run_play(const Options& options, std::ostream& out, std::ostream& err, bool 
                  summary.add(result);
                  if (!result.finished) ++unfinished;
                  progress.clear();
+                 if (result.check_failed) {
+                   ++check_failures;
+                   err << "zarnith-sim: check failed: seed " << result.seed << ", turn "
+                       << result.failed_turn << ": " << result.failure << "\n";
+                 }
                  report->game(index, result);
                  out.flush();
                  progress.show(index + 1);
@@ -110,6 +118,10 @@ int run_play(const Options& options, std::ostream& out, std::ostream& err, bool 
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   report->end(summary.finish(wall.count()));
   out.flush();
+  if (check_failures > 0) {
+    err << "zarnith-sim: check failed in " << check_failures << " of " << options.games
+        << (options.games == 1 ? " game\n" : " games\n");
+  }
   return unfinished > 0 ? kUnfinished : kOk;
 }
 
@@ -136,6 +148,8 @@ int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_turn(options, seed_of(options), out, err);
       case Command::deal:
         return run_deal(options, seed_of(options), out, err);
+      case Command::bench:
+        return run_bench(options, out, err);
     }
   } catch (const std::exception& e) {
     err << "zarnith-sim: " << e.what() << "\n";

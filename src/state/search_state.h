@@ -17,6 +17,8 @@
 
 namespace zarnith {
 
+struct Game;
+
 struct Snapshot {
   std::vector<std::int16_t> values;  // the state record; may hold stale values past `length`
   int length = 0;
@@ -141,6 +143,13 @@ struct SearchState {
   // When set, asked instead of `seen` with each position's text key: the
   // table can then be checked against a plain list of texts.
   SeenCheck seen_check;
+  // Checked runs only. Called after each action a computer seat takes for
+  // real, before the next seat's turn starts.
+  std::function<void(Game&)> after_real_action;
+  // Checked runs only: each restore is compared with the record it came from,
+  // and the first difference is kept here for the caller to report.
+  bool check_restores = false;
+  std::string check_failure;
 };
 
 }  // namespace zarnith

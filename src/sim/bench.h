@@ -1,0 +1,21 @@
+// `bench`: a fixed workload for the computer players whose figures change
+// exactly when what the search chooses changes.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+#include "sim/options.h"
+
+namespace zarnith::sim {
+
+// FNV-1a, 64 bits, continued from `hash`.
+std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce484222325ULL);
+
+// Plays the fixed games and one computer step from each turn file in
+// options.positions, then prints one line: the positions searched and a hash
+// of every final state.
+int run_bench(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace zarnith::sim

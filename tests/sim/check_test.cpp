@@ -1,0 +1,167 @@
+// Checked games: the invariants and the search's restores are watched
+// throughout, and a broken state stops the game with its seed and turn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/search.h"
+#include "engine/deal.h"
+#include "engine/headless_board.h"
+#include "sim/bench.h"
+#include "sim/games.h"
+#include "sim/sim.h"
+#include "sim_test_support.h"
+
+namespace zarnith::sim {
+namespace {
+
+using test::sim;
+using test::SimRun;
+
+// A freshly dealt game between computer seats.
+struct Dealt {
+  HeadlessBoard board;
+  std::unique_ptr<Game> game;
+  Game& g;
+
+  Dealt(int players, std::uint64_t seed) : game(std::make_unique<Game>(board, seed)), g(*game) {
+    board.current_settings.number_of_players = std::to_string(players);
+    board.current_settings.honor = std::to_string(default_honor(players));
+    g.human_seat = kNoSeat;
+    new_game(g);
+  }
+};
+
+std::string check_failure_of(Game& g) {
+  try {
+    check_now(g);
+  } catch (const CheckFailure& e) {
+    return e.what();
+  }
+  return {};
+}
+
+TEST(Check, GamesOfEverySizePass) {
+  for (const char* players : {"2", "3", "4"}) {
+    const SimRun r = sim(
+        {"play", "--games", "4", "--players", players, "--seed", "11", "--check", "--jobs", "2"});
+    EXPECT_EQ(r.code, kOk) << players << " players: " << r.err;
+    EXPECT_EQ(r.err.find("check failed"), std::string::npos) << r.err;
+  }
+}
+
+TEST(Check, ASoundDealPasses) {
+  Dealt d(4, 5);
+  EXPECT_EQ(check_failure_of(d.g), "");
+}
+
+TEST(Check, DamagedStatesAreCaught) {
+  struct Damage {
+    const char* what;
+    void (*apply)(Game&);
+  };
+  const std::vector<Damage> damages{
+      {"a card copied into a hand", [](Game& g) { pile_append(g.hand[0], g.deck[0][0]); }},
+      {"a card lost from the center deck", [](Game& g) { pile_remove_at(g.center_deck, 0); }},
+      {"a pile longer than it can be", [](Game& g) { g.discard[0].n = 600; }},
+      {"a center slot that is no card", [](Game& g) { g.center_row[2] = 9999; }},
+      {"an unknown mode", [](Game& g) { g.action_mode = static_cast<ActionMode>(77); }},
+      {"a failed restore noted by the search",
+       [](Game& g) { g.search.check_failure = "restore of slot 1 differs"; }},
+  };
+  for (const Damage& damage : damages) {
+    Dealt d(3, 7);
+    damage.apply(d.g);
+    EXPECT_NE(check_failure_of(d.g), "") << damage.what;
+  }
+}
+
+// The hook runs after the action is carried out and before the next turn
+// starts, so a game never goes on from a broken state.
+TEST(Check, ARealActionOnADamagedStateStopsBeforeTheNextTurn) {
+  Dealt d(2, 3);
+  arm_checks(d.g);
+  pile_append(d.g.hand[d.g.current_player], d.g.center_deck[0]);
+  const int player = d.g.current_player;
+  EXPECT_THROW(perform_action(d.g, player, AiAction{kEndActions, 0, 0}, 0), CheckFailure);
+  EXPECT_EQ(d.g.current_player, player);
+}
+
+// A seat with Runes to spend and no card in hand to play first has choices
+// to weigh, so the search goes down more than one level.
+void give_choices(Game& g) {
+  pile_clear(g.hand[static_cast<std::size_t>(g.current_player)]);
+  g.turn_runes = 8;
+}
+
+// A restore that reads back short leaves the state as the deeper search left
+// it; the record saved again then differs from the one restored.
+TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
+  Dealt d(2, 9);
+  give_choices(d.g);
+  d.g.search.check_restores = true;
+  Game* g = &d.g;
+  d.g.search.seen_check = [g](const std::string&) {
+    g->search.snapshots[1].length = 5;
+    return false;
+  };
+  choose_action(d.g);
+  EXPECT_NE(d.g.search.check_failure.find("restore of slot"), std::string::npos)
+      << d.g.search.check_failure;
+  EXPECT_NE(check_failure_of(d.g), "");
+}
+
+TEST(Check, SoundRestoresLeaveNothingToReport) {
+  Dealt d(4, 2);
+  give_choices(d.g);
+  d.g.search.check_restores = true;
+  choose_action(d.g);
+  EXPECT_GT(d.g.search.nodes, 1u);
+  EXPECT_EQ(d.g.search.check_failure, "");
+}
+
+std::filesystem::path repository() {
+  for (std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path();
+       dir.has_relative_path(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "bench" / "signature.txt")) return dir;
+  }
+  return {};
+}
+
+TEST(Bench, HashIsFnv1a) {
+  EXPECT_EQ(fnv1a(""), 0xcbf29ce484222325ULL);
+  EXPECT_EQ(fnv1a("a"), 0xaf63dc4c8601ec8cULL);
+  EXPECT_EQ(fnv1a("b", fnv1a("a")), fnv1a("ab"));
+}
+
+TEST(Bench, RefusesAFolderItCannotRead) {
+  test::ScratchFolder folder;
+  const SimRun missing = sim({"bench", "--positions", (folder / "none").string()});
+  EXPECT_EQ(missing.code, kBadInput);
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+
+  test::write_file(folder / "odd.txt", "1\n");
+  const SimRun unnamed = sim({"bench", "--positions", folder.path().string()});
+  EXPECT_EQ(unnamed.code, kBadInput);
+  EXPECT_NE(unnamed.err.find("_2p, _3p or _4p"), std::string::npos) << unnamed.err;
+}
+
+// What the computer players choose is pinned here: a change to the search
+// that alters any choice changes this line.
+TEST(Bench, MatchesTheSignatureKeptInTheRepository) {
+  const std::filesystem::path root = repository();
+  ASSERT_FALSE(root.empty()) << "bench/signature.txt not found";
+  const SimRun r = sim({"bench", "--positions", (root / "bench" / "positions").string()});
+  ASSERT_EQ(r.code, kOk) << r.err;
+  EXPECT_EQ(r.out, test::read_file(root / "bench" / "signature.txt"))
+      << "The computer players now choose differently. If that is intended, run\n"
+         "  zarnith-sim bench > bench/signature.txt\n"
+         "from the repository folder and commit the new line together with the change,\n"
+         "saying in the message why the choices changed.";
+}
+
+}  // namespace
+}  // namespace zarnith::sim
