@@ -240,40 +240,40 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* known = nullptr;
     for (const OptionSpec& s : option_specs()) {
-      if (s.name == name) spec = &s;
+      if (s.name == name) known = &s;
     }
-    if (spec == nullptr || (spec->commands & command_bit(options.command)) == 0) {
+    if (known == nullptr || (known->commands & command_bit(options.command)) == 0) {
       error = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
               std::string(arg) + " for " + std::string(command_name(options.command));
       return false;
     }
-    if (!given.insert(spec->name).second) {
-      error = std::string(spec->name) + " is given twice";
+    if (!given.insert(known->name).second) {
+      error = std::string(known->name) + " is given twice";
       return false;
     }
     std::string_view value;
-    if (spec->takes_value) {
+    if (known->takes_value) {
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
         value = args[++i];
       } else {
-        error = std::string(spec->name) + " needs a value";
+        error = std::string(known->name) + " needs a value";
         return false;
       }
       if (value.empty()) {
-        error = std::string(spec->name) + " needs a value";
+        error = std::string(known->name) + " needs a value";
         return false;
       }
     } else if (equals != std::string_view::npos) {
-      error = std::string(spec->name) + " takes no value";
+      error = std::string(known->name) + " takes no value";
       return false;
     }
     std::string why;
-    if (!spec->set(options, value, why)) {
-      error = std::string(spec->name) + " " + why + " (got \"" + std::string(value) + "\")";
+    if (!known->set(options, value, why)) {
+      error = std::string(known->name) + " " + why + " (got \"" + std::string(value) + "\")";
       return false;
     }
   }
