@@ -90,8 +90,8 @@ double evaluate_position(Game& g, int seat) { return evaluate_position(g, seat, 
 double evaluate_position(Game& g, int seat, int endgame_pool) {
   const Tally t = tally_cards(g, seat);
   int owned = t.cost;
-  int honor = g.honor_points[static_cast<std::size_t>(seat)] + t.honor;
-  for (CardId c : g.constructs[static_cast<std::size_t>(seat)]) {
+  int honor = g.honor_points[seat] + t.honor;
+  for (CardId c : g.constructs[seat]) {
     owned += 2 * worth(c).cost;
     honor += worth(c).honor;
   }

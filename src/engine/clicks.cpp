@@ -41,15 +41,14 @@ void banish_from(Game& g, Pile& pile, int position) {
 // its own, which then stays pending instead of the turn going on.
 void take_free(Game& g, int slot) {
   g.action_mode = ActionMode::action;
-  take_card(g, g.human_seat, slot, kFree);
+  take_card(g, g.human_seat, slot, TakeMode::free);
   if (g.action_mode == ActionMode::action) resume_action(g);
 }
 
 void give_up_construct(Game& g, int position) {
   Pile& built = human_pile(g, g.constructs);
   const CardId k = built[position];
-  append(g, g.player_names[static_cast<std::size_t>(g.human_seat)], " puts ", card(k).name,
-         " into their discard pile.");
+  append(g, g.player_names[g.human_seat], " puts ", card(k).name, " into their discard pile.");
   pile_append(human_pile(g, g.discard), k);
   remove_construct(g, g.human_seat, position);
   refresh_lists(g);
@@ -99,7 +98,7 @@ void center_clicked(Game& g, int slot) {
       break;
     case ActionMode::free_hero:
       if (offered.is_hero() && offered.cost <= g.choice_limit) {
-        take_card(g, g.human_seat, slot, kToDeckTop);
+        take_card(g, g.human_seat, slot, TakeMode::to_deck_top);
         resume_action(g);
       }
       break;
@@ -171,8 +170,7 @@ void autoplay(Game& g) {
   for (int i = 0; i < n; ++i) {
     const Pile& built = human_pile(g, g.constructs);
     if (i >= built.n) break;
-    const bool usable =
-        g.construct_used[static_cast<std::size_t>(seat)][static_cast<std::size_t>(i)] == 0;
+    const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
     if (usable && card(built[i]).decisionless) use_construct(g, seat, i);
   }
 

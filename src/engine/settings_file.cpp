@@ -4,28 +4,20 @@
 #include <optional>
 #include <vector>
 
+#include "state/numbers.h"
+#include "state/rules.h"
+
 namespace zarnith {
 
 namespace {
 
 constexpr int kMaxHonor = 32767;
 
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// A whole number of at most five digits, blanks around it allowed.
+// A whole number from 0 up, blanks around it allowed.
 std::optional<int> whole_number(std::string_view text) {
-  const std::string_view s = trim_blanks(text);
-  if (s.empty() || s.size() > 5) return std::nullopt;
-  int value = 0;
-  for (const char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+  const std::optional<long> n = parse_integer(text);
+  if (!n || *n < 0 || trim_blanks(text).front() == '-') return std::nullopt;
+  return static_cast<int>(*n);
 }
 
 // The lines of the file, without their line ends. A last line without a line
@@ -59,7 +51,7 @@ std::string number_line(int value) { return " " + std::to_string(value) + " "; }
 
 bool valid_player_count(std::string_view text) {
   const auto n = whole_number(text);
-  return n && trim_blanks(text).size() == 1 && *n >= 2 && *n <= 4;
+  return n && trim_blanks(text).size() == 1 && *n >= kMinPlayers && *n <= kMaxPlayers;
 }
 
 bool valid_honor(std::string_view text) {

@@ -199,12 +199,6 @@ bool is_help(std::string_view arg) { return arg == "--help" || arg == "-h" || ar
 
 }  // namespace
 
-int default_honor(int players) {
-  if (players == 2) return 60;
-  if (players == 3) return 75;
-  return 90;
-}
-
 std::string_view usage() { return kUsage; }
 
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/rules.h"
+
 namespace zarnith::sim {
 
 enum class Command { play, turn, deal, bench, help };
@@ -35,9 +37,6 @@ struct Options {
   bool check = false;                                   // play: check the invariants throughout
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
 };
-
-// The honor pool the settings dialog gives for a number of players.
-int default_honor(int players);
 
 // Reads the arguments after the program name. On failure returns false and
 // says what is wrong in `error` (one line, without the usage text).

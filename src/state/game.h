@@ -10,21 +10,19 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "cards/card_table.h"
 #include "state/action_mode.h"
 #include "state/pile.h"
+#include "state/rules.h"
 #include "state/search_state.h"
 
 namespace zarnith {
 
+// The two interfaces a game talks through, declared by the engine above.
 class Board;
+class ComputerPlayer;
 
-inline constexpr int kCenterSlots = 10;  // 0-5 center row, 6-8 stock, 9 unused
-inline constexpr int kStockRuneweaverSlot = 6;
-inline constexpr int kStockGuardSlot = 7;
-inline constexpr int kStockImpSlot = 8;
 inline constexpr int kNoSeat = -1;
 
 // The four figures of the last position evaluation, kept as the board's
@@ -46,6 +44,8 @@ struct Game {
 
   // --- what the game talks to
   Board& board;
+  // Who decides for each computer seat; a seat nobody plays ends its actions.
+  PerSeat<ComputerPlayer*> computer_players{};
   std::mt19937_64 rng;
   // Folder of settings.txt and save.txt; empty: no save.txt is written.
   std::filesystem::path data_dir;
@@ -63,13 +63,13 @@ struct Game {
   // One value per constructs slot: 0 usable, 1 used or passive, 2 and 3 an
   // Elderbark Rod half used. The value beside a pile's end is kept too: it
   // travels in the state record.
-  std::array<std::array<std::int16_t, kPileCapacity + 1>, kSeatRows> construct_used{};
+  PerSeat<std::array<std::int16_t, kPileCapacity + 1>> construct_used{};
   Pile center_deck{}, banished{};
   std::array<CardId, kCenterSlots> center_row{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
   // --- per seat
-  std::array<std::int16_t, kSeatRows> honor_points{};
-  std::array<std::string, kSeatRows> player_names{};
+  PerSeat<std::int16_t> honor_points{};
+  PerSeat<std::string> player_names{};
 
   // --- turn and game values
   std::int16_t player_count = 2;
@@ -79,8 +79,8 @@ struct Game {
   // The honor pool as a number: a pool text that does not read as a number
   // is 0 from the moment it is dealt.
   std::int16_t honor_pool = 0;
-  std::int16_t runeweaver_stock = 30;
-  std::int16_t guard_stock = 29;
+  std::int16_t runeweaver_stock = kRuneweaverStock;
+  std::int16_t guard_stock = kGuardStock;
   std::int16_t turn_runes = 0;
   std::int16_t turn_power = 0;
   std::int16_t cog_runes = 0;
@@ -92,8 +92,9 @@ struct Game {
   std::int16_t extra_turns = 0;
   std::int16_t choice_limit = 0;
   ActionMode action_mode = ActionMode::action;
-  std::int16_t simulating = 0;
-  std::int32_t next_snapshot_slot = 1;
+  // True while a computer player searches ahead: display work and shuffling
+  // are off. Never part of the state record.
+  bool simulating = false;
 
   // --- computer players
   EvaluationFigures figures;
@@ -103,16 +104,6 @@ struct Game {
 // The seat of the person at the board, tested in one place.
 inline bool is_human(const Game& g, int seat) { return seat == g.human_seat; }
 // The person decides (prompts and waits) only on his own turn, outside a search.
-inline bool human_decides(const Game& g) {
-  return is_human(g, g.current_player) && g.simulating == 0;
-}
-
-// Reads a text as a number the way the settings are read: leading blanks,
-// an optional sign and digits; anything else reads as 0. Clamped to 16 bits.
-std::int16_t read_number(std::string_view text);
-
-// Length of a seat's row, with the board's diagnostics for a seat beyond the
-// four the board has room for and for a pile that has grown implausibly.
-int pile_length(Game& g, const PlayerPile& pile, int seat);
+inline bool human_decides(const Game& g) { return is_human(g, g.current_player) && !g.simulating; }
 
 }  // namespace zarnith

@@ -130,6 +130,9 @@ using SeenCheck = std::function<bool(const std::string& key)>;
 
 struct SearchState {
   std::vector<Snapshot> snapshots;  // slot 0: turn file and self-check
+  // The slot the next search level saves into: one per level, from 1 up, and
+  // back to 1 whenever a search has come back to its top.
+  int next_snapshot_slot = 1;
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer

@@ -11,6 +11,7 @@
 
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
+#include "version.h"
 
 namespace zarnith::ui {
 
@@ -52,7 +53,7 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
     return 0;
   }
   if (parser.isSet("version")) {
-    std::printf("zarnith %s\n", BoardWindow::kVersion);
+    std::printf("zarnith %s\n", zarnith::kVersion);
     return 0;
   }
   if (!parser.positionalArguments().isEmpty()) {
@@ -105,7 +106,7 @@ int run_zarnith(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("zarnith");
-  QCoreApplication::setApplicationVersion(BoardWindow::kVersion);
+  QCoreApplication::setApplicationVersion(zarnith::kVersion);
 
   QCommandLineParser parser;
   Options options;

@@ -19,8 +19,7 @@ constexpr std::array<Zone, 3> kActivityZones{Zone::opponent_played, Zone::oppone
 bool BoardWindow::activity_open() const { return !white_->isHidden(); }
 
 void BoardWindow::open_ai_display(const Game& g) {
-  activity_caption_->setText(
-      to_qstring(g.player_names[static_cast<std::size_t>(g.current_player)]) + " Played: ");
+  activity_caption_->setText(to_qstring(g.player_names[g.current_player]) + " Played: ");
   if (activity_open()) return;
   activity_caption_->show();
   bought_caption_->show();
@@ -28,23 +27,23 @@ void BoardWindow::open_ai_display(const Game& g) {
   hide_piles();
 }
 
-void BoardWindow::add_ai_play(const Game& g, CardId card, int mark) {
+void BoardWindow::add_ai_play(const Game& g, CardId card, bool marked) {
   // A missing card never reaches the board: the rules report it.
   if (card < 0 || card >= kCardCount) return;
   open_ai_display(g);
-  add_activity(Zone::opponent_played, card, mark == 1);
+  add_activity(Zone::opponent_played, card, marked);
 }
 
-void BoardWindow::add_ai_buy(const Game& g, CardId card, int mode) {
+void BoardWindow::add_ai_buy(const Game& g, CardId card, bool marked) {
   open_ai_display(g);
   if (card < 0 || card >= kCardCount) return;
-  add_activity(Zone::opponent_bought, card, mode == 1);
+  add_activity(Zone::opponent_bought, card, marked);
 }
 
-void BoardWindow::add_ai_defeat(const Game& g, CardId card, int mode) {
+void BoardWindow::add_ai_defeat(const Game& g, CardId card, bool marked) {
   open_ai_display(g);
   if (card < 0 || card >= kCardCount) return;
-  add_activity(Zone::opponent_defeated, card, mode == 1);
+  add_activity(Zone::opponent_defeated, card, marked);
 }
 
 // The card goes into the first free box of its column; a marked card (a

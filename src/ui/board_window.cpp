@@ -14,6 +14,7 @@
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/text.h"
+#include "version.h"
 
 namespace zarnith::ui {
 
@@ -81,6 +82,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
     : QMainWindow(parent), dialogs_(dialogs) {
   game_ = start.seed ? std::make_unique<Game>(*this, *start.seed) : std::make_unique<Game>(*this);
   game_->human_seat = 0;
+  seat_computer_players(*game_, computer_player_);
   game_->data_dir = start.data_dir;
 
   setObjectName(QStringLiteral("ZarnithAI"));

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "ai/search.h"
 #include "engine/board.h"
 #include "state/game.h"
 #include "ui/layout.h"
@@ -45,7 +46,7 @@ enum class Zone {
   opponent_bought,
   opponent_defeated,
 };
-inline constexpr int kZoneCount = 7;
+inline constexpr int kZoneCount = static_cast<int>(Zone::opponent_defeated) + 1;
 
 struct BoardStart {
   // The game's random generator; from the system when not given.
@@ -57,7 +58,6 @@ struct BoardStart {
 class BoardWindow : public QMainWindow, public Board {
   Q_OBJECT
  public:
-  static constexpr const char* kVersion = "0.3";
   static constexpr int kScoreRows = 4;
 
   BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent = nullptr);
@@ -101,9 +101,9 @@ class BoardWindow : public QMainWindow, public Board {
   void hide_prompt() override;
   void show_piles() override;
   void hide_piles() override;
-  void add_ai_play(const Game& g, CardId card, int mark) override;
-  void add_ai_buy(const Game& g, CardId card, int mode) override;
-  void add_ai_defeat(const Game& g, CardId card, int mode) override;
+  void add_ai_play(const Game& g, CardId card, bool marked) override;
+  void add_ai_buy(const Game& g, CardId card, bool marked) override;
+  void add_ai_defeat(const Game& g, CardId card, bool marked) override;
   void hide_choices() override;
   void show_continue() override;
   void show_done_button(std::string_view caption) override;
@@ -177,6 +177,7 @@ class BoardWindow : public QMainWindow, public Board {
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
+  SearchPlayer computer_player_;
   std::unique_ptr<Game> game_;
   PictureStore pictures_;
   QString version_;

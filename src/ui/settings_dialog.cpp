@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "engine/settings_file.h"
+#include "state/rules.h"
+#include "state/text_files.h"
 #include "ui/layout.h"
 #include "ui/text.h"
 
@@ -139,23 +141,12 @@ void SettingsDialog::set_values(const Settings& settings) {
 }
 
 void SettingsDialog::players_chosen(int index) {
-  const QString players = players_->itemText(index);
-  if (players == QLatin1String("2")) {
-    honor_->setText(QStringLiteral("60"));
-  } else if (players == QLatin1String("3")) {
-    honor_->setText(QStringLiteral("75"));
-  } else {
-    honor_->setText(QStringLiteral("90"));
-  }
+  honor_->setText(QString::number(default_honor(players_->itemText(index).toInt())));
 }
 
 bool SettingsDialog::save() const {
-  const Settings s = values();
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << settings_file_text(s);
-  out.close();
-  return static_cast<bool>(out);
+  std::string why;
+  return write_file_safely(file_, settings_file_text(values()), why);
 }
 
 void SettingsDialog::save_clicked() {

@@ -31,7 +31,7 @@ void play(Table& t, CardId hero, std::int16_t option = 0) {
   if (is_human(t.g, p)) {
     play_card(t.g, hero, nullptr);
   } else {
-    const AiAction record{kPlayHandCard, 0, option};
+    const AiAction record{ActionKind::play, 0, option};
     play_card(t.g, hero, &record);
   }
 }

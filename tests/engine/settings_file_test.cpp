@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"raw comma-split file is not shifted",
                  " 2 \r\n4\r\n90\r\nA,B\r\nC\r\nD\r\nE\r\n 0 \r\n", true, 7, "4", "90", "A,B", "E",
                  false}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) {
+    [](const ::testing::TestParamInfo<ReadCase>& param_info) {
       std::string name;
-      for (const char c : std::string(info.param.what)) {
+      for (const char c : std::string(param_info.param.what)) {
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       }
       return name;

@@ -416,7 +416,7 @@ TEST(RedoTurn, RefusesAFileItCannotUseAndChangesNothing) {
       {"missing", [](const DataDir&, const std::string&) {},
        "Cannot redo the turn: save.txt is missing."},
       {"a folder", [](const DataDir& d, const std::string&) { fs::create_directory(d.save_txt()); },
-       "Cannot redo the turn: save.txt cannot be read."},
+       "Cannot redo the turn: save.txt is a folder."},
       {"empty", [](const DataDir& d, const std::string&) { d.write(""); },
        "Cannot redo the turn: save.txt is empty."},
       {"short",

@@ -17,8 +17,8 @@ bool have_python() { return std::system("python3 -c '' >/dev/null 2>&1") == 0; }
 // The interface check lives beside the repository, in shared/checks.
 std::filesystem::path contract_script() {
   if (const char* given = std::getenv("ZARNITH_SIM_CONTRACT")) return given;
-  for (std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path();
-       dir.has_relative_path(); dir = dir.parent_path()) {
+  for (std::filesystem::path dir = ZARNITH_SOURCE_DIR; dir.has_relative_path();
+       dir = dir.parent_path()) {
     const auto script = dir / "shared" / "checks" / "sim-contract";
     if (std::filesystem::exists(script)) return script;
   }

@@ -189,8 +189,6 @@ void BoardTest::the_activity_area_places_cards_data() {
       << "imgOpponentPlayed" << 2 << 1 << TwipPoint{4400, 880};
   QTest::newRow("a card taken for nothing stands out")
       << "imgOpponentBought" << 1 << 1 << TwipPoint{8480, 480};
-  QTest::newRow("a card put on the deck does not")
-      << "imgOpponentBought" << 3 << 3 << TwipPoint{8280, 1280};
   QTest::newRow("defeated monsters in their own column")
       << "imgOpponentDefeated" << 2 << 0 << TwipPoint{10800, 880};
   QTest::newRow("a column past its 41 boxes grows")
@@ -208,7 +206,7 @@ void BoardTest::the_activity_area_places_cards() {
   g.current_player = 1;
   const CardId c = family == "imgOpponentDefeated" ? cards::grave_imp : cards::vesk;
   for (int i = 0; i < count; ++i) {
-    const int m = i == count - 1 ? mark : 0;
+    const bool m = i == count - 1 && mark == 1;
     if (family == "imgOpponentPlayed") t.window->add_ai_play(g, c, m);
     if (family == "imgOpponentBought") t.window->add_ai_buy(g, c, m);
     if (family == "imgOpponentDefeated") t.window->add_ai_defeat(g, c, m);
