@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <tuple>
 
 #include "ai/candidates.h"
 #include "ai/evaluation.h"
@@ -102,6 +103,40 @@ void check_restore(Game& g, int slot) {
   }
 }
 
+// The account of a search, kept only while somebody asks for it. Each level
+// notes where the line of the row it just tried ends, and of its best row;
+// the top level's best is the chosen line.
+std::pair<EvaluationFigures, bool>& row_end(Game& g, int depth) {
+  auto& ends = g.search.row_end;
+  if (ends.size() <= static_cast<std::size_t>(depth))
+    ends.resize(static_cast<std::size_t>(depth) + 1);
+  return ends[static_cast<std::size_t>(depth)];
+}
+
+std::pair<EvaluationFigures, bool>& best_end(Game& g, int depth) {
+  auto& ends = g.search.best_end;
+  if (ends.size() <= static_cast<std::size_t>(depth))
+    ends.resize(static_cast<std::size_t>(depth) + 1);
+  return ends[static_cast<std::size_t>(depth)];
+}
+
+void note_row(Game& g, int depth, const AiAction& action, double score, bool best) {
+  if (best) best_end(g, depth) = row_end(g, depth);
+  if (depth == 0) g.search.account.candidates.push_back({action, score});
+}
+
+void close_account(Game& g, const AiAction& action, double score, std::uint64_t nodes) {
+  StepAccount& account = g.search.account;
+  // A forced action is taken as it stands: nothing was weighed.
+  account.searched = !account.candidates.empty();
+  account.nodes = nodes;
+  account.chosen = action;
+  account.score = score;
+  if (account.searched) {
+    std::tie(account.line_end, account.line_end_known) = best_end(g, 0);
+  }
+}
+
 }  // namespace
 
 AiAction SearchPlayer::choose_action(Game& g) { return search_action(g); }
@@ -114,9 +149,14 @@ AiAction search_action(Game& g) {
   g.simulating = true;
   g.search.seen.clear();
   g.search.next_snapshot_slot = 1;
+  const std::uint64_t nodes_before = g.search.nodes;
+  if (g.search.keep_account) [[unlikely]]
+    g.search.account = StepAccount{};
   AiAction action{};
-  pick_action(g, g.current_player, action, 0);
+  const double score = pick_action(g, g.current_player, action, 0);
   g.simulating = false;
+  if (g.search.keep_account) [[unlikely]]
+    close_account(g, action, score, g.search.nodes - nodes_before);
   return action;
 }
 
@@ -143,15 +183,20 @@ double pick_action(Game& g, int seat, AiAction& action, int depth) {
   const int slot = g.search.next_snapshot_slot;
   save_state(g, slot);
   g.search.next_snapshot_slot = slot + 1;
+  if (g.search.keep_account) [[unlikely]]
+    best_end(g, depth).second = false;
   for (std::size_t i = 0; i < level_size(g, depth); ++i) {
     action = level_row(g, depth, i);
     if (!g.simulating && depth > 0) message(g, "bad depth in pick_action");
     const double score = perform_action(g, seat, action, depth);
     // Strictly greater: among equal scores the earliest row stands.
-    if (score > best_score) {
+    const bool best = score > best_score;
+    if (best) {
       best_score = score;
       best_row = i;
     }
+    if (g.search.keep_account) [[unlikely]]
+      note_row(g, depth, action, score, best);
     restore_state(g, slot);
     if (g.search.check_restores) [[unlikely]]
       check_restore(g, slot);
@@ -172,12 +217,22 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
   ++g.search.nodes;
   carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
-    return evaluate_position(g, seat, g.search.pool_at_search_start);
+    const double score = evaluate_position(g, seat, g.search.pool_at_search_start);
+    if (g.search.keep_account) [[unlikely]]
+      row_end(g, depth) = {g.figures, true};
+    return score;
   }
   // A position reached before in this step by another order of the same
   // actions has been searched already.
-  if (state_seen(g, seat)) return kSearchedBefore;
-  return pick_action(g, seat, action, depth + 1);
+  if (state_seen(g, seat)) {
+    if (g.search.keep_account) [[unlikely]]
+      row_end(g, depth).second = false;
+    return kSearchedBefore;
+  }
+  const double score = pick_action(g, seat, action, depth + 1);
+  if (g.search.keep_account) [[unlikely]]
+    row_end(g, depth) = best_end(g, depth + 1);
+  return score;
 }
 
 bool state_seen(Game& g, int seat) {

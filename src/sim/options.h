@@ -35,6 +35,7 @@ struct Options {
   std::filesystem::path turn_file;                      // turn: the file to play from
   std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
   bool check = false;                                   // play: check the invariants throughout
+  bool explain = false;                                 // turn: say what each search weighed
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
 };
 

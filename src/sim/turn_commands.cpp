@@ -10,6 +10,7 @@
 #include "engine/headless_board.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
+#include "sim/explain.h"
 #include "sim/games.h"
 #include "sim/sim.h"
 #include "state/record.h"
@@ -79,9 +80,16 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
 
   std::size_t steps = 0;
   std::uint64_t nodes = 0;
+  int searched_steps = 0;
+  g.search.keep_account = options.explain;
+  // Told after each choice, before the action is taken: the position the
+  // account's actions are named in.
   g.search.on_step = [&](double, std::uint64_t step_nodes) {
     ++steps;
     nodes += step_nodes;
+    if (options.explain && g.search.account.searched) {
+      err << explain_line(g, ++searched_steps) << "\n";
+    }
   };
   const auto start = std::chrono::steady_clock::now();
   start_turn(g);

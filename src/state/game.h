@@ -25,15 +25,6 @@ class ComputerPlayer;
 
 inline constexpr int kNoSeat = -1;
 
-// The four figures of the last position evaluation, kept as the board's
-// hidden readouts would hold them (rounded to 15 significant digits).
-struct EvaluationFigures {
-  double deck_count = 0;
-  double density_power = 0;
-  double density_runes = 0;
-  double score = 0;
-};
-
 struct Game {
   Game(Board& board, std::uint64_t seed);
   // Seeded from std::random_device.
