@@ -68,7 +68,7 @@ Settings settings_for(std::uint64_t seed) {
   Settings s;
   const int players = 2 + static_cast<int>(seed % 3);
   s.number_of_players = std::to_string(players);
-  s.honor = seed % 4 == 0 ? "20" : std::to_string(30 + 15 * players);
+  s.honor = seed % 4 == 0 ? "20" : std::to_string(default_honor(players));
   return s;
 }
 
