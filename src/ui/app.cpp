@@ -79,9 +79,10 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
   }
   const DataFolder data =
       choose_data_folder(ProgramFolder::of(program_dir), parser.value(data_dir));
-  // A folder named on the command line is the person's own mistake; the
-  // usual one failing is this machine's, and the game can go on without it.
-  if (!data.problem.isEmpty() && parser.isSet(data_dir)) {
+  // A missing folder named on the command line is the person's own slip;
+  // any other problem is this machine's, and the game can go on without
+  // keeping its files.
+  if (!data.exists && parser.isSet(data_dir)) {
     say(data.problem);
     return 2;
   }

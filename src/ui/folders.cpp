@@ -25,6 +25,11 @@ QString user_data_folder() {
   return QDir(base).filePath(QStringLiteral("zarnith"));
 }
 
+DataFolder writable_or_why(const QString& path) {
+  if (QFileInfo(path).isWritable()) return {path, {}};
+  return {path, QStringLiteral("the data folder \"%1\" cannot be written").arg(path)};
+}
+
 }  // namespace
 
 QString default_images_folder(const QString& program_folder) {
@@ -44,22 +49,22 @@ ProgramFolder ProgramFolder::of(const QString& path) {
 DataFolder choose_data_folder(const ProgramFolder& program, const QString& chosen) {
   if (!chosen.isEmpty()) {
     const QString path = QDir(chosen).absolutePath();
-    if (QFileInfo(path).isDir()) return {path, {}};
-    return {path, QStringLiteral("the data folder \"%1\" does not exist").arg(path)};
+    if (!QFileInfo(path).isDir()) {
+      return {path, QStringLiteral("the data folder \"%1\" does not exist").arg(path), false};
+    }
+    return writable_or_why(path);
   }
   if (program.holds_pictures && program.writable) return {program.path, {}};
 
   const QString path = user_data_folder();
   if (path.isEmpty()) {
-    return {path, QStringLiteral("there is no home folder to keep the settings and turns in")};
+    return {path, QStringLiteral("there is no home folder to keep the settings and turns in"),
+            false};
   }
   if (!QDir().mkpath(path)) {
-    return {path, QStringLiteral("the data folder \"%1\" cannot be created").arg(path)};
+    return {path, QStringLiteral("the data folder \"%1\" cannot be created").arg(path), false};
   }
-  if (!QFileInfo(path).isWritable()) {
-    return {path, QStringLiteral("the data folder \"%1\" cannot be written").arg(path)};
-  }
-  return {path, {}};
+  return writable_or_why(path);
 }
 
 }  // namespace zarnith::ui

@@ -94,6 +94,7 @@ void FoldersTest::a_named_data_folder_must_exist() {
   const QString missing = QDir(chosen.path()).filePath("not here");
   const DataFolder refused = choose_data_folder(build, missing);
   QVERIFY2(refused.problem.contains(missing), qPrintable(refused.problem));
+  QVERIFY(!refused.exists);
   QVERIFY(!QDir(missing).exists());
 }
 
@@ -119,6 +120,7 @@ void FoldersTest::a_data_folder_that_cannot_be_made_is_reported() {
 
   const DataFolder data = choose_data_folder({home_.path(), false, false}, {});
   QVERIFY2(data.problem.contains(said.replace("{home}", home_.path())), qPrintable(data.problem));
+  QVERIFY(!data.exists);
 }
 
 void FoldersTest::the_program_folder_is_read_from_disk() {
