@@ -35,10 +35,10 @@ struct DataFolder {
 };
 
 // The folder of settings.txt, save.txt and every other file the game keeps:
-// `chosen` (--data-dir) when given; else the program's own
-// folder when it is a build or a portable copy that can be written; else
-// $XDG_DATA_HOME/zarnith (~/.local/share/zarnith), created on first use.
-// A folder that is missing or cannot be written comes with its problem.
+// `chosen` (--data-dir) when given; else the program's own folder when it is
+// a build or a portable copy that can be written; else $XDG_DATA_HOME/zarnith
+// (~/.local/share/zarnith), created on first use. A folder that is missing
+// or cannot be written comes with its problem.
 DataFolder choose_data_folder(const ProgramFolder& program, const QString& chosen);
 
 }  // namespace zarnith::ui

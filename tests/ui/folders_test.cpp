@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace zarnith::ui;
 
@@ -24,14 +25,18 @@ class FoldersTest : public QObject {
   void pictures_beside_the_program_come_first();
 
  private:
-  QTemporaryDir home_;
+  QString home() const { return home_->path(); }
+
+  // A fresh home folder for every case, so that each one makes its own.
+  std::unique_ptr<QTemporaryDir> home_;
   QByteArray saved_home_, saved_data_home_;
 };
 
 void FoldersTest::init() {
   saved_home_ = qgetenv("HOME");
   saved_data_home_ = qgetenv("XDG_DATA_HOME");
-  qputenv("HOME", QFile::encodeName(home_.path()));
+  home_ = std::make_unique<QTemporaryDir>();
+  qputenv("HOME", QFile::encodeName(home()));
   qunsetenv("XDG_DATA_HOME");
 }
 
@@ -47,8 +52,9 @@ void FoldersTest::cleanup() {
 void FoldersTest::the_data_folder_data() {
   QTest::addColumn<bool>("holds_pictures");
   QTest::addColumn<bool>("writable");
-  QTest::addColumn<QString>("data_home");  // relative to the home folder; empty: unset
-  QTest::addColumn<QString>("expected");   // "program", or relative to the home folder
+  // XDG_DATA_HOME: "/x" for x in the home folder, other text as it is, empty for unset.
+  QTest::addColumn<QString>("data_home");
+  QTest::addColumn<QString>("expected");  // "program", or relative to the home folder
 
   QTest::newRow("a build keeps its files beside the program") << true << true << ""
                                                               << "program";
@@ -69,7 +75,7 @@ void FoldersTest::the_data_folder() {
   QFETCH(QString, data_home);
   QFETCH(QString, expected);
   if (data_home.startsWith('/')) {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + data_home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home() + data_home));
   } else if (!data_home.isEmpty()) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(data_home));
   }
@@ -77,8 +83,7 @@ void FoldersTest::the_data_folder() {
   const DataFolder data = choose_data_folder({program.path(), holds_pictures, writable}, {});
 
   QVERIFY2(data.problem.isEmpty(), qPrintable(data.problem));
-  const QString want =
-      expected == "program" ? program.path() : QDir(home_.path()).filePath(expected);
+  const QString want = expected == "program" ? program.path() : QDir(home()).filePath(expected);
   QCOMPARE(data.path, want);
   // Created on first use, so the game's writers find it there.
   QVERIFY(QDir(data.path).exists());
@@ -99,7 +104,7 @@ void FoldersTest::a_named_data_folder_must_exist() {
 }
 
 void FoldersTest::a_data_folder_that_cannot_be_made_is_reported_data() {
-  QTest::addColumn<bool>("home");
+  QTest::addColumn<bool>("has_home");
   QTest::addColumn<QString>("said");
   // A file where the folder should go stops it being made, even for root.
   QTest::newRow("a file in the way") << true << "{home}/blocked/zarnith\" cannot be created";
@@ -107,19 +112,19 @@ void FoldersTest::a_data_folder_that_cannot_be_made_is_reported_data() {
 }
 
 void FoldersTest::a_data_folder_that_cannot_be_made_is_reported() {
-  QFETCH(bool, home);
+  QFETCH(bool, has_home);
   QFETCH(QString, said);
-  QFile in_the_way(QDir(home_.path()).filePath("blocked"));
+  QFile in_the_way(QDir(home()).filePath("blocked"));
   QVERIFY(in_the_way.open(QIODevice::WriteOnly));
   in_the_way.close();
   qputenv("XDG_DATA_HOME", QFile::encodeName(in_the_way.fileName()));
-  if (!home) {
+  if (!has_home) {
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("HOME");
   }
 
-  const DataFolder data = choose_data_folder({home_.path(), false, false}, {});
-  QVERIFY2(data.problem.contains(said.replace("{home}", home_.path())), qPrintable(data.problem));
+  const DataFolder data = choose_data_folder({home(), false, false}, {});
+  QVERIFY2(data.problem.contains(said.replace("{home}", home())), qPrintable(data.problem));
   QVERIFY(!data.exists);
 }
 
