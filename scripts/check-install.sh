@@ -96,5 +96,5 @@ expect_board "$work/home4" "the package's /usr/bin/zarnith"
 # The package's dependencies resolve on this Debian.
 apt-get install --simulate --no-install-recommends "$(realpath "$deb")" >"$work/apt.txt" 2>&1 ||
   fail "apt-get cannot install the package: $(cat "$work/apt.txt")"
-grep -E "^(Inst|Conf) zarnith " "$work/apt.txt"
+grep -E "^(Inst|Conf) zarnith |zarnith is already" "$work/apt.txt"
 echo "=== install checks: all passed ($(basename "$deb"))"
