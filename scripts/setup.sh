@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   fonts-roboto-slab fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -36,11 +37,12 @@ constexpr const char* kInterfaceTips =
     "  D: Done\r"
     "  A: Autoplay and activate any decisionless cards / Constructs.";
 
-QString about_text(const QString& version) {
+QString about_text(const QString& version, const std::filesystem::path& data_folder) {
   return QStringLiteral(
              "Zarnith\rVersion %1\r\rA deck-building card game: you against one to three "
-             "computer players, each of whom thinks through every play of its turn.")
-      .arg(version);
+             "computer players, each of whom thinks through every play of its turn.\r\r"
+             "Settings and turns are kept in:\r%2")
+      .arg(version, QDir::toNativeSeparators(QString::fromStdString(data_folder.string())));
 }
 
 }  // namespace
@@ -69,8 +71,9 @@ void BoardWindow::build_menus() {
   entry(help, "mnuRules", "Rules", [this] { open_link(rules_url()); });
   entry(help, "mnuInterface", "Interface Tips",
         [this] { dialogs_.message(this, display_text(kInterfaceTips)); });
-  entry(help, "mnuAbout", "About",
-        [this] { dialogs_.message(this, display_text(about_text(version_).toStdString())); });
+  entry(help, "mnuAbout", "About", [this] {
+    dialogs_.message(this, display_text(about_text(version_, game_->data_dir).toStdString()));
+  });
 
   // Keys reach the board whichever of its controls has the focus.
   qApp->installEventFilter(this);

@@ -8,6 +8,7 @@
 
 #include "board_pictures.h"
 #include "card_painter.h"
+#include "icon.h"
 #include "picture_files.h"
 #include "rule_texts.h"
 
@@ -93,11 +94,28 @@ class CardArtTest : public QObject {
     QVERIFY(!QImage(sheet).isNull());
   }
 
+  // Laid out as an icon theme wants it, each size drawn for itself rather than scaled by the
+  // desktop, with the corners left clear around the fan of cards.
+  void writes_the_icon_at_each_size() {
+    QTemporaryDir tmp;
+    const Run run = run_tool({"--icons", tmp.filePath("icons")});
+    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+    for (const int size : kIconSizes) {
+      const QImage icon(tmp.filePath(QString("icons/%1x%1/apps/zarnith.png").arg(size)));
+      QCOMPARE(icon.size(), QSize(size, size));
+      QVERIFY(icon.hasAlphaChannel());
+      QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+      QCOMPARE(icon.pixelColor(size / 2, size / 2).alpha(), 255);
+    }
+  }
+
   void refuses_what_it_cannot_do_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("folder under a file")
         << QStringList{"--out", "{file}/images"} << "cannot create the folder";
+    QTest::newRow("icons under a file")
+        << QStringList{"--icons", "{file}/icons"} << "cannot create the folder";
     QTest::newRow("sheet in a missing folder")
         << QStringList{"--contact-sheet", "{tmp}/missing/sheet.png"} << "cannot write";
     QTest::newRow("nothing asked") << QStringList{} << "nothing to do";

@@ -343,6 +343,7 @@ void InputTest::help_texts_and_links() {
   t.find<QAction>("mnuAbout")->trigger();
   QVERIFY(t.dialogs.messages.value(1).contains("Version 0.3"));
   QVERIFY(t.dialogs.messages.value(1).contains("deck-building card game"));
+  QVERIFY(t.dialogs.messages.value(1).contains(QDir::toNativeSeparators(t.data.path())));
 
   t.find<QAction>("mnuDiscuss")->trigger();
   t.find<QAction>("mnuRules")->trigger();

@@ -7,6 +7,7 @@
 
 #include "board_pictures.h"
 #include "card_painter.h"
+#include "icon.h"
 
 namespace zarnith::art {
 namespace {
@@ -60,6 +61,18 @@ QString write_pictures(const QString& folder) {
                          {kContinueFile, render_continue(), "png"}};
   for (const Board& b : board) {
     const QString error = save(b.image, dir.filePath(b.file), b.format, kJpegQuality);
+    if (!error.isEmpty()) return error;
+  }
+  return {};
+}
+
+QString write_icons(const QString& folder) {
+  for (const int size : kIconSizes) {
+    const QString apps = QString("%1/%2x%2/apps").arg(folder).arg(size);
+    if (!QDir().mkpath(apps)) {
+      return QString("cannot create the folder %1").arg(QDir::toNativeSeparators(apps));
+    }
+    const QString error = save(render_icon(size), QDir(apps).filePath("zarnith.png"), "png");
     if (!error.isEmpty()) return error;
   }
   return {};

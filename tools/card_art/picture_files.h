@@ -18,6 +18,10 @@ QString card_file_name(CardId id);
 // needed. Returns an empty text on success, else what could not be written.
 QString write_pictures(const QString& folder);
 
+// Writes the program's icon at each of its sizes as SIZExSIZE/apps/zarnith.png under `folder`,
+// the layout of an icon theme. Returns an empty text on success, else what could not be written.
+QString write_icons(const QString& folder);
+
 // Writes every card side by side on one PNG sheet, for looking them over.
 QString write_contact_sheet(const QString& file);
 
