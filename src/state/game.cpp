@@ -6,4 +6,11 @@ Game::Game(Board& b, std::uint64_t seed) : board(b), rng(seed) {}
 
 Game::Game(Board& b) : board(b), rng(std::random_device{}()) {}
 
+void copy_position(const Game& from, Game& to) {
+  static_cast<GameState&>(to) = from;
+  to.rng = from.rng;
+  to.human_seat = from.human_seat;
+  to.computer_players = from.computer_players;
+}
+
 }  // namespace zarnith

@@ -25,30 +25,10 @@ class ComputerPlayer;
 
 inline constexpr int kNoSeat = -1;
 
-struct Game {
-  Game(Board& board, std::uint64_t seed);
-  // Seeded from std::random_device.
-  explicit Game(Board& board);
-
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-
-  // --- what the game talks to
-  Board& board;
-  // Who decides for each computer seat; a seat nobody plays ends its actions.
-  PerSeat<ComputerPlayer*> computer_players{};
-  std::mt19937_64 rng;
-  // Folder of settings.txt and save.txt; empty: no save.txt is written.
-  std::filesystem::path data_dir;
-  // Where the turn file goes instead of data_dir/save.txt, when set (the
-  // simulator's --turn-files). Receives the file's full text.
-  std::function<void(Game&, const std::string&)> turn_file_sink;
-  // The seat the person at the board plays, or kNoSeat in a game between
-  // computer players.
-  int human_seat = 0;
-  // A turn file that cannot be written is reported once, not at every turn.
-  bool turn_file_failure_reported = false;
-
+// The game's own state: what a position is. It copies like any value, so a
+// window can hand a copy to another thread to think about, and a hint can
+// play on a copy without touching the game.
+struct GameState {
   // --- piles
   PlayerPile deck{}, hand{}, played{}, discard{}, constructs{};
   // One value per constructs slot: 0 usable, 1 used or passive, 2 and 3 an
@@ -86,11 +66,41 @@ struct Game {
   // True while a computer player searches ahead: display work and shuffling
   // are off. Never part of the state record.
   bool simulating = false;
+};
+
+struct Game : GameState {
+  Game(Board& board, std::uint64_t seed);
+  // Seeded from std::random_device.
+  explicit Game(Board& board);
+
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // --- what the game talks to
+  Board& board;
+  // Who decides for each computer seat; a seat nobody plays ends its actions.
+  PerSeat<ComputerPlayer*> computer_players{};
+  std::mt19937_64 rng;
+  // Folder of settings.txt and save.txt; empty: no save.txt is written.
+  std::filesystem::path data_dir;
+  // Where the turn file goes instead of data_dir/save.txt, when set (the
+  // simulator's --turn-files). Receives the file's full text.
+  std::function<void(Game&, const std::string&)> turn_file_sink;
+  // The seat the person at the board plays, or kNoSeat in a game between
+  // computer players.
+  int human_seat = 0;
+  // A turn file that cannot be written is reported once, not at every turn.
+  bool turn_file_failure_reported = false;
 
   // --- computer players
   EvaluationFigures figures;
   SearchState search;
 };
+
+// Makes `to` the same position as `from`: its whole state, the random
+// generator, the person's seat and the seats' players. What each game talks
+// to (its board, its files, its search's bookkeeping) stays its own.
+void copy_position(const Game& from, Game& to);
 
 // The seat of the person at the board, tested in one place.
 inline bool is_human(const Game& g, int seat) { return seat == g.human_seat; }
