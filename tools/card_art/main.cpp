@@ -1,6 +1,7 @@
 // zarnith-card-art: draws the card pictures and the board's pictures.
 //
 //   zarnith-card-art --out DIR                 the 53 cards and the three board pictures
+//   zarnith-card-art --repair DIR              only those missing or damaged in DIR
 //   zarnith-card-art --contact-sheet FILE.png  every card on one sheet, for review
 #include <QGuiApplication>
 #include <QString>
@@ -12,8 +13,9 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zarnith-card-art [--out DIR] [--contact-sheet FILE.png]\n"
+    "usage: zarnith-card-art [--out DIR] [--repair DIR] [--contact-sheet FILE.png]\n"
     "  --out DIR                 write the card pictures and the board pictures into DIR\n"
+    "  --repair DIR              draw again only the pictures in DIR that are missing or damaged\n"
     "  --contact-sheet FILE.png  write every card on one sheet\n";
 
 int fail(const QString& message) {
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
 
   QString out;
+  QString repair;
   QString sheet;
   const QStringList args = QGuiApplication::arguments().mid(1);
   for (qsizetype i = 0; i < args.size(); ++i) {
@@ -37,18 +40,18 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if ((arg == "--out" || arg == "--contact-sheet") && i + 1 < args.size()) {
-      (arg == "--out" ? out : sheet) = args[++i];
+    const bool known = arg == "--out" || arg == "--repair" || arg == "--contact-sheet";
+    if (known && i + 1 < args.size()) {
+      (arg == "--out" ? out : arg == "--repair" ? repair : sheet) = args[++i];
       continue;
     }
     std::fputs(kUsage, stderr);
-    const bool known = arg == "--out" || arg == "--contact-sheet";
     return fail(known ? QString("%1 needs a value").arg(arg)
                       : QString("unknown argument %1").arg(arg));
   }
-  if (out.isEmpty() && sheet.isEmpty()) {
+  if (out.isEmpty() && repair.isEmpty() && sheet.isEmpty()) {
     std::fputs(kUsage, stderr);
-    return fail("nothing to do: give --out or --contact-sheet");
+    return fail("nothing to do: give --out, --repair or --contact-sheet");
   }
 
   if (!out.isEmpty()) {
@@ -57,6 +60,17 @@ int main(int argc, char** argv) {
     }
     std::printf("zarnith-card-art: wrote %d card pictures and 3 board pictures to %s\n",
                 zarnith::kCardCount, qPrintable(out));
+  }
+  if (!repair.isEmpty()) {
+    QStringList redrawn;
+    if (const QString error = zarnith::art::repair_pictures(repair, redrawn); !error.isEmpty()) {
+      return fail(error);
+    }
+    if (!redrawn.isEmpty()) {
+      std::printf("zarnith-card-art: drew again %lld missing or damaged pictures in %s: %s\n",
+                  static_cast<long long>(redrawn.size()), qPrintable(repair),
+                  qPrintable(redrawn.join(", ")));
+    }
   }
   if (!sheet.isEmpty()) {
     if (const QString error = zarnith::art::write_contact_sheet(sheet); !error.isEmpty()) {
