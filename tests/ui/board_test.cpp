@@ -103,7 +103,7 @@ void BoardTest::start_up_shows_the_dealt_game() {
   QCOMPARE(t.text("lblLastTurn"), QStringLiteral("Yellow will have the last turn."));
 
   // The person's turn: the prompt and the Done button.
-  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose a card to play / acquire / defeat"));
   QVERIFY(t.shown("cmdNext"));
   QCOMPARE(t.find<QPushButton>("cmdNext")->text(), QStringLiteral("Done"));
   QVERIFY(!t.shown("cmdContinue"));
@@ -173,7 +173,7 @@ void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
     QVERIFY(t.shown_tags(family).isEmpty());
   }
   QCOMPARE(t.place(marked_box), slot);
-  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose a card to play / acquire / defeat"));
 }
 
 Q_DECLARE_METATYPE(zarnith::ui::TwipPoint)
