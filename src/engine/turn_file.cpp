@@ -20,12 +20,25 @@ constexpr const char* kTurnFileName = "save.txt";
 constexpr std::uintmax_t kLargestTurnFile = 1 << 20;
 constexpr int kCenterRowSlots = 6;
 
+// Through a temporary file renamed over the old one, so that a write that
+// fails half-way leaves the turn file that was there.
 bool write_file(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
+  std::filesystem::path temporary = path;
+  temporary += ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (out.fail()) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  return !ec;
 }
 
 // Reads save.txt whole. On failure `why` says what is wrong with it, in words

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <fstream>
@@ -154,12 +155,17 @@ void SettingsDialog::players_chosen(int index) {
 }
 
 bool SettingsDialog::save() const {
-  const Settings s = values();
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << settings_file_text(s);
-  out.close();
-  return static_cast<bool>(out);
+  // Through a temporary file renamed over the old one: a failed write leaves
+  // the settings that were there.
+  QSaveFile out(QString::fromStdString(file_.string()));
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  const std::string text = settings_file_text(values());
+  if (out.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    out.cancelWriting();
+    return false;
+  }
+  return out.commit();
 }
 
 void SettingsDialog::save_clicked() {
