@@ -140,7 +140,7 @@ bool BoardWindow::key_pressed(int key) {
       return true;
     case Qt::Key_D:
       if (!humans_action) return false;
-      done_clicked(g);
+      done_pressed();
       return true;
     default:
       return false;

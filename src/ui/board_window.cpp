@@ -332,14 +332,18 @@ void BoardWindow::build_front_controls() {
   // The board handles its keys itself: a focused button must not take
   // Space or Enter for a click that ends the turn.
   next_->setFocusPolicy(Qt::NoFocus);
-  connect(next_, &QPushButton::clicked, this, [this] { done_clicked(*game_); });
+  connect(next_, &QPushButton::clicked, this, [this] { done_pressed(); });
 
   continue_ = new PictureButton(pictures_, pictures_.continue_face(), canvas_);
   continue_->setObjectName(QStringLiteral("cmdContinue"));
   canvas_->place(continue_, {12360, 4680, 1815, 495});
   continue_->setFocusPolicy(Qt::NoFocus);
   continue_->hide();
-  connect(continue_, &PictureButton::clicked, this, [this] { continue_clicked(*game_); });
+  connect(continue_, &PictureButton::clicked, this, [this] {
+    // What the status line said belongs to the turn that ends here.
+    show_status({});
+    continue_clicked(*game_);
+  });
 }
 
 // --- The zones of card boxes.
@@ -405,6 +409,11 @@ void BoardWindow::place_zone_box(Zone zone, int i) {
                            : cascade_place(zones_[static_cast<std::size_t>(zone)].first, i);
   const int height = zone == Zone::markers ? kMarkerHeight : kCardHeight;
   canvas_->place(box, {at.left, at.top, kCardWidth, height});
+}
+
+void BoardWindow::done_pressed() {
+  show_status({});
+  done_clicked(*game_);
 }
 
 int BoardWindow::shown_in(Zone zone) {

@@ -178,6 +178,8 @@ class BoardWindow : public QMainWindow, public Board {
   void connect_card_clicks();
   void on_card_clicked(Zone zone, int i);
   void on_center_clicked(int slot);
+  // The Done button and the D key.
+  void done_pressed();
   // Deals a new game, writes its turn file and starts its first turn.
   void deal_and_start();
   bool key_pressed(int key);

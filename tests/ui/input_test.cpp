@@ -546,9 +546,13 @@ void InputTest::refused_clicks_say_why_in_the_status_line() {
   g.action_mode = ActionMode::banish_center;
   t.click("imgCenter_2");
   QCOMPARE(t.window->status(), QStringLiteral("Herald of Ruin cannot be banished."));
-  // A click that acts clears the line.
+  // A click that acts clears the line, and so does the end of the turn.
   g.action_mode = ActionMode::action;
   t.click("imgHand_0");
+  QCOMPARE(t.window->status(), QString());
+  t.click("imgCenter_1");
+  QVERIFY(!t.window->status().isEmpty());
+  QTest::keyClick(t.window.get(), Qt::Key_D);
   QCOMPARE(t.window->status(), QString());
 }
 
