@@ -247,7 +247,7 @@ void BoardWindow::build_captions() {
   prompt_ =
       add_label("lblPrompt", {120, 5160, 3495, 975}, "What do you want to do now?", kTitleFont);
   activity_caption_ =
-      add_label("lblPrompt2", {3960, 120, 2295, 375}, "Opponent Played", kTitleFont);
+      add_label("lblPrompt2", {3960, 120, 4200, 375}, "Opponent Played", kTitleFont);
   activity_caption_->setWordWrap(false);
   activity_caption_->hide();
   runeweaver_count_ =
