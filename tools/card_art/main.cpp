@@ -26,6 +26,12 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The build checks the pictures every time: when none needs drawing, the
+  // answer comes before anything that draws is set up.
+  if (argc == 3 && QString::fromLocal8Bit(argv[1]) == "--repair" &&
+      zarnith::art::pictures_intact(QString::fromLocal8Bit(argv[2]))) {
+    return 0;
+  }
   // The tool never opens a window, so it needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -67,8 +73,9 @@ int main(int argc, char** argv) {
       return fail(error);
     }
     if (!redrawn.isEmpty()) {
-      std::printf("zarnith-card-art: drew again %lld missing or damaged pictures in %s: %s\n",
-                  static_cast<long long>(redrawn.size()), qPrintable(repair),
+      std::printf("zarnith-card-art: drew again %lld missing or damaged %s in %s: %s\n",
+                  static_cast<long long>(redrawn.size()),
+                  redrawn.size() == 1 ? "picture" : "pictures", qPrintable(repair),
                   qPrintable(redrawn.join(", ")));
     }
   }

@@ -128,6 +128,18 @@ QString write_pictures(const QString& folder) {
       folder, [](const Picture&, const QString&, const QString&) { return true; }, nullptr);
 }
 
+bool pictures_intact(const QString& folder) {
+  const QDir dir(folder);
+  const std::map<QString, QString> sums = read_list(dir);
+  for (const Picture& picture : all_pictures()) {
+    const auto written = sums.find(picture.file);
+    if (written == sums.end() || checksum_of(dir.filePath(picture.file)) != written->second) {
+      return false;
+    }
+  }
+  return true;
+}
+
 QString repair_pictures(const QString& folder, QStringList& redrawn) {
   // A picture is taken as drawn when its bytes are still the ones written; a missing picture, a
   // damaged one, or one the list does not know is drawn again.

@@ -22,6 +22,10 @@ QString card_file_name(CardId id);
 // needed. Returns an empty text on success, else what could not be written.
 QString write_pictures(const QString& folder);
 
+// Whether every picture in `folder` is there with the bytes it was written with. Needs no
+// application object, so the build's check costs next to nothing when all is well.
+bool pictures_intact(const QString& folder);
+
 // Draws again every picture in `folder` that is missing, damaged (its bytes are not the ones
 // written) or unknown to the list; `redrawn` gets their file names. Empty text on success.
 QString repair_pictures(const QString& folder, QStringList& redrawn);
