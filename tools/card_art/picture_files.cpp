@@ -79,7 +79,8 @@ std::map<QString, QString> read_list(const QDir& dir) {
   QFile file(dir.filePath(kPictureListFile));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return sums;
   while (!file.atEnd()) {
-    const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+    QString line = QString::fromUtf8(file.readLine());
+    if (line.endsWith('\n')) line.chop(1);
     const qsizetype gap = line.indexOf(QStringLiteral("  "));
     if (gap > 0) sums[line.mid(gap + 2)] = line.left(gap);
   }
