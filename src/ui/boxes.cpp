@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -134,7 +135,8 @@ NameLabel::NameLabel(QWidget* parent) : QLabel(parent) {
 void NameLabel::set_name(const QString& name) {
   if (name == name_ && !text().isEmpty()) return;
   name_ = name;
-  setToolTip(name);
+  // A tool tip takes markup for markup: the name goes in as plain text.
+  setToolTip(Qt::convertFromPlainText(name));
   fit();
 }
 

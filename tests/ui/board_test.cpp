@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "board_fixture.h"
@@ -511,12 +512,12 @@ void BoardTest::names_are_plain_text_and_fit_their_place() {
     QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
   }
   QVERIFY(t.text("lblOpponent_0").startsWith("<b>Bold"));
-  QCOMPARE(t.find("lblOpponent_0")->toolTip(), QStringLiteral("<b>Bold</b>"));
+  QCOMPARE(t.find("lblOpponent_0")->toolTip(), Qt::convertFromPlainText("<b>Bold</b>"));
   // A long name is cut short in the scoreboard, never over the numbers.
   auto* long_name = t.find<QLabel>("lblOpponent_1");
   QVERIFY(long_name->text().endsWith(QChar(0x2026)));
   QVERIFY(long_name->fontMetrics().horizontalAdvance(long_name->text()) <= long_name->width());
-  QCOMPARE(long_name->toolTip(), QStringLiteral("Abcdefghijklmnopqrst"));
+  QCOMPARE(long_name->toolTip(), Qt::convertFromPlainText("Abcdefghijklmnopqrst"));
   t.click("imgHand_0");
   QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().startsWith("<b>Bold</b> plays "));
 }
