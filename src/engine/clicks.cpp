@@ -30,9 +30,13 @@ bool stock_is_empty(const Game& g, int slot) {
          (slot == kStockGuardSlot && g.guard_stock == 0);
 }
 
-// Banishes a card of the person's hand or discard pile; it goes unannounced.
-void banish_from(Game& g, Pile& pile, int position) {
-  pile_append(g.banished, pile[position]);
+// Banishes a card of the person's hand or discard pile, logged the way a
+// computer seat's banish is.
+void banish_from(Game& g, Pile& pile, int position, std::string_view where) {
+  const CardId c = pile[position];
+  append(g, "  ", g.player_names[static_cast<std::size_t>(g.human_seat)], " banishes ",
+         card(c).name, " from the ", where, ".");
+  pile_append(g.banished, c);
   pile_remove_at(pile, position);
   refresh_lists(g);
 }
@@ -73,7 +77,7 @@ void hand_clicked(Game& g, int position) {
       break;
     case ActionMode::banish_hand:
     case ActionMode::banish_hand_or_discard:
-      banish_from(g, hand, position);
+      banish_from(g, hand, position, "hand");
       hide_viewer(g);
       resume_action(g);
       break;
@@ -148,12 +152,12 @@ void viewer_clicked(Game& g, int position) {
 
   switch (g.action_mode) {
     case ActionMode::flawed_horror:
-      banish_from(g, discard, position);
+      banish_from(g, discard, position, "discard");
       prompt_center_banish(g);
       hide_viewer(g);
       break;
     case ActionMode::banish_hand_or_discard:
-      banish_from(g, discard, position);
+      banish_from(g, discard, position, "discard");
       hide_viewer(g);
       resume_action(g);
       break;

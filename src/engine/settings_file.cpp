@@ -59,6 +59,18 @@ bool valid_honor(std::string_view text) {
   return n && *n >= 1 && *n <= kMaxHonor;
 }
 
+bool valid_name(std::string_view text) {
+  if (trim_blanks(text).empty()) return false;
+  int characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+    // UTF-8 continuation bytes belong to the character before them.
+    if ((byte & 0xc0) != 0x80) ++characters;
+  }
+  return characters <= kMaxNameLength;
+}
+
 SettingsFileRead read_settings_file(std::string_view text) {
   SettingsFileRead read;
   const std::vector<std::string_view> lines = lines_of(text);
@@ -79,8 +91,9 @@ SettingsFileRead read_settings_file(std::string_view text) {
     ++read.used;
   }
   for (std::size_t k = 0; k < s.names.size(); ++k) {
-    if (const auto v = line(3 + k)) {
-      s.names[k] = one_line(*v);
+    // A name the board cannot show (blank, too long) keeps the seat's own.
+    if (const auto v = line(3 + k); v && valid_name(*v)) {
+      s.names[k] = std::string(*v);
       ++read.used;
     }
   }

@@ -49,7 +49,9 @@ std::string winners_line(const Game& g, const std::vector<int>& winners) {
 
 void start_turn(Game& g) {
   if (is_human(g, g.current_player)) {
-    show_piles(g);
+    // Once the game is over the result lies where the center row was, and
+    // nothing may cover it.
+    if (g.action_mode != ActionMode::review) show_piles(g);
     refresh_lists(g);
     // A pending choice keeps its own prompt and button.
     if (g.action_mode == ActionMode::action) {
@@ -64,6 +66,9 @@ void start_turn(Game& g) {
 
 void resume_action(Game& g) {
   g.action_mode = ActionMode::action;
+  // A choice put to the person in a computer seat's turn is answered: its
+  // prompt goes with it, or it would stand through the rest of that turn.
+  if (!is_human(g, g.current_player)) hide_prompt(g);
   start_turn(g);
 }
 

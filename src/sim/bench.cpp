@@ -123,6 +123,13 @@ std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) {
   return hash;
 }
 
+std::string bench_totals_line(int games, int positions, double seconds) {
+  std::ostringstream line;
+  line << games << (games == 1 ? " game" : " games") << " and " << positions
+       << (positions == 1 ? " position" : " positions") << " in " << seconds << " s";
+  return line.str();
+}
+
 int run_bench(const Options& options, std::ostream& out, std::ostream& err) {
   std::vector<std::filesystem::path> files;
   std::string error;
@@ -144,8 +151,7 @@ int run_bench(const Options& options, std::ostream& out, std::ostream& err) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(totals.hash));
   out << "nodes " << totals.nodes << " hash " << hash << "\n";
-  err << totals.games << " games and " << totals.positions << " positions in " << taken.count()
-      << " s\n";
+  err << bench_totals_line(totals.games, totals.positions, taken.count()) << "\n";
   return kOk;
 }
 

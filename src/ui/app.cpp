@@ -95,6 +95,21 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
   return std::nullopt;
 }
 
+// Without a display the options are still read, so --help and --version
+// answer and a bad option is named, before the program says it needs one.
+int run_without_display(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("zarnith");
+  QCoreApplication::setApplicationVersion(zarnith::kVersion);
+  QCommandLineParser parser;
+  Options options;
+  if (const auto code = read_options(parser, QCoreApplication::arguments(), options)) return *code;
+  say("no display to open the board on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+  say("zarnith-sim plays games without a window; QT_QPA_PLATFORM=offscreen with --screenshot "
+      "draws the board into a file.");
+  return 1;
+}
+
 }  // namespace
 
 bool display_available() {
@@ -108,12 +123,7 @@ bool display_available() {
 }
 
 int run_zarnith(int argc, char** argv) {
-  if (!display_available()) {
-    say("no display to open the board on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
-    say("zarnith-sim plays games without a window; QT_QPA_PLATFORM=offscreen with --screenshot "
-        "draws the board into a file.");
-    return 1;
-  }
+  if (!display_available()) return run_without_display(argc, argv);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("zarnith");
   QCoreApplication::setApplicationVersion(zarnith::kVersion);
@@ -142,6 +152,8 @@ int run_zarnith(int argc, char** argv) {
   }
 
   if (!options.screenshot.isEmpty()) {
+    // The picture shows the board at 100 %, whatever the screen.
+    window.show_full_size();
     QCoreApplication::processEvents();
     if (!window.grab().save(options.screenshot, "PNG")) {
       say(QStringLiteral("cannot write the picture \"%1\"").arg(options.screenshot));

@@ -88,10 +88,7 @@ void BoardWindow::open_link(const QUrl& url) {
   }
 }
 
-void BoardWindow::new_game_clicked() {
-  new_game(*game_);
-  start_turn(*game_);
-}
+void BoardWindow::new_game_clicked() { deal_and_start(); }
 
 // --- Keys and scoreboard clicks.
 
@@ -130,6 +127,11 @@ bool BoardWindow::key_pressed(int key) {
       continue_->click();
       return true;
     case Qt::Key_R:
+      // A finished game has no turn left to play again.
+      if (g.action_mode == ActionMode::review) {
+        show_status(QStringLiteral("The game is over: press N for a new game."));
+        return true;
+      }
       redo_turn(g);
       return true;
     case Qt::Key_N:
@@ -141,7 +143,7 @@ bool BoardWindow::key_pressed(int key) {
       return true;
     case Qt::Key_D:
       if (!humans_action) return false;
-      done_clicked(g);
+      done_pressed();
       return true;
     default:
       return false;

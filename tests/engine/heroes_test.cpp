@@ -220,7 +220,7 @@ TEST(HeroEffect, ArchiveKeeperWithNothingToDiscardDrawsNothing) {
   play(t, cards::archive_keeper);
   EXPECT_TRUE(t.g.hand[0].empty());
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
-  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
 }
 
 TEST(HeroEffect, JudgeOfTheBrinkDrawsBeforeItAsks) {

@@ -216,7 +216,7 @@ TEST(PlayCard, ThePersonGetsTheMainPromptBackUnlessAChoiceIsPending) {
   Table t(2);
   t.hand(0, {cards::novice, cards::valdren});
   play_card(t.g, cards::novice, nullptr);
-  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
   EXPECT_TRUE(t.board.done_visible);
   EXPECT_EQ(t.board.done_caption, "Done");
   play_card(t.g, cards::valdren, nullptr);

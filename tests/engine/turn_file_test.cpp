@@ -362,7 +362,7 @@ TEST(RedoTurn, RestoresTheTurnsStartingStateExactly) {
   EXPECT_TRUE(t.board.log.empty());
   EXPECT_FALSE(t.board.pool_alarm);  // the restored turn is from before the pool ran out
   EXPECT_FALSE(t.board.continue_visible);
-  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
   EXPECT_TRUE(t.board.messages.empty());
 }
 

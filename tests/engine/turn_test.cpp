@@ -101,7 +101,7 @@ TEST(StartTurn, PromptsThePersonOrLetsAComputerSeatAct) {
     EXPECT_EQ(t.board.prompt_visible, c.want_prompt);
     EXPECT_EQ(t.board.done_visible, c.want_prompt);
     if (c.want_prompt) {
-      EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+      EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
       EXPECT_EQ(t.board.done_caption, "Done");
     }
     EXPECT_EQ(t.board.piles_visible, c.seat == 0);
@@ -141,7 +141,7 @@ TEST(DoneClicked, DependsOnTheMode) {
     EXPECT_EQ(t.files.size(), c.ends_turn ? 1u : 0u);
     EXPECT_EQ(t.g.action_mode, c.want_mode);
     if (c.want_mode == ActionMode::action) {
-      EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+      EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
       EXPECT_EQ(t.board.done_caption, "Done");
     }
   }

@@ -131,6 +131,12 @@ TEST(Bench, HashIsFnv1a) {
   EXPECT_EQ(fnv1a("b", fnv1a("a")), fnv1a("ab"));
 }
 
+TEST(Bench, CountsGamesAndPositionsInWords) {
+  EXPECT_EQ(bench_totals_line(20, 1, 2.5), "20 games and 1 position in 2.5 s");
+  EXPECT_EQ(bench_totals_line(1, 0, 1), "1 game and 0 positions in 1 s");
+  EXPECT_EQ(bench_totals_line(20, 6, 3), "20 games and 6 positions in 3 s");
+}
+
 TEST(Bench, RefusesAFolderItCannotRead) {
   test::ScratchFolder folder;
   const SimRun missing = sim({"bench", "--positions", (folder / "none").string()});
