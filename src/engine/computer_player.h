@@ -22,4 +22,17 @@ class ComputerPlayer {
   virtual AiAction choose_action(Game& g) = 0;
 };
 
+// Where a computer seat's thinking happens. Without one the rules think on
+// the spot, in the middle of the call that let the seat act. The window
+// gives each step to a thread of its own, so that the board stays
+// responsive, and comes back later with the chosen action through
+// finish_computer_step (engine/computer_turn.h).
+class ThinkingPlace {
+ public:
+  virtual ~ThinkingPlace() = default;
+  // A step of the current computer seat is due: start thinking about it and
+  // return at once. The game stays as it is until the step is finished.
+  virtual void think(Game& g) = 0;
+};
+
 }  // namespace zarnith

@@ -69,7 +69,20 @@ void perform_computer_action(Game& g, const AiAction& action) {
 }
 
 void play_computer_steps(Game& g) {
-  while (computer_may_act(g)) perform_computer_action(g, computer_choice(g));
+  while (computer_may_act(g)) {
+    if (g.thinking_place != nullptr) {
+      g.thinking_place->think(g);
+      return;
+    }
+    perform_computer_action(g, computer_choice(g));
+  }
+}
+
+void finish_computer_step(Game& g, const AiAction& action, double seconds, std::uint64_t nodes) {
+  g.search.nodes += nodes;
+  if (g.search.on_step) g.search.on_step(seconds, nodes);
+  perform_computer_action(g, action);
+  play_computer_steps(g);
 }
 
 }  // namespace zarnith

@@ -21,7 +21,13 @@ AiAction computer_choice(Game& g);
 // Carries a chosen action out for real; ending the actions shows Continue.
 void perform_computer_action(Game& g, const AiAction& action);
 // Lets the current computer seat act until it has ended its actions or a
-// choice waits for the person.
+// choice waits for the person. With a thinking place the first step due is
+// handed to it, and the call returns at once.
 void play_computer_steps(Game& g);
+// The end of a step thought about elsewhere: the place's search took
+// `seconds` and `nodes` and chose `action` (its account, when one was asked
+// for, is already in g.search.account). Tells the step's listener, carries
+// the action out and lets the seat go on.
+void finish_computer_step(Game& g, const AiAction& action, double seconds, std::uint64_t nodes);
 
 }  // namespace zarnith

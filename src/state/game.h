@@ -19,9 +19,10 @@
 
 namespace zarnith {
 
-// The two interfaces a game talks through, declared by the engine above.
+// The interfaces a game talks through, declared by the engine above.
 class Board;
 class ComputerPlayer;
+class ThinkingPlace;
 
 inline constexpr int kNoSeat = -1;
 
@@ -80,6 +81,8 @@ struct Game : GameState {
   Board& board;
   // Who decides for each computer seat; a seat nobody plays ends its actions.
   PerSeat<ComputerPlayer*> computer_players{};
+  // Where the computer seats think; none: on the spot.
+  ThinkingPlace* thinking_place = nullptr;
   std::mt19937_64 rng;
   // Folder of settings.txt and save.txt; empty: no save.txt is written.
   std::filesystem::path data_dir;

@@ -67,6 +67,36 @@ TEST(ComputerTurn, ASeatNobodyPlaysEndsItsActions) {
   EXPECT_TRUE(t.board.log.empty());
 }
 
+// Notes each step it is given instead of thinking about it.
+struct WaitingPlace : ThinkingPlace {
+  int due = 0;
+  void think(Game&) override { ++due; }
+};
+
+TEST(ComputerTurn, AThinkingPlaceGetsEachStepAndTheGameWaitsForItsAnswer) {
+  ComputerToMove t;
+  t.hand(1, {cards::novice});
+  WaitingPlace place;
+  t.g.thinking_place = &place;
+  int told = 0;
+  t.g.search.on_step = [&told](double, std::uint64_t) { ++told; };
+
+  start_turn(t.g);
+  EXPECT_EQ(place.due, 1);
+  EXPECT_TRUE(t.board.log.empty()) << "nothing happens until the step comes back";
+  EXPECT_TRUE(computer_may_act(t.g));
+
+  finish_computer_step(t.g, {ActionKind::play, 0, 0}, 0.5, 7);
+  EXPECT_EQ(t.board.log, (Lines{"Red plays Novice"}));
+  EXPECT_EQ(place.due, 2) << "the next step is handed on at once";
+  EXPECT_EQ(t.g.search.nodes, 7u);
+
+  finish_computer_step(t.g, {ActionKind::end, 0, 0}, 0.1, 0);
+  EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
+  EXPECT_EQ(place.due, 2);
+  EXPECT_EQ(told, 2);
+}
+
 TEST(ComputerTurn, OnlyAComputerSeatInActionOutsideASearchMayAct) {
   struct Case {
     const char* what;
