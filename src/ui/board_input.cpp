@@ -132,6 +132,7 @@ bool BoardWindow::key_pressed(int key) {
         show_status(QStringLiteral("The game is over: press N for a new game."));
         return true;
       }
+      stop_thinking();
       redo_turn(g);
       return true;
     case Qt::Key_N:
@@ -171,7 +172,9 @@ void BoardWindow::score_clicked(QObject* label) {
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
-  // Closing the board ends the program, viewer and settings included.
+  // Closing the board ends the program, viewer and settings included, and
+  // whatever a computer seat was thinking about.
+  stop_thinking();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::quit();
 }

@@ -120,6 +120,8 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   game_->human_seat = 0;
   seat_computer_players(*game_, computer_player_);
   game_->data_dir = start.data_dir;
+  thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
+  game_->thinking_place = thinker_.get();
 
   setObjectName(QStringLiteral("ZarnithAI"));
   setWindowTitle(QString::fromLatin1(kBoxTitle));
@@ -139,6 +141,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   build_menus();
   statusBar()->setObjectName(QStringLiteral("statusLine"));
   statusBar()->setSizeGripEnabled(false);
+  build_thinking_indicator();
 
   fit_to_screen();
 }
@@ -157,7 +160,8 @@ void BoardWindow::fit_to_screen() {
   resize(fitted + QSize(0, bars));
 }
 
-BoardWindow::~BoardWindow() = default;
+// The thread must be done with its copy of the game before anything goes.
+BoardWindow::~BoardWindow() { thinker_->cancel(); }
 
 void BoardWindow::show_full_size() {
   const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
@@ -468,6 +472,7 @@ bool BoardWindow::load(const QString& images_folder) {
 }
 
 void BoardWindow::deal_and_start() {
+  stop_thinking();
   show_status({});
   // A pile of the old game has no place beside the new one.
   if (viewer_ != nullptr) viewer_->close();

@@ -18,10 +18,12 @@
 #include "engine/board.h"
 #include "state/game.h"
 #include "ui/boxes.h"
+#include "ui/computer_thinker.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 class QLabel;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -51,6 +53,11 @@ struct BoardStart {
   std::optional<std::uint64_t> seed;
   // Folder of settings.txt and save.txt.
   std::filesystem::path data_dir;
+  // Wait for each computer step where it is started, instead of answering
+  // the person meanwhile: for a picture of the board, and for tests that
+  // look at a computer turn the moment it is played. The thinking still
+  // happens on a thread of its own.
+  bool wait_for_computer = false;
 };
 
 class BoardWindow : public QMainWindow, public Board {
@@ -83,6 +90,8 @@ class BoardWindow : public QMainWindow, public Board {
   PileViewer& viewer();
   // The window's menu entries and keys: a new game and its first turn.
   void new_game_clicked();
+  // The computer seats' thinking, on a thread of its own.
+  ComputerThinker& thinker() { return *thinker_; }
   // Says in the status line, without stopping anything, why a click or key
   // did nothing; an empty text clears the line.
   void show_status(const QString& text);
@@ -145,6 +154,11 @@ class BoardWindow : public QMainWindow, public Board {
     std::array<QLabel*, 6> all() const { return {name, hand, discard, deck, constructs, honor}; }
   };
 
+  // The computer's thinking: the indicator, and stopping it for good.
+  void build_thinking_indicator();
+  void show_thinking();
+  void stop_thinking();
+
   // Building the window.
   void fit_to_screen();
   void build_controls();
@@ -192,6 +206,9 @@ class BoardWindow : public QMainWindow, public Board {
   Dialogs& dialogs_;
   SearchPlayer computer_player_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerThinker> thinker_;
+  QLabel* thinking_ = nullptr;
+  QTimer* thinking_clock_ = nullptr;
   PictureStore pictures_;
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
