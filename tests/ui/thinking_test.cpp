@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "board_fixture.h"
-#include "ui/pile_viewer.h"
 #include "state/turn_file.h"
+#include "ui/pile_viewer.h"
 
 using namespace zarnith;
 using namespace zarnith::ui;
