@@ -15,6 +15,7 @@
 #include "engine/refusals.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
@@ -138,6 +139,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
       {"imgOpponentDefeated", activity_first(ActivityColumn::defeated), {}},
   }};
   build_controls();
+  help_ = new BoardHelp(*this);
   build_menus();
   statusBar()->setObjectName(QStringLiteral("statusLine"));
   statusBar()->setSizeGripEnabled(false);
@@ -474,6 +476,7 @@ bool BoardWindow::load(const QString& images_folder) {
 void BoardWindow::deal_and_start() {
   stop_thinking();
   show_status({});
+  help_->forget_computer_turn();
   // A pile of the old game has no place beside the new one.
   if (viewer_ != nullptr) viewer_->close();
   new_game(*game_);

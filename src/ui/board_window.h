@@ -30,6 +30,7 @@ class QPushButton;
 namespace zarnith::ui {
 
 class BoardCanvas;
+class BoardHelp;
 class Dialogs;
 class PileViewer;
 class SettingsDialog;
@@ -88,6 +89,8 @@ class BoardWindow : public QMainWindow, public Board {
   SettingsDialog& settings_dialog();
   // The pile viewer, made on first use.
   PileViewer& viewer();
+  // How to Play, the account of the computer's turn and the hint.
+  BoardHelp& help() { return *help_; }
   // The window's menu entries and keys: a new game and its first turn.
   void new_game_clicked();
   // The computer seats' thinking, on a thread of its own.
@@ -213,6 +216,7 @@ class BoardWindow : public QMainWindow, public Board {
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
   PileViewer* viewer_ = nullptr;
+  BoardHelp* help_ = nullptr;
   QLabel* other_apps_ = nullptr;
   std::function<void(const QUrl&)> open_link_;
   bool piles_shown_ = true;
