@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/candidates.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
 #include "engine/constructs.h"
 #include "engine/display.h"
@@ -121,12 +122,12 @@ AiAction choose_action(Game& g) {
 
 void computer_step(Game& g) {
   if (!g.search.on_step) {
-    perform_action(g, g.current_player, choose_action(g), 0);
+    perform_action(g, g.current_player, computer_player(g).choose_action(g), 0);
     return;
   }
   const auto start = std::chrono::steady_clock::now();
   const std::uint64_t nodes_before = g.search.nodes;
-  const AiAction record = choose_action(g);
+  const AiAction record = computer_player(g).choose_action(g);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   g.search.on_step(took.count(), g.search.nodes - nodes_before);
   perform_action(g, g.current_player, record, 0);
@@ -208,6 +209,7 @@ double perform_action(Game& g, int seat, AiAction record, int depth) {
     return 0;
   }
   if (g.action_mode == ActionMode::waiting) {
+    if (g.search.line_score != nullptr) return g.search.line_score(g, seat);
     return evaluate_position(g, seat, g.search.pool_at_search_start);
   }
   // A position reached before in this step by another order of the same

@@ -14,6 +14,7 @@
 
 #include "cards/card_table.h"
 #include "state/action_mode.h"
+#include "state/level.h"
 #include "state/pile.h"
 #include "state/search_state.h"
 
@@ -96,6 +97,12 @@ struct Game {
   std::int32_t next_snapshot_slot = 1;
 
   // --- computer players
+  // The level each computer seat plays at.
+  std::array<Level, kSeatRows> levels = [] {
+    std::array<Level, kSeatRows> all{};
+    all.fill(Level::normal);
+    return all;
+  }();
   EvaluationFigures figures;
   SearchState search;
 };

@@ -136,7 +136,10 @@ struct SearchState {
   PackedKey packed;                               // the packed key of the position searched
   Round15 rounding;                               // the evaluation's figures
   std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
-  std::uint64_t nodes = 0;                        // positions searched, for statistics
+  // Scores a finished line for the seat that searches, in place of the
+  // position evaluation, when set: how a level other than Normal judges.
+  double (*line_score)(Game& g, int seat) = nullptr;
+  std::uint64_t nodes = 0;  // positions searched, for statistics
   // Told after every computer step, when set: how long its search took and
   // how many positions it searched. The simulator's statistics come from here.
   std::function<void(double seconds, std::uint64_t nodes)> on_step;
