@@ -118,6 +118,7 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
+  std::copy(setup.levels.begin(), setup.levels.end(), g.levels.begin());
 
   std::string write_error;
   int coming_turn = 1;

@@ -22,6 +22,7 @@ struct GameSetup {
   int players = 4;
   int honor = 90;
   std::array<std::string, 4> names;
+  std::array<Level, 4> levels{Level::normal, Level::normal, Level::normal, Level::normal};
   bool keep_log = false;
   // Turns after which a game still running is stopped as unfinished.
   int turn_limit = kTurnLimit;

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage:\n"
     "  zarnith-sim play [--games N] [--players P] [--honor H] [--seed S] [--jobs J]\n"
-    "                   [--names A,B,C,D] [--log] [--turn-files DIR] [--json] [--check]\n"
+    "                   [--names A,B,C,D] [--levels L0,L1,...] [--log] [--turn-files DIR]\n"
+    "                   [--json] [--check]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
@@ -30,6 +31,7 @@ constexpr std::string_view kUsage =
     "  --seed S         0 to 18446744073709551615 (default: drawn at random and printed)\n"
     "  --jobs J         threads to play on, 1 to 256 (default 1)\n"
     "  --names A,B,...  up to four names, default Blue,Red,Yellow,Green\n"
+    "  --levels L0,...  each seat's level in order: easy, normal or hard (default normal)\n"
     "  --log            print each game's log\n"
     "  --turn-files DIR write the turn file at every change of turn as DIR/<seed>-<turn>.txt\n"
     "  --json           print the results as one JSON document\n"
@@ -123,6 +125,29 @@ bool set_names(Options& o, std::string_view text, std::string& error) {
   return true;
 }
 
+bool set_levels(Options& o, std::string_view text, std::string& error) {
+  int seat = 0;
+  for (std::size_t start = 0;; ++seat) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view name =
+        text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    if (seat == static_cast<int>(o.levels.size())) {
+      error = "takes at most four levels";
+      return false;
+    }
+    const std::optional<Level> level = level_from_name(name);
+    if (!level) {
+      error = "takes easy, normal or hard for each seat";
+      return false;
+    }
+    o.levels[static_cast<std::size_t>(seat)] = *level;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  o.levels_given = seat + 1;
+  return true;
+}
+
 Setter path(std::filesystem::path Options::*field) {
   return [field](Options& o, std::string_view text, std::string&) {
     o.*field = std::filesystem::path(text);
@@ -152,6 +177,7 @@ const std::vector<OptionSpec>& option_specs() {
       {"--seed", true, kPlay | kTurn | kDeal, set_seed},
       {"--jobs", true, kPlay, whole_number(&Options::jobs, 1, 256)},
       {"--names", true, kPlay | kTurn, set_names},
+      {"--levels", true, kPlay, set_levels},
       {"--log", false, kPlay, flag(&Options::log)},
       {"--turn-files", true, kPlay, optional_path(&Options::turn_files)},
       {"--json", false, kPlay, flag(&Options::json)},
@@ -285,6 +311,11 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
   };
   if (options.command == Command::turn) return require("--players") && require("--turn-file");
   if (options.command == Command::deal) return require("--players");
+  if (options.levels_given > options.players) {
+    error = "--levels gives " + std::to_string(options.levels_given) + " levels for " +
+            std::to_string(options.players) + " players";
+    return false;
+  }
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/level.h"
+
 namespace zarnith::sim {
 
 enum class Command { play, turn, deal, bench, help };
@@ -27,6 +29,9 @@ struct Options {
   int jobs = 1;
   std::array<std::string, 4> names{std::string(kDefaultNames[0]), std::string(kDefaultNames[1]),
                                    std::string(kDefaultNames[2]), std::string(kDefaultNames[3])};
+  // The level of each seat; seats not named play at Normal.
+  std::array<Level, 4> levels{Level::normal, Level::normal, Level::normal, Level::normal};
+  int levels_given = 0;
   bool log = false;
   bool json = false;
   std::optional<std::filesystem::path> turn_files;      // play: a folder for the turn files

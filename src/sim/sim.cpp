@@ -61,6 +61,7 @@ GameSetup setup_of(const Options& options) {
   setup.players = options.players;
   setup.honor = options.honor.value_or(default_honor(options.players));
   setup.names = options.names;
+  setup.levels = options.levels;
   setup.keep_log = options.log;
   setup.turn_files = options.turn_files;
   setup.check = options.check;

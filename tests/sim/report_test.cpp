@@ -43,6 +43,7 @@ RunInfo three_players() {
   run.setup.players = 3;
   run.setup.honor = 75;
   run.setup.names = {"Blue", "Red", "Yellow", "Green"};
+  run.setup.levels = {Level::hard, Level::normal, Level::easy, Level::normal};
   run.games = 3;
   run.seed = 7;
   return run;
@@ -147,6 +148,7 @@ TEST(TextReport, OneLinePerGameNamingWinnersTotalsAndTurns) {
   report.game(2, unfinished_game(9));
   EXPECT_EQ(out.str(),
             "zarnith-sim play: 3 games, 3 players (Blue, Red, Yellow), honor 75, seed 7\n"
+            "levels: Blue hard, Red normal, Yellow easy\n"
             "game 1 (seed 7): winner Red; Blue 30 (10 from points), Red 41 (11 from points), "
             "Yellow 12 (2 from points); 40 turns; first player Red\n"
             "game 2 (seed 8): winners Blue, Red and Yellow; Blue 41 (12 from points), "
