@@ -124,6 +124,7 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   int coming_turn = 1;
   g.search.on_step = [&result](double seconds, std::uint64_t nodes) {
     result.step_seconds.push_back(seconds);
+    ++result.steps;
     result.nodes += nodes;
   };
   if (setup.turn_files) {

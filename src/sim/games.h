@@ -46,7 +46,10 @@ struct GameResult {
   std::vector<int> honor_points;
   // Seats with the best total, lowest seat first; none for an unfinished game.
   std::vector<int> winners;
+  // How long each computer step took; `steps` counts them, also for a game
+  // read back from a document that gives only the count.
   std::vector<double> step_seconds;
+  std::size_t steps = 0;
   std::uint64_t nodes = 0;
   std::vector<std::string> log;
   // A checked game that broke an invariant: what broke, and in which turn

@@ -17,6 +17,7 @@ constexpr std::string_view kUsage =
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
+    "  zarnith-sim merge FILE...\n"
     "\n"
     "  play  plays N games between computer players (default 1) and prints each game's\n"
     "        result and a summary; game i uses seed S + i.\n"
@@ -24,6 +25,8 @@ constexpr std::string_view kUsage =
     "  deal  deals a new game and writes its turn file.\n"
     "  bench plays a fixed set of games and one computer step from each turn file in\n"
     "        DIR, and prints the positions searched and a hash of the final states.\n"
+    "  merge reads the JSON output of play runs over disjoint seeds (same players,\n"
+    "        honor and levels) and prints it as the JSON output of one run.\n"
     "\n"
     "  --games N        1 to 1000000\n"
     "  --players P      2 to 4 (play: default 4)\n"
@@ -41,7 +44,7 @@ constexpr std::string_view kUsage =
     "                   in the search; a failure stops the game and names its seed and turn\n"
     "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n";
 
-constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8;
+constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8, kMerge = 16;
 
 using Setter = std::function<bool(Options&, std::string_view, std::string&)>;
 
@@ -199,6 +202,8 @@ std::string_view command_name(Command c) {
       return "deal";
     case Command::bench:
       return "bench";
+    case Command::merge:
+      return "merge";
     case Command::help:
       break;
   }
@@ -215,6 +220,8 @@ unsigned command_bit(Command c) {
       return kDeal;
     case Command::bench:
       return kBench;
+    case Command::merge:
+      return kMerge;
     case Command::help:
       break;
   }
@@ -252,6 +259,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     options.command = Command::deal;
   } else if (first == "bench") {
     options.command = Command::bench;
+  } else if (first == "merge") {
+    options.command = Command::merge;
   } else {
     error = "unknown command \"" + std::string(first) + "\"";
     return false;
@@ -263,6 +272,11 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     if (arg == "--help" || arg == "-h") {
       options.command = Command::help;
       return true;
+    }
+    // merge takes the files to read, and nothing else.
+    if (options.command == Command::merge && !arg.starts_with("-")) {
+      options.inputs.emplace_back(arg);
+      continue;
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -311,6 +325,10 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
   };
   if (options.command == Command::turn) return require("--players") && require("--turn-file");
   if (options.command == Command::deal) return require("--players");
+  if (options.command == Command::merge && options.inputs.empty()) {
+    error = "merge needs at least one FILE";
+    return false;
+  }
   if (options.levels_given > options.players) {
     error = "--levels gives " + std::to_string(options.levels_given) + " levels for " +
             std::to_string(options.players) + " players";

@@ -1,4 +1,4 @@
-// The simulator's command line: three commands, each with its own options.
+// The simulator's command line: its commands, each with its own options.
 // The options and their spelling are an interface other tools rely on.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 namespace zarnith::sim {
 
-enum class Command { play, turn, deal, bench, help };
+enum class Command { play, turn, deal, bench, merge, help };
 
 inline constexpr std::array<std::string_view, 4> kDefaultNames{"Blue", "Red", "Yellow", "Green"};
 
@@ -39,6 +39,7 @@ struct Options {
   std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
   bool check = false;                                   // play: check the invariants throughout
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
+  std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
 };
 
 // The honor pool the settings dialog gives for a number of players.

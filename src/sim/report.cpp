@@ -231,7 +231,7 @@ void JsonReport::game(int index, const GameResult& r) {
   if (!r.finished) out_ << ", \"stopped\": " << json_string(r.stopped);
   out_ << ", \"winners\": " << json_ints(r.winners) << ", \"totals\": " << json_ints(r.totals)
        << ", \"honor_points\": " << json_ints(r.honor_points) << ", \"turns\": " << r.turns
-       << ", \"first_player\": " << r.first_player << ", \"steps\": " << r.step_seconds.size()
+       << ", \"first_player\": " << r.first_player << ", \"steps\": " << r.steps
        << ", \"nodes\": " << r.nodes;
   if (run_.setup.keep_log) out_ << ", \"log\": " << json_list(r.log, json_string);
   out_ << "}";

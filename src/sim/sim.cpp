@@ -9,6 +9,7 @@
 
 #include "sim/bench.h"
 #include "sim/games.h"
+#include "sim/merge.h"
 #include "sim/options.h"
 #include "sim/report.h"
 #include "sim/summary.h"
@@ -151,6 +152,8 @@ int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_deal(options, seed_of(options), out, err);
       case Command::bench:
         return run_bench(options, out, err);
+      case Command::merge:
+        return run_merge(options, out, err);
     }
   } catch (const std::exception& e) {
     err << "zarnith-sim: " << e.what() << "\n";

@@ -75,12 +75,15 @@ TEST(Summary, TiesShareAWinAndUnfinishedGamesStayOutOfTheMeans) {
   SummaryBuilder builder(3);
   GameResult a = finished_game(7, {30, 41, 12}, {10, 11, 2}, 40, 1);
   a.step_seconds = {0.001, 0.003};
+  a.steps = 2;
   a.nodes = 400;
   GameResult b = finished_game(8, {41, 30, 41}, {12, 10, 9}, 60, 0);
   b.step_seconds = {0.002};
+  b.steps = 1;
   b.nodes = 200;
   GameResult c = unfinished_game(9);
   c.step_seconds = {0.010};
+  c.steps = 1;
   c.nodes = 600;
   builder.add(a);
   builder.add(b);
