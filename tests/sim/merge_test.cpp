@@ -124,8 +124,10 @@ TEST(JsonReader, ReadsBackWhatTheReportWrites) {
 }
 
 TEST(JsonReader, RefusesBrokenDocumentsSayingWhere) {
-  for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "\"open", "tru", "1 2", "[\"\\x\"]",
-                           "{\"a\": 1e999}", std::string(100, '[').c_str()}) {
+  const std::vector<std::string> texts{
+      "",    "{",   "[1,]",      "{\"a\" 1}",      "\"open",
+      "tru", "1 2", "[\"\\x\"]", "{\"a\": 1e999}", std::string(100, '[')};
+  for (const std::string& text : texts) {
     std::string error;
     EXPECT_FALSE(parse_json(text, error).has_value()) << text;
     EXPECT_NE(error.find("at byte"), std::string::npos) << text;
