@@ -4,18 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "ai/candidates.h"
-#include "ai/computer_player.h"
+#include "ai/level_players.h"
 #include "ai/search.h"
 #include "engine/constructs.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/play.h"
+#include "engine/turn_file.h"
 #include "state/game.h"
 #include "state/record.h"
 #include "state/turn_file.h"
@@ -39,7 +38,7 @@ struct Position {
     g.current_player = 1;
     g.last_turn_player = 0;
     g.honor_pool = 60;
-    for (int s = 0; s < 4; ++s) g.player_names[static_cast<std::size_t>(s)] = "Seat";
+    for (int s = 0; s < 4; ++s) g.player_names[s] = "Seat";
     g.center_row[kStockRuneweaverSlot] = cards::runeweaver;
     g.center_row[kStockGuardSlot] = cards::shield_guard;
     g.center_row[kStockImpSlot] = cards::grave_imp;
@@ -72,7 +71,7 @@ struct Opening : Position {
     const int seat = g.current_player;
     for (AiAction r{}; forced_action(g, seat, r); r = {}) {
       const CardId c = g.hand[static_cast<std::size_t>(seat)][r.index];
-      if (r.kind == kPlayHandCard) {
+      if (r.kind == ActionKind::play) {
         play_card(g, c, &r);
       } else {
         use_construct(g, seat, r.index);
@@ -136,24 +135,20 @@ struct FromTurnFile : Position {
   std::string error;
 
   explicit FromTurnFile(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "positions" / name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    TurnFile file;
-    if (!in || !parse_turn_file(text.str(), 4, file, error)) {
-      error = "cannot read " + path.string() + ": " + error;
+    const auto path = std::filesystem::path(ZARNITH_SOURCE_DIR) / "bench" / "positions" / name;
+    const TurnFileRead read = read_turn_file(path, 4);
+    if (!read.ok) {
+      error = path.string() + " " + read.why;
       return;
     }
-    load_turn_file(g, file);
-    restore_state(g, 0);
-    g.action_mode = ActionMode::action;
+    restore_turn_file(g, read.file);
   }
 };
 
 template <typename P>
-void search_step(benchmark::State& state, P& p,
-                 ComputerPlayer& player = computer_player(Level::normal)) {
+void search_step(benchmark::State& state, P& p, Level level = Level::normal) {
+  LevelPlayers players;
+  ComputerPlayer& player = players.of(level);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
     const std::uint64_t before = p.g.search.nodes;
@@ -200,7 +195,7 @@ void BM_LevelStepMidGame(benchmark::State& state) {
   const Level level = kLevels[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(level_name(level)));
   MidGame p;
-  search_step(state, p, computer_player(level));
+  search_step(state, p, level);
 }
 BENCHMARK(BM_LevelStepMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -212,7 +207,7 @@ void BM_LevelStepSlowestFound(benchmark::State& state) {
     state.SkipWithError(p.error.c_str());
     return;
   }
-  search_step(state, p, computer_player(level));
+  search_step(state, p, level);
 }
 BENCHMARK(BM_LevelStepSlowestFound)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

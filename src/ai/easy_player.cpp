@@ -9,9 +9,8 @@ namespace {
 // A forced use of a construct already used up would be asked for again and
 // again; only a hand-made turn file can get there.
 bool idle_use(const Game& g, int seat, const AiAction& a) {
-  if (a.kind != kUseConstruct) return false;
-  const auto row = static_cast<std::size_t>(seat);
-  return g.construct_used[row][static_cast<std::size_t>(a.index)] == 1;
+  if (a.kind != ActionKind::use) return false;
+  return g.construct_used[seat][static_cast<std::size_t>(a.index)] == kConstructUsed;
 }
 
 // How much an offer is worth to a plain eye: a monster the Honor it gives,
@@ -27,17 +26,17 @@ int offer_worth(const Game& g, const AiAction& a) {
 // Its hand first, then its constructs, then the offers: the order a newcomer
 // follows. The first offer of the greatest worth is taken.
 AiAction plain_choice(const Game& g, const CandidateList& list) {
-  for (ActionKind kind : {kPlayHandCard, kUseConstruct}) {
+  for (ActionKind kind : {ActionKind::play, ActionKind::use}) {
     for (const AiAction& a : list) {
       if (a.kind == kind) return a;
     }
   }
   const AiAction* best = nullptr;
   for (const AiAction& a : list) {
-    if (a.kind != kTakeOffer) continue;
+    if (a.kind != ActionKind::take) continue;
     if (best == nullptr || offer_worth(g, a) > offer_worth(g, *best)) best = &a;
   }
-  return best != nullptr ? *best : AiAction{kEndActions, 0, 0};
+  return best != nullptr ? *best : AiAction{ActionKind::end, 0, 0};
 }
 
 }  // namespace

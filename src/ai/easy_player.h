@@ -6,13 +6,14 @@
 // spends something, every turn ends, and so does every game.
 #pragma once
 
-#include "ai/computer_player.h"
+#include "engine/computer_player.h"
 
 namespace zarnith {
 
 class EasyPlayer : public ComputerPlayer {
  public:
   AiAction choose_action(Game& g) override;
+  Level level() const override { return Level::easy; }
 };
 
 }  // namespace zarnith

@@ -6,8 +6,6 @@ namespace zarnith {
 
 namespace {
 
-constexpr int kHandSize = 5;
-
 // What a construct in play yields each turn, in Runes, Power and cards. The
 // Runes only for Cogwright constructs count as Runes; a Prism Lance counts
 // for a small set of Cogwright constructs.

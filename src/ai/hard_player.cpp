@@ -7,9 +7,9 @@ namespace zarnith {
 
 AiAction HardPlayer::choose_action(Game& g) {
   g.search.line_score = hard_line_score;
-  const AiAction record = zarnith::choose_action(g);
+  const AiAction action = search_action(g);
   g.search.line_score = nullptr;
-  return record;
+  return action;
 }
 
 }  // namespace zarnith

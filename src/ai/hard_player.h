@@ -7,13 +7,14 @@
 // does not: its own piles, the pool and whether the game is ending.
 #pragma once
 
-#include "ai/computer_player.h"
+#include "engine/computer_player.h"
 
 namespace zarnith {
 
 class HardPlayer : public ComputerPlayer {
  public:
   AiAction choose_action(Game& g) override;
+  Level level() const override { return Level::hard; }
 };
 
 }  // namespace zarnith

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/level.h"
+#include "state/rules.h"
 
 namespace zarnith::sim {
 
@@ -38,12 +39,10 @@ struct Options {
   std::filesystem::path turn_file;                      // turn: the file to play from
   std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
   bool check = false;                                   // play: check the invariants throughout
+  bool explain = false;                                 // turn: say what each search weighed
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
   std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
 };
-
-// The honor pool the settings dialog gives for a number of players.
-int default_honor(int players);
 
 // Reads the arguments after the program name. On failure returns false and
 // says what is wrong in `error` (one line, without the usage text).

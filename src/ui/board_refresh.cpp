@@ -26,6 +26,9 @@ void BoardWindow::refresh_lists(Game& g) {
   run_self_check(g);
   runeweaver_count_->setText(QStringLiteral("%1 Left").arg(g.runeweaver_stock));
   guard_count_->setText(QStringLiteral("%1 Left").arg(g.guard_stock));
+  // A stock that has run out offers nothing, and must not look as if it did.
+  stock_[0]->set_dimmed(g.runeweaver_stock <= 0);
+  stock_[1]->set_dimmed(g.guard_stock <= 0);
   runes_->setText(QString::number(g.turn_runes));
   cog_money_->setText(QStringLiteral("+%1").arg(g.cog_runes));
   cog_money_->setVisible(g.cog_runes > 0);
@@ -84,7 +87,7 @@ void BoardWindow::show_scoreboard(Game& g) {
   const int rows = std::min<int>(g.player_count, kScoreRows);
   for (int r = 0; r < rows; ++r) {
     const ScoreRow& row = score_[static_cast<std::size_t>(r)];
-    row.name->setText(to_qstring(g.player_names[static_cast<std::size_t>(r)]));
+    row.name->set_name(to_qstring(g.player_names[static_cast<std::size_t>(r)]));
     row.hand->setText(QString::number(pile_length(g, g.hand, r)));
     row.discard->setText(QString::number(pile_length(g, g.discard, r)));
     row.deck->setText(QString::number(pile_length(g, g.deck, r)));

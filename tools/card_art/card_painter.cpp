@@ -379,6 +379,12 @@ TextFit fit_card_texts(CardId id) {
   return {title.em, rule.em, title.fits && rule.fits};
 }
 
+QStringList badge_texts(CardId id) {
+  QStringList texts;
+  for (const Chip& chip : chips_of(card(id))) texts << chip.text;
+  return texts;
+}
+
 QImage render_card(CardId id) {
   const Card& c = card(id);
   const Palette pal = palette_of(c);
