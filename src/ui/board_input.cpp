@@ -14,6 +14,7 @@
 #include "engine/deal.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
@@ -74,6 +75,7 @@ void BoardWindow::build_menus() {
   entry(help, "mnuAbout", "About", [this] {
     dialogs_.message(this, display_text(about_text(version_, game_->data_dir).toStdString()));
   });
+  help_->extend_help_menu(help);
 
   // Keys reach the board whichever of its controls has the focus.
   qApp->installEventFilter(this);
@@ -132,6 +134,8 @@ bool BoardWindow::key_pressed(int key) {
         show_status(QStringLiteral("The game is over: press N for a new game."));
         return true;
       }
+      stop_thinking();
+      help_->turn_restarted();
       redo_turn(g);
       return true;
     case Qt::Key_N:
@@ -144,6 +148,9 @@ bool BoardWindow::key_pressed(int key) {
     case Qt::Key_D:
       if (!humans_action) return false;
       done_pressed();
+      return true;
+    case Qt::Key_H:
+      help_->hint_pressed();
       return true;
     default:
       return false;
@@ -171,7 +178,9 @@ void BoardWindow::score_clicked(QObject* label) {
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
-  // Closing the board ends the program, viewer and settings included.
+  // Closing the board ends the program, viewer and settings included, and
+  // whatever a computer seat was thinking about.
+  stop_thinking();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::quit();
 }

@@ -18,16 +18,19 @@
 #include "engine/board.h"
 #include "state/game.h"
 #include "ui/boxes.h"
+#include "ui/computer_thinker.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 class QLabel;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zarnith::ui {
 
 class BoardCanvas;
+class BoardHelp;
 class Dialogs;
 class PileViewer;
 class SettingsDialog;
@@ -51,6 +54,11 @@ struct BoardStart {
   std::optional<std::uint64_t> seed;
   // Folder of settings.txt and save.txt.
   std::filesystem::path data_dir;
+  // Wait for each computer step where it is started, instead of answering
+  // the person meanwhile: for a picture of the board, and for tests that
+  // look at a computer turn the moment it is played. The thinking still
+  // happens on a thread of its own.
+  bool wait_for_computer = false;
 };
 
 class BoardWindow : public QMainWindow, public Board {
@@ -81,8 +89,12 @@ class BoardWindow : public QMainWindow, public Board {
   SettingsDialog& settings_dialog();
   // The pile viewer, made on first use.
   PileViewer& viewer();
+  // How to Play, the account of the computer's turn and the hint.
+  BoardHelp& help() { return *help_; }
   // The window's menu entries and keys: a new game and its first turn.
   void new_game_clicked();
+  // The computer seats' thinking, on a thread of its own.
+  ComputerThinker& thinker() { return *thinker_; }
   // Says in the status line, without stopping anything, why a click or key
   // did nothing; an empty text clears the line.
   void show_status(const QString& text);
@@ -145,6 +157,11 @@ class BoardWindow : public QMainWindow, public Board {
     std::array<QLabel*, 6> all() const { return {name, hand, discard, deck, constructs, honor}; }
   };
 
+  // The computer's thinking: the indicator, and stopping it for good.
+  void build_thinking_indicator();
+  void show_thinking();
+  void stop_thinking();
+
   // Building the window.
   void fit_to_screen();
   void build_controls();
@@ -192,10 +209,14 @@ class BoardWindow : public QMainWindow, public Board {
   Dialogs& dialogs_;
   SearchPlayer computer_player_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerThinker> thinker_;
+  QLabel* thinking_ = nullptr;
+  QTimer* thinking_clock_ = nullptr;
   PictureStore pictures_;
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
   PileViewer* viewer_ = nullptr;
+  BoardHelp* help_ = nullptr;
   QLabel* other_apps_ = nullptr;
   std::function<void(const QUrl&)> open_link_;
   bool piles_shown_ = true;
