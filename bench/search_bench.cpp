@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ai/candidates.h"
+#include "ai/level_players.h"
 #include "ai/search.h"
 #include "engine/constructs.h"
 #include "engine/deal.h"
@@ -145,11 +146,13 @@ struct FromTurnFile : Position {
 };
 
 template <typename P>
-void search_step(benchmark::State& state, P& p) {
+void search_step(benchmark::State& state, P& p, Level level = Level::normal) {
+  LevelPlayers players;
+  ComputerPlayer& player = players.of(level);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
     const std::uint64_t before = p.g.search.nodes;
-    benchmark::DoNotOptimize(search_action(p.g));
+    benchmark::DoNotOptimize(player.choose_action(p.g));
     nodes += p.g.search.nodes - before;
   }
   state.counters["nodes"] =
@@ -185,6 +188,28 @@ void BM_SearchSlowestFound(benchmark::State& state) {
   search_step(state, p);
 }
 BENCHMARK(BM_SearchSlowestFound)->Unit(benchmark::kMillisecond);
+
+// One step of each level (0 Easy, 1 Normal, 2 Hard) from the same positions:
+// a level's search may take up to twice as long as Normal's.
+void BM_LevelStepMidGame(benchmark::State& state) {
+  const Level level = kLevels[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(level_name(level)));
+  MidGame p;
+  search_step(state, p, level);
+}
+BENCHMARK(BM_LevelStepMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_LevelStepSlowestFound(benchmark::State& state) {
+  const Level level = kLevels[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(level_name(level)));
+  FromTurnFile p("slowest_step_4p.txt");
+  if (!p.error.empty()) {
+    state.SkipWithError(p.error.c_str());
+    return;
+  }
+  search_step(state, p, level);
+}
+BENCHMARK(BM_LevelStepSlowestFound)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_SaveRestorePair(benchmark::State& state) {
   MidGame p;

@@ -43,5 +43,16 @@ for players in 2 3 4; do
     echo "replay one game: $sim play --check --log --players $players --seed <seed>" >&2
   fi
 done
+# The other levels take their actions through the same rules and restores:
+# a tenth more games, one seat of each level and a second Hard.
+count=$((games / 10 > 0 ? games / 10 : 1))
+seed=5000000
+echo "=== $count checked games, 4 players at levels hard,normal,easy,hard, seeds $seed to $((seed + count - 1))"
+if ! "$sim" play --check --games "$count" --players 4 --levels hard,normal,easy,hard --seed "$seed" \
+  --jobs 2 >build-asan/check-games-levels.txt; then
+  failed=1
+  echo "FAILED (levels); see build-asan/check-games-levels.txt" >&2
+  grep -E "unfinished|check failed" build-asan/check-games-levels.txt >&2 || true
+fi
 ((failed == 0)) || exit 1
-echo "=== $games checked games: all passed"
+echo "=== $((games + count)) checked games: all passed"

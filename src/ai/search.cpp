@@ -226,9 +226,13 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
     g.search.progress.store(g.search.nodes, std::memory_order_relaxed);
   carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
-    const double score = evaluate_position(g, seat, g.search.pool_at_search_start);
+    const double score = g.search.line_score != nullptr
+                             ? g.search.line_score(g, seat)
+                             : evaluate_position(g, seat, g.search.pool_at_search_start);
+    // The figures are the parts of the position evaluation; a level that
+    // scores lines its own way has no such parts to show.
     if (g.search.keep_account) [[unlikely]]
-      row_end(g, depth) = {g.figures, true};
+      row_end(g, depth) = {g.figures, g.search.line_score == nullptr};
     return score;
   }
   // A position reached before in this step by another order of the same

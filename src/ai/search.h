@@ -22,6 +22,7 @@ inline constexpr double kSearchedBefore = -1;
 class SearchPlayer : public ComputerPlayer {
  public:
   AiAction choose_action(Game& g) override;
+  Level level() const override { return Level::normal; }
 };
 
 // Gives every seat of the game the same player.

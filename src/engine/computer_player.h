@@ -5,6 +5,7 @@
 #pragma once
 
 #include "state/ai_action.h"
+#include "state/level.h"
 
 namespace zarnith {
 
@@ -20,6 +21,9 @@ class ComputerPlayer {
   // line through a random reward, the random generator may show that it
   // thought.
   virtual AiAction choose_action(Game& g) = 0;
+  // How strongly it plays: what the scoreboard, the simulator and the
+  // statistics call the seat.
+  virtual Level level() const = 0;
 };
 
 // Where a computer seat's thinking happens. Without one the rules think on

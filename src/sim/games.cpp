@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "ai/search.h"
+#include "ai/level_players.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/scoring.h"
@@ -90,13 +90,14 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  SearchPlayer normal;
-  seat_computer_players(g, normal);
+  LevelPlayers players;
+  seat_levels(g, players, setup.levels);
 
   std::string write_error;
   int coming_turn = 1;
   g.search.on_step = [&result](double seconds, std::uint64_t nodes) {
     result.step_seconds.push_back(seconds);
+    ++result.steps;
     result.nodes += nodes;
   };
   if (setup.turn_files) {

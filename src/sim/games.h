@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/game.h"
+#include "state/level.h"
 
 namespace zarnith::sim {
 
@@ -22,6 +23,7 @@ struct GameSetup {
   int players = 4;
   int honor = 90;
   std::array<std::string, 4> names;
+  std::array<Level, 4> levels{Level::normal, Level::normal, Level::normal, Level::normal};
   bool keep_log = false;
   // Turns after which a game still running is stopped as unfinished.
   int turn_limit = kTurnLimit;
@@ -45,7 +47,10 @@ struct GameResult {
   std::vector<int> honor_points;
   // Seats with the best total, lowest seat first; none for an unfinished game.
   std::vector<int> winners;
+  // How long each computer step took; `steps` counts them, also for a game
+  // read back from a document that gives only the count.
   std::vector<double> step_seconds;
+  std::size_t steps = 0;
   std::uint64_t nodes = 0;
   std::vector<std::string> log;
   // A checked game that broke an invariant: what broke, and in which turn

@@ -12,11 +12,13 @@ namespace {
 constexpr std::string_view kUsage =
     "usage:\n"
     "  zarnith-sim play [--games N] [--players P] [--honor H] [--seed S] [--jobs J]\n"
-    "                   [--names A,B,C,D] [--log] [--turn-files DIR] [--json] [--check]\n"
+    "                   [--names A,B,C,D] [--levels L0,L1,...] [--log] [--turn-files DIR]\n"
+    "                   [--json] [--check]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
     "                   [--explain]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
+    "  zarnith-sim merge FILE...\n"
     "\n"
     "  play  plays N games between computer players (default 1) and prints each game's\n"
     "        result and a summary; game i uses seed S + i.\n"
@@ -24,6 +26,8 @@ constexpr std::string_view kUsage =
     "  deal  deals a new game and writes its turn file.\n"
     "  bench plays a fixed set of games and one computer step from each turn file in\n"
     "        DIR, and prints the positions searched and a hash of the final states.\n"
+    "  merge reads the JSON output of play runs over disjoint seeds (same players,\n"
+    "        honor and levels) and prints it as the JSON output of one run.\n"
     "\n"
     "  --games N        1 to 1000000\n"
     "  --players P      2 to 4 (play: default 4)\n"
@@ -31,6 +35,7 @@ constexpr std::string_view kUsage =
     "  --seed S         0 to 18446744073709551615 (default: drawn at random and printed)\n"
     "  --jobs J         threads to play on, 1 to 256 (default 1)\n"
     "  --names A,B,...  up to four names, default Blue,Red,Yellow,Green\n"
+    "  --levels L0,...  each seat's level in order: easy, normal or hard (default normal)\n"
     "  --log            print each game's log\n"
     "  --turn-files DIR write the turn file at every change of turn as DIR/<seed>-<turn>.txt\n"
     "  --json           print the results as one JSON document\n"
@@ -42,7 +47,7 @@ constexpr std::string_view kUsage =
     "                   in the search; a failure stops the game and names its seed and turn\n"
     "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n";
 
-constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8;
+constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8, kMerge = 16;
 
 using Setter = std::function<bool(Options&, std::string_view, std::string&)>;
 
@@ -126,6 +131,29 @@ bool set_names(Options& o, std::string_view text, std::string& error) {
   return true;
 }
 
+bool set_levels(Options& o, std::string_view text, std::string& error) {
+  int seat = 0;
+  for (std::size_t start = 0;; ++seat) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view name =
+        text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    if (seat == static_cast<int>(o.levels.size())) {
+      error = "takes at most four levels";
+      return false;
+    }
+    const std::optional<Level> level = level_from_name(name);
+    if (!level) {
+      error = "takes easy, normal or hard for each seat";
+      return false;
+    }
+    o.levels[static_cast<std::size_t>(seat)] = *level;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  o.levels_given = seat + 1;
+  return true;
+}
+
 Setter path(std::filesystem::path Options::*field) {
   return [field](Options& o, std::string_view text, std::string&) {
     o.*field = std::filesystem::path(text);
@@ -155,6 +183,7 @@ const std::vector<OptionSpec>& option_specs() {
       {"--seed", true, kPlay | kTurn | kDeal, set_seed},
       {"--jobs", true, kPlay, whole_number(&Options::jobs, 1, 256)},
       {"--names", true, kPlay | kTurn, set_names},
+      {"--levels", true, kPlay, set_levels},
       {"--log", false, kPlay, flag(&Options::log)},
       {"--turn-files", true, kPlay, optional_path(&Options::turn_files)},
       {"--json", false, kPlay, flag(&Options::json)},
@@ -177,6 +206,8 @@ std::string_view command_name(Command c) {
       return "deal";
     case Command::bench:
       return "bench";
+    case Command::merge:
+      return "merge";
     case Command::help:
       break;
   }
@@ -193,6 +224,8 @@ unsigned command_bit(Command c) {
       return kDeal;
     case Command::bench:
       return kBench;
+    case Command::merge:
+      return kMerge;
     case Command::help:
       break;
   }
@@ -224,6 +257,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     options.command = Command::deal;
   } else if (first == "bench") {
     options.command = Command::bench;
+  } else if (first == "merge") {
+    options.command = Command::merge;
   } else {
     error = "unknown command \"" + std::string(first) + "\"";
     return false;
@@ -235,6 +270,11 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     if (arg == "--help" || arg == "-h") {
       options.command = Command::help;
       return true;
+    }
+    // merge takes the files to read, and nothing else.
+    if (options.command == Command::merge && !arg.starts_with("-")) {
+      options.inputs.emplace_back(arg);
+      continue;
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -283,6 +323,15 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
   };
   if (options.command == Command::turn) return require("--players") && require("--turn-file");
   if (options.command == Command::deal) return require("--players");
+  if (options.command == Command::merge && options.inputs.empty()) {
+    error = "merge needs at least one FILE";
+    return false;
+  }
+  if (options.levels_given > options.players) {
+    error = "--levels gives " + std::to_string(options.levels_given) + " levels for " +
+            std::to_string(options.players) + " players";
+    return false;
+  }
   return true;
 }
 

@@ -1,4 +1,4 @@
-// The simulator's command line: three commands, each with its own options.
+// The simulator's command line: its commands, each with its own options.
 // The options and their spelling are an interface other tools rely on.
 #pragma once
 
@@ -10,11 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "state/level.h"
 #include "state/rules.h"
 
 namespace zarnith::sim {
 
-enum class Command { play, turn, deal, bench, help };
+enum class Command { play, turn, deal, bench, merge, help };
 
 inline constexpr std::array<std::string_view, 4> kDefaultNames{"Blue", "Red", "Yellow", "Green"};
 
@@ -29,6 +30,9 @@ struct Options {
   int jobs = 1;
   std::array<std::string, 4> names{std::string(kDefaultNames[0]), std::string(kDefaultNames[1]),
                                    std::string(kDefaultNames[2]), std::string(kDefaultNames[3])};
+  // The level of each seat; seats not named play at Normal.
+  std::array<Level, 4> levels{Level::normal, Level::normal, Level::normal, Level::normal};
+  int levels_given = 0;
   bool log = false;
   bool json = false;
   std::optional<std::filesystem::path> turn_files;      // play: a folder for the turn files
@@ -37,6 +41,7 @@ struct Options {
   bool check = false;                                   // play: check the invariants throughout
   bool explain = false;                                 // turn: say what each search weighed
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
+  std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
 };
 
 // Reads the arguments after the program name. On failure returns false and

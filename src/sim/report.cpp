@@ -151,6 +151,12 @@ void TextReport::begin(const RunInfo& run) {
     out_ << (seat > 0 ? ", " : "") << name(seat);
   }
   out_ << "), honor " << run.setup.honor << ", seed " << run.seed << "\n";
+  out_ << "levels: ";
+  for (int seat = 0; seat < run.setup.players; ++seat) {
+    out_ << (seat > 0 ? ", " : "") << name(seat) << " "
+         << level_name(run.setup.levels[static_cast<std::size_t>(seat)]);
+  }
+  out_ << "\n";
 }
 
 void TextReport::game(int index, const GameResult& r) {
@@ -207,8 +213,13 @@ void JsonReport::begin(const RunInfo& run) {
   run_ = run;
   std::vector<std::string> names(run.setup.names.begin(),
                                  run.setup.names.begin() + run.setup.players);
+  std::vector<std::string_view> levels;
+  for (int seat = 0; seat < run.setup.players; ++seat) {
+    levels.push_back(level_name(run.setup.levels[static_cast<std::size_t>(seat)]));
+  }
   out_ << "{\n  \"players\": " << run.setup.players << ",\n  \"honor\": " << run.setup.honor
-       << ",\n  \"names\": " << json_list(names, json_string) << ",\n  \"seed\": " << run.seed
+       << ",\n  \"names\": " << json_list(names, json_string)
+       << ",\n  \"levels\": " << json_list(levels, json_string) << ",\n  \"seed\": " << run.seed
        << ",\n  \"games\": [";
 }
 
@@ -220,7 +231,7 @@ void JsonReport::game(int index, const GameResult& r) {
   if (!r.finished) out_ << ", \"stopped\": " << json_string(r.stopped);
   out_ << ", \"winners\": " << json_ints(r.winners) << ", \"totals\": " << json_ints(r.totals)
        << ", \"honor_points\": " << json_ints(r.honor_points) << ", \"turns\": " << r.turns
-       << ", \"first_player\": " << r.first_player << ", \"steps\": " << r.step_seconds.size()
+       << ", \"first_player\": " << r.first_player << ", \"steps\": " << r.steps
        << ", \"nodes\": " << r.nodes;
   if (run_.setup.keep_log) out_ << ", \"log\": " << json_list(r.log, json_string);
   out_ << "}";

@@ -9,6 +9,7 @@
 
 #include "sim/bench.h"
 #include "sim/games.h"
+#include "sim/merge.h"
 #include "sim/options.h"
 #include "sim/report.h"
 #include "sim/summary.h"
@@ -61,6 +62,7 @@ GameSetup setup_of(const Options& options) {
   setup.players = options.players;
   setup.honor = options.honor.value_or(default_honor(options.players));
   setup.names = options.names;
+  setup.levels = options.levels;
   setup.keep_log = options.log;
   setup.turn_files = options.turn_files;
   setup.check = options.check;
@@ -150,6 +152,8 @@ int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_deal(options, seed_of(options), out, err);
       case Command::bench:
         return run_bench(options, out, err);
+      case Command::merge:
+        return run_merge(options, out, err);
     }
   } catch (const std::exception& e) {
     err << "zarnith-sim: " << e.what() << "\n";

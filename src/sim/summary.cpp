@@ -23,6 +23,7 @@ SummaryBuilder::SummaryBuilder(int players) : total_sums_(static_cast<std::size_
 
 void SummaryBuilder::add(const GameResult& game) {
   ++summary_.games;
+  summary_.steps += game.steps;
   for (double s : game.step_seconds) {
     steps_.push_back(s * 1000);
     step_seconds_ += s;
@@ -51,7 +52,6 @@ Summary SummaryBuilder::finish(double wall_seconds) {
     s.mean_turns = turn_sum_ / n;
     s.first_player_win_rate = first_player_wins_ / n;
   }
-  s.steps = steps_.size();
   if (!steps_.empty()) {
     std::vector<double> sorted = steps_;
     std::sort(sorted.begin(), sorted.end());

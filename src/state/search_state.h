@@ -172,7 +172,10 @@ struct SearchState {
   PackedKey packed;                               // the packed key of the position searched
   Round15 rounding;                               // the evaluation's figures
   std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
-  std::uint64_t nodes = 0;                        // positions searched, for statistics
+  // Scores a finished line for the seat that searches, in place of the
+  // position evaluation, when set: how a level other than Normal judges.
+  double (*line_score)(Game& g, int seat) = nullptr;
+  std::uint64_t nodes = 0;  // positions searched, for statistics
   // Another thread may ask a search to stop (the window closing, a new game)
   // and watch how far it has got. A stopped search unwinds at once, putting
   // every level back as it goes: the game is left as it was before the step,

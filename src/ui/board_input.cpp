@@ -218,9 +218,9 @@ SettingsDialog& BoardWindow::settings_dialog() {
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &SettingsDialog::saved, this, [this](bool written) {
       if (!written) {
-        dialogs_.message(this,
-                         QStringLiteral("The settings could not be saved to %1.")
-                             .arg(QString::fromStdString(settings_dialog_->file_path().string())));
+        dialogs_.message(
+            this, QStringLiteral("The settings could not be saved to %1.")
+                      .arg(QString::fromStdString(settings_dialog_->unsaved_file().string())));
       }
       new_game_clicked();
     });

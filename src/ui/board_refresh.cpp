@@ -4,12 +4,14 @@
 
 #include "ai/evaluation.h"
 #include "ai/search.h"
+#include "engine/computer_player.h"
 #include "engine/display.h"
 #include "state/record.h"
 #include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/center_sort.h"
+#include "ui/level_caption.h"
 #include "ui/text.h"
 
 namespace zarnith::ui {
@@ -95,12 +97,16 @@ void BoardWindow::show_scoreboard(Game& g) {
     row.deck->setText(QString::number(pile_length(g, g.deck, r)));
     row.constructs->setText(QString::number(pile_length(g, g.constructs, r)));
     row.honor->setText(QString::number(g.honor_points[static_cast<std::size_t>(r)]));
+    const ComputerPlayer* player = g.computer_players[r];
+    row.level->setText(r != g.human_seat && player != nullptr ? level_caption(player->level())
+                                                              : QString());
     for (QLabel* l : row.all()) set_text_colour(l, Qt::black);
+    set_text_colour(row.level, Qt::black);
   }
   if (g.current_player >= 0 && g.current_player < rows) {
-    for (QLabel* l : score_[static_cast<std::size_t>(g.current_player)].all()) {
-      set_text_colour(l, Qt::red);
-    }
+    const ScoreRow& row = score_[static_cast<std::size_t>(g.current_player)];
+    for (QLabel* l : row.all()) set_text_colour(l, Qt::red);
+    set_text_colour(row.level, Qt::red);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/clicks.h"
 #include "engine/deal.h"
 #include "engine/heroes.h"
+#include "engine/level_file.h"
 #include "engine/refusals.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
@@ -20,6 +21,7 @@
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/pile_viewer.h"
+#include "ui/settings_dialog.h"
 #include "ui/text.h"
 #include "version.h"
 
@@ -48,6 +50,9 @@ constexpr int kScoreRowStep = 600;
 constexpr int kScoreNumberTop = 7200;
 constexpr int kScoreNumberHeight = 570;
 constexpr int kScoreNameTop = 7320;
+// A computer seat's level fits between its name and the next row's.
+constexpr int kScoreLevelBelowName = 300;
+constexpr int kScoreLevelHeight = 270;
 constexpr std::array<int, 6> kScoreColumns{11715, 12435, 13155, 13800, 14475, 15330};
 constexpr int kScoreColumnGap = 40;
 constexpr std::array<const char*, 5> kScoreHeadings{"Hand", "Discard", "Deck", "Consts", "Honor"};
@@ -119,7 +124,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
     : QMainWindow(parent), dialogs_(dialogs) {
   game_ = start.seed ? std::make_unique<Game>(*this, *start.seed) : std::make_unique<Game>(*this);
   game_->human_seat = 0;
-  seat_computer_players(*game_, computer_player_);
+  seat_computer_players(*game_, level_players_.normal);
   game_->data_dir = start.data_dir;
   thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
   game_->thinking_place = thinker_.get();
@@ -297,6 +302,12 @@ void BoardWindow::build_scoreboard() {
     canvas_->set_font(name, kTitleFont);
     name->set_name(QStringLiteral("Player %1:").arg(r + 1));
     row.name = name;
+    row.level = add_label(
+        member_name("lblLevel", r),
+        {10440, kScoreNameTop + kScoreLevelBelowName + kScoreRowStep * r, 1215, kScoreLevelHeight},
+        "", kPlainFont);
+    row.level->setWordWrap(false);
+    row.level->hide();
     const int top = kScoreNumberTop + kScoreRowStep * r;
     const auto number = [&](const char* family, int column) {
       QLabel* l = add_label(member_name(family, r), score_column(column, top, kScoreNumberHeight),
@@ -479,11 +490,24 @@ void BoardWindow::deal_and_start() {
   help_->forget_computer_turn();
   // A pile of the old game has no place beside the new one.
   if (viewer_ != nullptr) viewer_->close();
+  seat_chosen_levels();
   new_game(*game_);
   // Redo Turn must always belong to the game on the board, from its first
   // turn on.
   save_turn_file(*game_);
   start_turn(*game_);
+}
+
+void BoardWindow::seat_chosen_levels() {
+  SettingsDialog& d = settings_dialog();
+  seat_levels(*game_, level_players_, seat_levels_of(d.levels()));
+  if (d.levels_file_damaged() && !levels_damage_told_) {
+    levels_damage_told_ = true;
+    dialogs_.message(this, QStringLiteral("The computer levels in %1 cannot be read: every "
+                                          "computer seat plays at Normal until the settings are "
+                                          "saved again.")
+                               .arg(QString::fromStdString(d.levels_file_path().string())));
+  }
 }
 
 void BoardWindow::show_status(const QString& text) {
@@ -512,7 +536,9 @@ void BoardWindow::hide_done_button() { next_->hide(); }
 
 void BoardWindow::show_seat_rows(int player_count) {
   for (int r = 0; r < kScoreRows; ++r) {
-    for (QLabel* l : score_[static_cast<std::size_t>(r)].all()) l->setVisible(r < player_count);
+    const ScoreRow& row = score_[static_cast<std::size_t>(r)];
+    for (QLabel* l : row.all()) l->setVisible(r < player_count);
+    row.level->setVisible(r < player_count && r != game_->human_seat);
   }
 }
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "ai/search.h"
+#include "ai/level_players.h"
 #include "engine/board.h"
 #include "state/game.h"
 #include "ui/boxes.h"
@@ -154,6 +154,8 @@ class BoardWindow : public QMainWindow, public Board {
     QLabel* deck;
     QLabel* constructs;
     QLabel* honor;
+    // A computer seat's level, under its name; hidden for the person's seat.
+    QLabel* level;
     std::array<QLabel*, 6> all() const { return {name, hand, discard, deck, constructs, honor}; }
   };
 
@@ -199,6 +201,9 @@ class BoardWindow : public QMainWindow, public Board {
   void done_pressed();
   // Deals a new game, writes its turn file and starts its first turn.
   void deal_and_start();
+  // Seats a player of the chosen level at each computer seat; a damaged
+  // levels.txt is told once per window, not at every deal.
+  void seat_chosen_levels();
   bool key_pressed(int key);
   void score_clicked(QObject* label);
 
@@ -207,7 +212,9 @@ class BoardWindow : public QMainWindow, public Board {
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
-  SearchPlayer computer_player_;
+  // The game's players, one of each level, seated as the settings choose.
+  LevelPlayers level_players_;
+  bool levels_damage_told_ = false;
   std::unique_ptr<Game> game_;
   std::unique_ptr<ComputerThinker> thinker_;
   QLabel* thinking_ = nullptr;

@@ -4,29 +4,38 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "engine/settings_file.h"
 #include "state/rules.h"
 #include "state/text_files.h"
 #include "ui/layout.h"
+#include "ui/level_caption.h"
 #include "ui/text.h"
 
 namespace zarnith::ui {
 
 namespace {
 
-std::string file_text(const std::filesystem::path& file) {
+// The whole file, or nothing when it is not a file that can be read (a
+// folder of that name throws from the stream's read).
+std::optional<std::string> file_text(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
 }
 
 std::string from_qstring(const QString& s) { return s.toUtf8().toStdString(); }
@@ -48,17 +57,46 @@ class HonorValidator : public QValidator {
 }  // namespace
 
 SettingsDialog::SettingsDialog(const std::filesystem::path& data_dir, QWidget* parent)
-    : QDialog(parent), file_(data_dir / "settings.txt") {
+    : QDialog(parent),
+      file_(data_dir / "settings.txt"),
+      levels_file_(data_dir / std::string(kLevelFileName)) {
   setObjectName(QStringLiteral("Settings"));
   setWindowTitle(QStringLiteral("Settings"));
   setModal(false);
   build();
   // A file of another format, or none, leaves the initial values; a value
   // the file cannot give keeps its initial value.
-  if (std::filesystem::exists(file_)) {
-    const SettingsFileRead read = read_settings_file(file_text(file_));
+  if (const std::optional<std::string> text = file_text(file_)) {
+    const SettingsFileRead read = read_settings_file(*text);
     if (read.accepted) set_values(read.settings);
   }
+  read_levels();
+}
+
+// No file is the first game's case: every seat at Normal. A file that is
+// there but is not a level file leaves Normal too, and says so.
+void SettingsDialog::read_levels() {
+  std::error_code error;
+  if (!std::filesystem::exists(levels_file_, error)) return;
+  const std::optional<std::string> text = file_text(levels_file_);
+  const std::optional<ComputerLevels> read = text ? read_level_file(*text) : std::nullopt;
+  if (read) {
+    set_levels(*read);
+  } else {
+    levels_damaged_ = true;
+  }
+}
+
+QComboBox* SettingsDialog::make_level_box(std::size_t seat) {
+  auto* box = new QComboBox(this);
+  box->setObjectName(QStringLiteral("cboLevel_%1").arg(seat));
+  box->setEditable(false);
+  for (Level level : kLevels) {
+    box->addItem(level_caption(level), to_qstring(level_name(level)));
+  }
+  box->setCurrentIndex(box->findData(to_qstring(level_name(Level::normal))));
+  box->setToolTip(QStringLiteral("How strongly Player %1 plays").arg(seat + 1));
+  return box;
 }
 
 void SettingsDialog::build() {
@@ -100,7 +138,17 @@ void SettingsDialog::build() {
     // the seat's own name, which it shows greyed.
     names_[k]->setMaxLength(kMaxNameLength);
     names_[k]->setPlaceholderText(to_qstring(initial.names[k]));
-    form->addRow(label(label_name.c_str(), QStringLiteral("Player %1:").arg(k + 1)), names_[k]);
+    QLabel* caption = label(label_name.c_str(), QStringLiteral("Player %1:").arg(k + 1));
+    // The person plays seat 0; every other seat is a computer at a level.
+    if (k == 0) {
+      form->addRow(caption, names_[k]);
+      continue;
+    }
+    levels_[k - 1] = make_level_box(k);
+    auto* row = new QHBoxLayout;
+    row->addWidget(names_[k], 1);
+    row->addWidget(levels_[k - 1]);
+    form->addRow(caption, row);
   }
 
   auto* buttons = new QDialogButtonBox(this);
@@ -145,19 +193,36 @@ void SettingsDialog::set_values(const Settings& settings) {
   sort_->setChecked(settings.sort_center);
 }
 
+ComputerLevels SettingsDialog::levels() const {
+  ComputerLevels levels = kNormalLevels;
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const std::string name = from_qstring(levels_[k]->currentData().toString());
+    levels[k] = level_from_name(name).value_or(Level::normal);
+  }
+  return levels;
+}
+
+void SettingsDialog::set_levels(const ComputerLevels& levels) {
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    levels_[k]->setCurrentIndex(levels_[k]->findData(to_qstring(level_name(levels[k]))));
+  }
+}
+
 void SettingsDialog::players_chosen(int index) {
   honor_->setText(QString::number(default_honor(players_->itemText(index).toInt())));
 }
 
-bool SettingsDialog::save() const {
+std::filesystem::path SettingsDialog::save() const {
   std::string why;
-  return write_file_safely(file_, settings_file_text(values()), why);
+  if (!write_file_safely(file_, settings_file_text(values()), why)) return file_;
+  if (!write_file_safely(levels_file_, level_file_text(levels()), why)) return levels_file_;
+  return {};
 }
 
 void SettingsDialog::save_clicked() {
-  const bool written = save();
+  unsaved_ = save();
   hide();
-  emit saved(written);
+  emit saved(unsaved_.empty());
 }
 
 }  // namespace zarnith::ui

@@ -1,5 +1,6 @@
 // The settings dialog: its controls are the live settings every new game
-// reads. It reads settings.txt when it is made and writes it on Save.
+// reads. It reads settings.txt and levels.txt when it is made and writes
+// them on Save.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "engine/level_file.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,9 +28,19 @@ class SettingsDialog : public QDialog {
   // Puts values into the controls, as if read from the file.
   void set_values(const Settings& settings);
 
+  // The level chosen for each computer seat, Player 2 first.
+  ComputerLevels levels() const;
+  void set_levels(const ComputerLevels& levels);
+  // levels.txt was there but could not be read: every seat shows Normal.
+  bool levels_file_damaged() const { return levels_damaged_; }
+
   std::filesystem::path file_path() const { return file_; }
-  // Writes the controls to settings.txt; false when the file cannot be written.
-  bool save() const;
+  std::filesystem::path levels_file_path() const { return levels_file_; }
+  // Writes the controls to settings.txt and levels.txt; the first file that
+  // cannot be written, or an empty path when both were.
+  std::filesystem::path save() const;
+  // The file the last Save could not write, if any.
+  std::filesystem::path unsaved_file() const { return unsaved_; }
 
  signals:
   // Save was clicked: the file was written (or `written` is false) and the
@@ -37,14 +49,21 @@ class SettingsDialog : public QDialog {
 
  private:
   void build();
+  void read_levels();
+  QComboBox* make_level_box(std::size_t seat);
   void players_chosen(int index);
   void save_clicked();
 
   std::filesystem::path file_;
+  std::filesystem::path levels_file_;
+  std::filesystem::path unsaved_;
+  bool levels_damaged_ = false;
   QComboBox* players_ = nullptr;
   QLineEdit* honor_ = nullptr;
   QCheckBox* sort_ = nullptr;
   std::array<QLineEdit*, 4> names_{};
+  // levels_[k] is Player k+2's level.
+  std::array<QComboBox*, kNormalLevels.size()> levels_{};
   QPushButton* save_ = nullptr;
 };
 

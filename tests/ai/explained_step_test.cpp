@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/hard_player.h"
 #include "ai/search.h"
 #include "support/table.h"
 
@@ -119,6 +120,22 @@ TEST(ExplainedStep, ThePartsAddUpToTheChosenScore) {
             "The other players' hands and constructs: −7 (a card in hand 1, a "
             "construct in play 4)");
   EXPECT_EQ(parts[5], "Worth at the end of the line: " + score_text(step.chosen.score));
+}
+
+// Hard scores a line its own way: the evaluation's parts would not add up to
+// its scores, so none are shown; its choice is still told.
+TEST(ExplainedStep, AnotherLevelsScoreHasNoEvaluationParts) {
+  ComputerToMove t;
+  t.hand(1, {cards::wraith, cards::cogwright_acolyte}).center({cards::cinder_sprite, cards::vesk});
+  t.g.turn_runes = 2;
+  t.g.search.keep_account = true;
+  HardPlayer hard;
+  hard.choose_action(t.g);
+  const ExplainedStep step = explain_step(t.g);
+  ASSERT_TRUE(step.searched);
+  EXPECT_FALSE(step.parts_known);
+  EXPECT_TRUE(parts_words(step).empty());
+  EXPECT_FALSE(choice_words(step).empty());
 }
 
 TEST(ExplainedStep, NearTheEndOnlyHonorCounts) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/candidates.h"
+#include "engine/computer_turn.h"
 #include "engine/turn.h"
 #include "rows.h"
 #include "support/table.h"
@@ -117,6 +118,46 @@ TEST(Search, LeavesEveryPileAndValueAsItFoundThem) {
     EXPECT_EQ(t.g.search.next_snapshot_slot, 1);
     EXPECT_GT(s.nodes, 0u);
   });
+}
+
+// Whatever a level makes of a position, it picks one of the actions the
+// search would try (or the forced one) and leaves the game as it was.
+TEST(Levels, ChooseALegalActionAndLeaveEverythingAsTheyFoundIt) {
+  for (Level level : kLevels) {
+    SCOPED_TRACE(level_name(level));
+    for_random_positions(60, [level](Table& t) {
+      const WholeState before(t.g);
+      const int seat = t.g.current_player;
+      CandidateList legal;
+      AiAction forced{};
+      if (forced_action(t.g, seat, forced)) {
+        legal.push_back(forced);
+      } else {
+        center_candidates(t.g, seat, legal);
+        hand_candidates(t.g, seat, legal);
+        construct_candidates(t.g, seat, legal);
+        legal.push_back(end_row());
+      }
+      const AiAction chosen = t.levels.of(level).choose_action(t.g);
+      EXPECT_NE(std::find(legal.begin(), legal.end(), chosen), legal.end());
+      EXPECT_EQ(WholeState(t.g), before);
+      EXPECT_EQ(t.g.search.line_score, nullptr);
+    });
+  }
+}
+
+TEST(Levels, EachSeatPlaysAtItsOwnLevel) {
+  // With Runes for one card and the whole game ahead, Easy takes the
+  // Runeweaver for its two printed Runes and Hard for the Runes it will bring
+  // in every hand to come; Normal prefers the Ilsen Acolyte's three Honor.
+  for (Level level : kLevels) {
+    ComputerToMove t;
+    t.center({cards::ilsen_acolyte}).center_deck({cards::fiendbane});
+    t.g.turn_runes = 3;
+    t.g.computer_players[1] = &t.levels.of(level);
+    const AiAction expected = level == Level::normal ? take(0) : take(6);
+    EXPECT_EQ(computer_choice(t.g), expected) << level_name(level);
+  }
 }
 
 // A search asked to stop part of the way through unwinds at once and leaves

@@ -29,6 +29,7 @@ struct ScriptedPlayer : ComputerPlayer {
     script.pop_front();
     return next;
   }
+  Level level() const override { return Level::normal; }
 };
 
 TEST(ComputerTurn, AsksTheSeatsPlayerStepByStepUntilItEnds) {

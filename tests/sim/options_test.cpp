@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"play", "--names", "A,,C"}, "--names has an empty name"},
         BadArgs{{"play", "--names", "A,B,C,D,E"}, "at most four names"},
         BadArgs{{"play", "--names", "A\nB"}, "control character"},
+        BadArgs{{"play", "--levels", "easy,medium"}, "--levels takes easy, normal or hard"},
+        BadArgs{{"play", "--levels", "hard,"}, "--levels takes easy, normal or hard"},
+        BadArgs{{"play", "--levels", "hard,hard,hard,hard,hard"}, "at most four levels"},
+        BadArgs{{"play", "--players", "2", "--levels", "hard,normal,easy"},
+                "--levels gives 3 levels for 2 players"},
+        BadArgs{{"turn", "--players", "2", "--turn-file", "x", "--levels", "hard"},
+                "unknown option --levels for turn"},
         BadArgs{{"play", "--log=yes"}, "--log takes no value"},
         BadArgs{{"play", "--games", "2", "--games", "3"}, "--games is given twice"},
         BadArgs{{"play", "--out", "x"}, "unknown option --out for play"},
@@ -84,6 +91,8 @@ TEST(Options, PlayDefaults) {
   EXPECT_FALSE(o.seed.has_value());
   EXPECT_EQ(o.jobs, 1);
   EXPECT_EQ(o.names, (std::array<std::string, 4>{"Blue", "Red", "Yellow", "Green"}));
+  EXPECT_EQ(o.levels,
+            (std::array<Level, 4>{Level::normal, Level::normal, Level::normal, Level::normal}));
   EXPECT_FALSE(o.log);
   EXPECT_FALSE(o.json);
   EXPECT_FALSE(o.turn_files.has_value());
@@ -92,10 +101,10 @@ TEST(Options, PlayDefaults) {
 TEST(Options, EveryPlayOptionInBothSpellings) {
   Options o;
   std::string error;
-  ASSERT_TRUE(parse_options(
-      {"play", "--games=5", "--players", "3", "--honor=40", "--seed", "18446744073709551615",
-       "--jobs", "2", "--names", "Ann,Bo", "--log", "--json", "--turn-files", "out dir"},
-      o, error))
+  ASSERT_TRUE(parse_options({"play", "--games=5", "--players", "3", "--honor=40", "--seed",
+                             "18446744073709551615", "--jobs", "2", "--names", "Ann,Bo",
+                             "--levels=hard,easy", "--log", "--json", "--turn-files", "out dir"},
+                            o, error))
       << error;
   EXPECT_EQ(o.games, 5);
   EXPECT_EQ(o.players, 3);
@@ -104,6 +113,9 @@ TEST(Options, EveryPlayOptionInBothSpellings) {
   EXPECT_EQ(o.jobs, 2);
   // Names not given keep their defaults.
   EXPECT_EQ(o.names, (std::array<std::string, 4>{"Ann", "Bo", "Yellow", "Green"}));
+  // So do levels: Normal.
+  EXPECT_EQ(o.levels,
+            (std::array<Level, 4>{Level::hard, Level::easy, Level::normal, Level::normal}));
   EXPECT_TRUE(o.log);
   EXPECT_TRUE(o.json);
   EXPECT_EQ(o.turn_files, std::filesystem::path("out dir"));

@@ -54,8 +54,9 @@ TEST(Program, JsonReadsBackWithAwkwardNames) {
   test::ScratchFolder folder;
   const std::vector<std::string> names{"Say \"hi\"", "back\\slash", "Ren\xc3\xa9"};
   const std::string json = (folder / "run.json").string();
-  const test::SimRun r = test::sim({"play", "--players", "3", "--seed", "2", "--json", "--log",
-                                    "--names", names[0] + "," + names[1] + "," + names[2]});
+  const test::SimRun r =
+      test::sim({"play", "--players", "3", "--seed", "2", "--json", "--log", "--levels",
+                 "hard,easy", "--names", names[0] + "," + names[1] + "," + names[2]});
   ASSERT_EQ(r.code, kOk) << r.err;
   test::write_file(json, r.out);
 
@@ -65,6 +66,7 @@ TEST(Program, JsonReadsBackWithAwkwardNames) {
       "d = json.load(open(sys.argv[1], encoding=\"utf-8\"))\n"
       "g = d[\"games\"][0]\n"
       "assert len(g[\"log\"]) > 0 and g[\"finished\"] and len(g[\"totals\"]) == 3\n"
+      "assert d[\"levels\"] == [\"hard\", \"easy\", \"normal\"], d[\"levels\"]\n"
       "print(\"\\n\".join(d[\"names\"]))' " +
           json,
       status);

@@ -44,6 +44,7 @@ RunInfo three_players() {
   run.setup.players = 3;
   run.setup.honor = 75;
   run.setup.names = {"Blue", "Red", "Yellow", "Green"};
+  run.setup.levels = {Level::hard, Level::normal, Level::easy, Level::normal};
   run.games = 3;
   run.seed = 7;
   return run;
@@ -75,12 +76,15 @@ TEST(Summary, TiesShareAWinAndUnfinishedGamesStayOutOfTheMeans) {
   SummaryBuilder builder(3);
   GameResult a = finished_game(7, {30, 41, 12}, {10, 11, 2}, 40, 1);
   a.step_seconds = {0.001, 0.003};
+  a.steps = 2;
   a.nodes = 400;
   GameResult b = finished_game(8, {41, 30, 41}, {12, 10, 9}, 60, 0);
   b.step_seconds = {0.002};
+  b.steps = 1;
   b.nodes = 200;
   GameResult c = unfinished_game(9);
   c.step_seconds = {0.010};
+  c.steps = 1;
   c.nodes = 600;
   builder.add(a);
   builder.add(b);
@@ -148,6 +152,7 @@ TEST(TextReport, OneLinePerGameNamingWinnersTotalsAndTurns) {
   report.game(2, unfinished_game(9));
   EXPECT_EQ(out.str(),
             "zarnith-sim play: 3 games, 3 players (Blue, Red, Yellow), honor 75, seed 7\n"
+            "levels: Blue hard, Red normal, Yellow easy\n"
             "game 1 (seed 7): winner Red; Blue 30 (10 from points), Red 41 (11 from points), "
             "Yellow 12 (2 from points); 40 turns; first player Red\n"
             "game 2 (seed 8): winners Blue, Red and Yellow; Blue 41 (12 from points), "

@@ -13,7 +13,7 @@ void set_pile(Pile& p, std::initializer_list<CardId> cards) {
 std::vector<CardId> cards_of(const Pile& p) { return {p.begin(), p.end()}; }
 
 Table::Table(int players, std::uint64_t seed) : g(board, seed) {
-  seat_computer_players(g, normal);
+  seat_computer_players(g, levels.normal);
   g.player_count = static_cast<std::int16_t>(players);
   const char* names[] = {"Human", "Red", "Yellow", "Green", "Seat4", "Seat5", "Seat6"};
   for (int s = 0; s < kSeatRows; ++s) g.player_names[s] = names[s];

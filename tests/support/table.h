@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/search.h"
+#include "ai/level_players.h"
 #include "engine/headless_board.h"
 #include "state/game.h"
 
@@ -16,7 +16,9 @@ namespace zarnith::test {
 
 struct Table {
   HeadlessBoard board;
-  SearchPlayer normal;
+  // One player of each level; every seat plays at Normal unless a test
+  // seats another.
+  LevelPlayers levels;
   Game g;
 
   // An empty position for `players` seats: empty piles, an empty center row

@@ -1,0 +1,24 @@
+#include "ai/level_players.h"
+
+namespace zarnith {
+
+ComputerPlayer& LevelPlayers::of(Level level) {
+  switch (level) {
+    case Level::easy:
+      return easy;
+    case Level::hard:
+      return hard;
+    case Level::normal:
+      break;
+  }
+  return normal;
+}
+
+void seat_levels(Game& g, LevelPlayers& players, std::span<const Level> levels) {
+  seat_computer_players(g, players.normal);
+  for (std::size_t seat = 0; seat < levels.size(); ++seat) {
+    g.computer_players[static_cast<int>(seat)] = &players.of(levels[seat]);
+  }
+}
+
+}  // namespace zarnith

@@ -1,0 +1,285 @@
+#include "sim/merge.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sim/json_reader.h"
+#include "sim/report.h"
+#include "sim/sim.h"
+#include "sim/summary.h"
+
+namespace zarnith::sim {
+
+namespace {
+
+// What one document holds.
+struct Part {
+  std::string file;
+  RunInfo run;
+  std::vector<GameResult> games;
+  std::uint64_t nodes = 0;
+  // Time spent in computer steps, rebuilt from the nodes and their rate.
+  std::optional<double> step_seconds;
+  std::optional<double> step_ms_max;
+  double wall_seconds = 0;
+};
+
+// A document that is not what `play --json` writes.
+class NotARun : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+const JsonValue& member(const JsonValue& v, std::string_view key) {
+  const JsonValue* m = v.find(key);
+  if (m == nullptr) throw NotARun("no \"" + std::string(key) + "\"");
+  return *m;
+}
+
+std::uint64_t whole(const JsonValue& v, std::string_view key) {
+  const std::optional<std::uint64_t> w = member(v, key).whole();
+  if (!w) throw NotARun("\"" + std::string(key) + "\" is not a whole number");
+  return *w;
+}
+
+int small_whole(const JsonValue& v, std::string_view key, int high) {
+  const std::uint64_t w = whole(v, key);
+  if (w > static_cast<std::uint64_t>(high)) {
+    throw NotARun("\"" + std::string(key) + "\" is out of range");
+  }
+  return static_cast<int>(w);
+}
+
+const JsonArray& array(const JsonValue& v, std::string_view key) {
+  const JsonArray* a = member(v, key).array();
+  if (a == nullptr) throw NotARun("\"" + std::string(key) + "\" is not a list");
+  return *a;
+}
+
+std::vector<int> seats(const JsonValue& v, std::string_view key, int players, bool per_seat) {
+  std::vector<int> values;
+  for (const JsonValue& item : array(v, key)) {
+    const std::optional<std::uint64_t> w = item.whole();
+    const std::optional<double> d = item.number();
+    // Totals may in principle go below 0; they are whole numbers either way.
+    if (!d || *d != static_cast<int>(*d)) {
+      throw NotARun("\"" + std::string(key) + "\" holds a non-integer");
+    }
+    if (!per_seat && (!w || *w >= static_cast<std::uint64_t>(players))) {
+      throw NotARun("\"" + std::string(key) + "\" names no seat");
+    }
+    values.push_back(static_cast<int>(*d));
+  }
+  if (per_seat && values.size() != static_cast<std::size_t>(players) && !values.empty()) {
+    throw NotARun("\"" + std::string(key) + "\" does not give every seat");
+  }
+  return values;
+}
+
+std::optional<double> optional_number(const JsonValue& v, std::string_view key) {
+  const JsonValue* m = v.find(key);
+  return m != nullptr ? m->number() : std::nullopt;
+}
+
+GameResult game_of(const JsonValue& g, int players) {
+  GameResult r;
+  r.seed = whole(g, "seed");
+  const bool* finished = member(g, "finished").boolean();
+  if (finished == nullptr) throw NotARun("\"finished\" is not true or false");
+  r.finished = *finished;
+  if (const JsonValue* stopped = g.find("stopped"); stopped != nullptr && stopped->string()) {
+    r.stopped = *stopped->string();
+  }
+  r.winners = seats(g, "winners", players, false);
+  r.totals = seats(g, "totals", players, true);
+  r.honor_points = seats(g, "honor_points", players, true);
+  r.turns = small_whole(g, "turns", 1 << 30);
+  r.first_player = small_whole(g, "first_player", players - 1);
+  r.steps = whole(g, "steps");
+  r.nodes = whole(g, "nodes");
+  if (const JsonValue* log = g.find("log"); log != nullptr && log->array()) {
+    for (const JsonValue& line : *log->array()) {
+      if (line.string() == nullptr) throw NotARun("a log line is not text");
+      r.log.push_back(*line.string());
+    }
+  }
+  return r;
+}
+
+RunInfo run_of(const JsonValue& d) {
+  RunInfo run;
+  run.setup.players = small_whole(d, "players", 4);
+  if (run.setup.players < 2) throw NotARun("\"players\" is out of range");
+  run.setup.honor = small_whole(d, "honor", 32767);
+  run.seed = whole(d, "seed");
+  const JsonArray& names = array(d, "names");
+  if (names.size() != static_cast<std::size_t>(run.setup.players)) {
+    throw NotARun("\"names\" does not name every seat");
+  }
+  for (std::size_t seat = 0; seat < names.size(); ++seat) {
+    if (names[seat].string() == nullptr) throw NotARun("a name is not text");
+    run.setup.names[seat] = *names[seat].string();
+  }
+  // A document from before there were levels was played at Normal throughout.
+  if (d.find("levels") != nullptr) {
+    const JsonArray& levels = array(d, "levels");
+    if (levels.size() != names.size()) throw NotARun("\"levels\" does not give every seat");
+    for (std::size_t seat = 0; seat < levels.size(); ++seat) {
+      const std::string* name = levels[seat].string();
+      const std::optional<Level> level = name ? level_from_name(*name) : std::nullopt;
+      if (!level) throw NotARun("a level is not easy, normal or hard");
+      run.setup.levels[seat] = *level;
+    }
+  }
+  return run;
+}
+
+Part part_of(const std::string& file, const JsonValue& d) {
+  Part part;
+  part.file = file;
+  part.run = run_of(d);
+  for (const JsonValue& g : array(d, "games")) {
+    part.games.push_back(game_of(g, part.run.setup.players));
+    part.nodes += part.games.back().nodes;
+  }
+  part.run.games = static_cast<int>(part.games.size());
+  part.run.setup.keep_log =
+      !part.games.empty() && std::all_of(part.games.begin(), part.games.end(),
+                                         [](const GameResult& r) { return !r.log.empty(); });
+  const JsonValue& summary = member(d, "summary");
+  if (const std::optional<double> rate = optional_number(summary, "nodes_per_second");
+      rate && *rate > 0) {
+    part.step_seconds = static_cast<double>(part.nodes) / *rate;
+  } else if (part.nodes == 0) {
+    part.step_seconds = 0;
+  }
+  if (const JsonValue* ms = summary.find("step_ms"); ms != nullptr) {
+    part.step_ms_max = optional_number(*ms, "max");
+  }
+  part.wall_seconds = optional_number(summary, "wall_seconds").value_or(0);
+  return part;
+}
+
+Part read_part(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) throw std::runtime_error("cannot read " + file);
+  std::string error;
+  const std::optional<JsonValue> d = parse_json(text.str(), error);
+  if (!d) throw std::runtime_error(file + " is not JSON: " + error);
+  try {
+    return part_of(file, *d);
+  } catch (const NotARun& e) {
+    throw std::runtime_error(file + " is not the output of play --json: " + e.what());
+  }
+}
+
+// Every part must have been played with the same seats and pool.
+void check_alike(const Part& first, const Part& other) {
+  const GameSetup& a = first.run.setup;
+  const GameSetup& b = other.run.setup;
+  std::string differs;
+  if (a.players != b.players) {
+    differs = "players";
+  } else if (a.honor != b.honor) {
+    differs = "honor";
+  } else if (!std::equal(a.levels.begin(), a.levels.begin() + a.players, b.levels.begin())) {
+    differs = "levels";
+  }
+  if (!differs.empty()) {
+    throw std::runtime_error(other.file + " differs from " + first.file + " in its " + differs);
+  }
+}
+
+struct Seeded {
+  GameResult game;
+  const Part* part;
+};
+
+std::vector<Seeded> games_in_seed_order(std::vector<Part>& parts) {
+  std::vector<Seeded> all;
+  for (Part& part : parts) {
+    for (GameResult& g : part.games) all.push_back({std::move(g), &part});
+  }
+  std::sort(all.begin(), all.end(),
+            [](const Seeded& x, const Seeded& y) { return x.game.seed < y.game.seed; });
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    if (all[i].game.seed != all[i - 1].game.seed) continue;
+    throw std::runtime_error("seed " + std::to_string(all[i].game.seed) + " is played in both " +
+                             all[i - 1].part->file + " and " + all[i].part->file);
+  }
+  return all;
+}
+
+// The step times themselves are not in the documents: their median and 99th
+// percentile cannot be rebuilt and stay unset; the longest step is the
+// longest of the parts', the rate is over the parts' time in steps, and the
+// wall time is the parts' added up.
+void merge_timings(Summary& s, const std::vector<Part>& parts) {
+  s.step_ms_median.reset();
+  s.step_ms_p99.reset();
+  s.step_ms_max.reset();
+  double seconds = 0;
+  bool every_rate_known = true;
+  s.wall_seconds = 0;
+  for (const Part& p : parts) {
+    if (p.step_ms_max) {
+      s.step_ms_max = std::max(s.step_ms_max.value_or(*p.step_ms_max), *p.step_ms_max);
+    }
+    every_rate_known = every_rate_known && p.step_seconds.has_value();
+    seconds += p.step_seconds.value_or(0);
+    s.wall_seconds += p.wall_seconds;
+  }
+  s.nodes_per_second.reset();
+  if (every_rate_known && seconds > 0) s.nodes_per_second = static_cast<double>(s.nodes) / seconds;
+}
+
+}  // namespace
+
+int run_merge(const Options& options, std::ostream& out, std::ostream& err) {
+  std::vector<Part> parts;
+  try {
+    for (const std::filesystem::path& file : options.inputs) {
+      parts.push_back(read_part(file.string()));
+      check_alike(parts.front(), parts.back());
+    }
+  } catch (const std::runtime_error& e) {
+    err << "zarnith-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+  std::vector<Seeded> games;
+  try {
+    games = games_in_seed_order(parts);
+  } catch (const std::runtime_error& e) {
+    err << "zarnith-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+
+  RunInfo run = parts.front().run;
+  run.games = static_cast<int>(games.size());
+  run.seed = games.empty() ? run.seed : games.front().game.seed;
+  run.setup.keep_log =
+      std::all_of(parts.begin(), parts.end(), [](const Part& p) { return p.run.setup.keep_log; });
+  JsonReport report(out);
+  SummaryBuilder summary(run.setup.players);
+  bool unfinished = false;
+  report.begin(run);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    summary.add(games[i].game);
+    unfinished = unfinished || !games[i].game.finished;
+    report.game(static_cast<int>(i), games[i].game);
+  }
+  Summary s = summary.finish(0);
+  merge_timings(s, parts);
+  report.end(s);
+  out.flush();
+  return unfinished ? kUnfinished : kOk;
+}
+
+}  // namespace zarnith::sim
