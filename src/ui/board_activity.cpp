@@ -89,12 +89,16 @@ void BoardWindow::show_prompt(std::string_view text) {
 void BoardWindow::hide_prompt() { prompt_->hide(); }
 
 void BoardWindow::append(std::string_view line) {
+  log_lines_.emplace_back(line);
   log_->appendPlainText(display_text(line));
   // The newest line stays in view.
   log_->moveCursor(QTextCursor::End);
   log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
 }
 
-void BoardWindow::clear_log() { log_->clear(); }
+void BoardWindow::clear_log() {
+  log_lines_.clear();
+  log_->clear();
+}
 
 }  // namespace zarnith::ui

@@ -102,6 +102,8 @@ class BoardWindow : public QMainWindow, public Board {
   void set_image(ImageZone zone, int index, CardId card) override;
   void append(std::string_view line) override;
   void clear_log() override;
+  const std::vector<std::string>& log_lines() const override { return log_lines_; }
+  void cut_log(std::size_t lines) override;
   void show_prompt(std::string_view text) override;
   void hide_prompt() override;
   void show_piles() override;
@@ -124,6 +126,7 @@ class BoardWindow : public QMainWindow, public Board {
   void message(std::string_view text) override;
   bool ask_yes_no(std::string_view text) override;
   Settings settings() override;
+  BoardShown shown() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -227,6 +230,9 @@ class BoardWindow : public QMainWindow, public Board {
   QPushButton* next_ = nullptr;
   PictureButton* continue_ = nullptr;
   QPlainTextEdit* log_ = nullptr;
+  // The log as the game gave it, line by line: a line of the game may take
+  // several lines of the log box.
+  std::vector<std::string> log_lines_;
 };
 
 }  // namespace zarnith::ui
