@@ -18,6 +18,7 @@
 #include "ui/boxes.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
 #include "ui/text.h"
 #include "version.h"
@@ -120,6 +121,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   game_->human_seat = 0;
   seat_computer_players(*game_, computer_player_);
   game_->data_dir = start.data_dir;
+  keeper_ = std::make_unique<GameKeeper>(*game_, dialogs_, this);
 
   setObjectName(QStringLiteral("ZarnithAI"));
   setWindowTitle(QString::fromLatin1(kBoxTitle));
@@ -157,7 +159,7 @@ void BoardWindow::fit_to_screen() {
   resize(fitted + QSize(0, bars));
 }
 
-BoardWindow::~BoardWindow() = default;
+BoardWindow::~BoardWindow() { keeper_->keep_before_leaving(); }
 
 void BoardWindow::show_full_size() {
   const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
@@ -344,7 +346,7 @@ void BoardWindow::build_front_controls() {
   connect(continue_, &PictureButton::clicked, this, [this] {
     // What the status line said belongs to the turn that ends here.
     show_status({});
-    continue_clicked(*game_);
+    person_input([this] { continue_clicked(*game_); });
   });
 }
 
@@ -415,7 +417,7 @@ void BoardWindow::place_zone_box(Zone zone, int i) {
 
 void BoardWindow::done_pressed() {
   show_status({});
-  done_clicked(*game_);
+  person_input([this] { done_clicked(*game_); });
 }
 
 int BoardWindow::shown_in(Zone zone) {
@@ -426,7 +428,7 @@ int BoardWindow::shown_in(Zone zone) {
 
 void BoardWindow::on_center_clicked(int slot) {
   show_status(to_qstring(center_click_refusal(*game_, slot)));
-  center_clicked(*game_, slot);
+  person_input([this, slot] { center_clicked(*game_, slot); });
   // The pointer is still over the slot, which may hold another card now:
   // the detail view follows without waiting for the mouse to move.
   const auto index = static_cast<std::size_t>(slot);
@@ -438,13 +440,13 @@ void BoardWindow::on_card_clicked(Zone zone, int i) {
   switch (zone) {
     case Zone::hand:
       show_status(to_qstring(hand_click_refusal(*game_, i)));
-      hand_clicked(*game_, i);
+      person_input([this, i] { hand_clicked(*game_, i); });
       break;
     case Zone::played:
-      played_clicked(*game_, i);
+      person_input([this, i] { played_clicked(*game_, i); });
       break;
     case Zone::constructs:
-      construct_clicked(*game_, i);
+      person_input([this, i] { construct_clicked(*game_, i); });
       break;
     default:
       break;
@@ -463,7 +465,9 @@ bool BoardWindow::load(const QString& images_folder) {
   background_->set_picture(&pictures_.background());
   white_->set_picture(&pictures_.white());
   show_details(cards::pikeman);
-  deal_and_start();
+  // The game left when the program last closed goes on; else a new one.
+  if (!keeper_->resume()) deal_and_start();
+  update_undo();
   return true;
 }
 
@@ -475,6 +479,7 @@ void BoardWindow::deal_and_start() {
   // Redo Turn must always belong to the game on the board, from its first
   // turn on.
   save_turn_file(*game_);
+  keeper_->dealt();
   start_turn(*game_);
 }
 

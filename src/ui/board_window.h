@@ -21,6 +21,7 @@
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ namespace zarnith::ui {
 
 class BoardCanvas;
 class Dialogs;
+class GameKeeper;
 class PileViewer;
 class SettingsDialog;
 struct FontSpec;
@@ -67,6 +69,8 @@ class BoardWindow : public QMainWindow, public Board {
   bool load(const QString& images_folder);
 
   Game& game() { return *game_; }
+  // Keeps the game in progress, its undo history and its statistics.
+  GameKeeper& keeper() { return *keeper_; }
   const PictureStore& pictures() const { return pictures_; }
   BoardCanvas& canvas() { return *canvas_; }
   QString version() const { return version_; }
@@ -81,8 +85,12 @@ class BoardWindow : public QMainWindow, public Board {
   SettingsDialog& settings_dialog();
   // The pile viewer, made on first use.
   PileViewer& viewer();
-  // The window's menu entries and keys: a new game and its first turn.
+  // The window's menu entries and keys: a new game and its first turn,
+  // once the person agrees to abandon the game in progress.
   void new_game_clicked();
+  // Edit > Undo and its key: the person's last action taken back, or why
+  // not in the status line.
+  void undo_pressed();
   // Says in the status line, without stopping anything, why a click or key
   // did nothing; an empty text clears the line.
   void show_status(const QString& text);
@@ -185,16 +193,23 @@ class BoardWindow : public QMainWindow, public Board {
   void done_pressed();
   // Deals a new game, writes its turn file and starts its first turn.
   void deal_and_start();
+  // Carries out an input of the person's, kept and undoable.
+  void person_input(const std::function<void()>& input);
   bool key_pressed(int key);
   void score_clicked(QObject* label);
 
   // Menus and help.
   void build_menus();
+  void build_edit_menu();
+  void update_undo();
+  void show_statistics();
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
   SearchPlayer computer_player_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<GameKeeper> keeper_;
+  QAction* undo_action_ = nullptr;
   PictureStore pictures_;
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
