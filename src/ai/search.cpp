@@ -15,6 +15,9 @@ namespace zarnith {
 
 namespace {
 
+// How often a search tells its progress to whoever watches: every 4,096 nodes.
+constexpr std::uint64_t kProgressEvery = 4095;
+
 // The candidate list of one search level. Deeper levels may grow the outer
 // list, so callers index it afresh instead of keeping a reference.
 CandidateList& fresh_level_list(Game& g, int depth) {
@@ -146,6 +149,7 @@ void seat_computer_players(Game& g, ComputerPlayer& player) {
 }
 
 AiAction search_action(Game& g) {
+  g.search.stopped = false;
   g.simulating = true;
   g.search.seen.clear();
   g.search.next_snapshot_slot = 1;
@@ -214,7 +218,12 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
     start_turn(g);
     return 0;
   }
-  ++g.search.nodes;
+  if (g.search.stop.load(std::memory_order_relaxed)) [[unlikely]] {
+    g.search.stopped = true;
+    return kNoLineYet;
+  }
+  if ((++g.search.nodes & kProgressEvery) == 0) [[unlikely]]
+    g.search.progress.store(g.search.nodes, std::memory_order_relaxed);
   carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
     const double score = evaluate_position(g, seat, g.search.pool_at_search_start);

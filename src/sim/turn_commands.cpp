@@ -80,15 +80,15 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
 
   std::size_t steps = 0;
   std::uint64_t nodes = 0;
-  int searched_steps = 0;
   g.search.keep_account = options.explain;
   // Told after each choice, before the action is taken: the position the
-  // account's actions are named in.
+  // account's actions are named in. A line's step counts every computer
+  // step, forced ones too, so it lines up with the turn's log.
   g.search.on_step = [&](double, std::uint64_t step_nodes) {
     ++steps;
     nodes += step_nodes;
     if (options.explain && g.search.account.searched) {
-      err << explain_line(g, ++searched_steps) << "\n";
+      err << explain_line(g, static_cast<int>(steps)) << "\n";
     }
   };
   const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -172,6 +173,13 @@ struct SearchState {
   Round15 rounding;                               // the evaluation's figures
   std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
   std::uint64_t nodes = 0;                        // positions searched, for statistics
+  // Another thread may ask a search to stop (the window closing, a new game)
+  // and watch how far it has got. A stopped search unwinds at once, putting
+  // every level back as it goes: the game is left as it was before the step,
+  // `stopped` says so, and the action it returns means nothing.
+  std::atomic<bool> stop{false};
+  bool stopped = false;
+  std::atomic<std::uint64_t> progress{0};  // nodes, published every few thousand
   // Told after every computer step, when set: how long its search took and
   // how many positions it searched. The simulator's statistics come from here.
   std::function<void(double seconds, std::uint64_t nodes)> on_step;

@@ -140,6 +140,9 @@ int run_zarnith(int argc, char** argv) {
     dialogs = std::make_unique<BoxDialogs>();
   } else {
     dialogs = std::make_unique<StreamDialogs>();
+    // The picture shows the board once the computer seats before the person
+    // have played, as it always has.
+    options.start.wait_for_computer = true;
   }
   BoardWindow window(*dialogs, options.start);
   // Said once at start-up, instead of again at the first change of turn.

@@ -14,6 +14,7 @@
 #include "engine/deal.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
@@ -78,6 +79,7 @@ void BoardWindow::build_menus() {
   entry(help, "mnuAbout", "About", [this] {
     dialogs_.message(this, display_text(about_text(version_, game_->data_dir).toStdString()));
   });
+  help_->extend_help_menu(help);
 
   // Keys reach the board whichever of its controls has the focus.
   qApp->installEventFilter(this);
@@ -143,6 +145,8 @@ bool BoardWindow::key_pressed(int key) {
         show_status(QStringLiteral("The game is over: press N for a new game."));
         return true;
       }
+      stop_thinking();
+      help_->turn_restarted();
       redo_turn(g);
       keeper_->turn_redone();
       return true;
@@ -156,6 +160,9 @@ bool BoardWindow::key_pressed(int key) {
     case Qt::Key_D:
       if (!humans_action) return false;
       done_pressed();
+      return true;
+    case Qt::Key_H:
+      help_->hint_pressed();
       return true;
     default:
       return false;
@@ -189,7 +196,9 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Closing the board ends the program, viewer and settings included.
+  // Closing the board ends the program, viewer and settings included, and
+  // whatever a computer seat was thinking about.
+  stop_thinking();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::quit();
 }

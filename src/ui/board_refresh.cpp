@@ -6,6 +6,7 @@
 #include "ai/search.h"
 #include "engine/display.h"
 #include "state/record.h"
+#include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/center_sort.h"
@@ -46,6 +47,7 @@ void BoardWindow::refresh_lists(Game& g) {
   show_markers(g, constructs);
   show_scoreboard(g);
   if (settings().sort_center) show_center_sorted(g);
+  if (help_ != nullptr) help_->board_changed();
 }
 
 // Saving and restoring the position must give back the same position; a

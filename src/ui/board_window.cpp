@@ -15,6 +15,7 @@
 #include "engine/refusals.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
@@ -121,6 +122,8 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   game_->human_seat = 0;
   seat_computer_players(*game_, computer_player_);
   game_->data_dir = start.data_dir;
+  thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
+  game_->thinking_place = thinker_.get();
   keeper_ = std::make_unique<GameKeeper>(*game_, dialogs_, this);
 
   setObjectName(QStringLiteral("ZarnithAI"));
@@ -138,9 +141,11 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
       {"imgOpponentDefeated", activity_first(ActivityColumn::defeated), {}},
   }};
   build_controls();
+  help_ = new BoardHelp(*this);
   build_menus();
   statusBar()->setObjectName(QStringLiteral("statusLine"));
   statusBar()->setSizeGripEnabled(false);
+  build_thinking_indicator();
 
   fit_to_screen();
 }
@@ -159,7 +164,12 @@ void BoardWindow::fit_to_screen() {
   resize(fitted + QSize(0, bars));
 }
 
-BoardWindow::~BoardWindow() { keeper_->keep_before_leaving(); }
+// The thread must be done with its copy of the game before anything goes;
+// the game is then kept as it stands.
+BoardWindow::~BoardWindow() {
+  thinker_->cancel();
+  keeper_->keep_before_leaving();
+}
 
 void BoardWindow::show_full_size() {
   const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
@@ -472,7 +482,9 @@ bool BoardWindow::load(const QString& images_folder) {
 }
 
 void BoardWindow::deal_and_start() {
+  stop_thinking();
   show_status({});
+  help_->forget_computer_turn();
   // A pile of the old game has no place beside the new one.
   if (viewer_ != nullptr) viewer_->close();
   new_game(*game_);

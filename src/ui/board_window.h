@@ -18,17 +18,20 @@
 #include "engine/board.h"
 #include "state/game.h"
 #include "ui/boxes.h"
+#include "ui/computer_thinker.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 class QAction;
 class QLabel;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zarnith::ui {
 
 class BoardCanvas;
+class BoardHelp;
 class Dialogs;
 class GameKeeper;
 class PileViewer;
@@ -53,6 +56,11 @@ struct BoardStart {
   std::optional<std::uint64_t> seed;
   // Folder of settings.txt and save.txt.
   std::filesystem::path data_dir;
+  // Wait for each computer step where it is started, instead of answering
+  // the person meanwhile: for a picture of the board, and for tests that
+  // look at a computer turn the moment it is played. The thinking still
+  // happens on a thread of its own.
+  bool wait_for_computer = false;
 };
 
 class BoardWindow : public QMainWindow, public Board {
@@ -85,12 +93,16 @@ class BoardWindow : public QMainWindow, public Board {
   SettingsDialog& settings_dialog();
   // The pile viewer, made on first use.
   PileViewer& viewer();
+  // How to Play, the account of the computer's turn and the hint.
+  BoardHelp& help() { return *help_; }
   // The window's menu entries and keys: a new game and its first turn,
   // once the person agrees to abandon the game in progress.
   void new_game_clicked();
   // Edit > Undo and its key: the person's last action taken back, or why
   // not in the status line.
   void undo_pressed();
+  // The computer seats' thinking, on a thread of its own.
+  ComputerThinker& thinker() { return *thinker_; }
   // Says in the status line, without stopping anything, why a click or key
   // did nothing; an empty text clears the line.
   void show_status(const QString& text);
@@ -156,6 +168,11 @@ class BoardWindow : public QMainWindow, public Board {
     std::array<QLabel*, 6> all() const { return {name, hand, discard, deck, constructs, honor}; }
   };
 
+  // The computer's thinking: the indicator, and stopping it for good.
+  void build_thinking_indicator();
+  void show_thinking();
+  void stop_thinking();
+
   // Building the window.
   void fit_to_screen();
   void build_controls();
@@ -208,12 +225,16 @@ class BoardWindow : public QMainWindow, public Board {
   Dialogs& dialogs_;
   SearchPlayer computer_player_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerThinker> thinker_;
+  QLabel* thinking_ = nullptr;
+  QTimer* thinking_clock_ = nullptr;
   std::unique_ptr<GameKeeper> keeper_;
   QAction* undo_action_ = nullptr;
   PictureStore pictures_;
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
   PileViewer* viewer_ = nullptr;
+  BoardHelp* help_ = nullptr;
   QLabel* other_apps_ = nullptr;
   std::function<void(const QUrl&)> open_link_;
   bool piles_shown_ = true;

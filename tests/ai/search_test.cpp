@@ -119,6 +119,31 @@ TEST(Search, LeavesEveryPileAndValueAsItFoundThem) {
   });
 }
 
+// A search asked to stop part of the way through unwinds at once and leaves
+// the game as it found it, the random generator included.
+TEST(Search, AStoppedSearchLeavesTheGameAsItWas) {
+  int stopped = 0;
+  for_random_positions(60, [&stopped](Table& t) {
+    const WholeState before(t.g);
+    const std::mt19937_64 rng = t.g.rng;
+    int keys = 0;
+    Game* g = &t.g;
+    t.g.search.seen_check = [g, &keys](const std::string&) {
+      if (++keys == 20) g->search.stop = true;
+      return false;
+    };
+    search_action(t.g);
+    if (keys < 20) return;  // a turn too short to be stopped
+    ++stopped;
+    EXPECT_TRUE(t.g.search.stopped);
+    EXPECT_EQ(WholeState(t.g), before);
+    EXPECT_EQ(t.g.rng, rng);
+    EXPECT_EQ(t.g.search.next_snapshot_slot, 1);
+    EXPECT_FALSE(t.g.simulating);
+  });
+  EXPECT_GT(stopped, 20);
+}
+
 TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
   int compared = 0;
   for_random_positions(300, [&compared](Table& t) {

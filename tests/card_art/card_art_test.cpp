@@ -8,9 +8,9 @@
 
 #include "board_pictures.h"
 #include "card_painter.h"
+#include "cards/rule_texts.h"
 #include "icon.h"
 #include "picture_files.h"
-#include "rule_texts.h"
 
 using namespace zarnith;
 using namespace zarnith::art;

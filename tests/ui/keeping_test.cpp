@@ -128,6 +128,7 @@ class KeepingTest : public QObject {
   Q_OBJECT
  private slots:
   void quitting_mid_turn_and_starting_again_goes_on_the_same();
+  void quitting_while_the_computer_thinks_thinks_again_on_start();
   void a_damaged_kept_game_is_refused_and_a_new_game_dealt_data();
   void a_damaged_kept_game_is_refused_and_a_new_game_dealt();
   void undo_takes_back_each_action_and_says_why_it_stops();
@@ -170,6 +171,37 @@ void KeepingTest::quitting_mid_turn_and_starting_again_goes_on_the_same() {
     if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("after input %1").arg(i + 1)));
   }
   QVERIFY(kept.game().current_player == 0 || kept.game().action_mode == ActionMode::waiting);
+}
+
+// The computer seat to move is thinking on its own thread when the window
+// closes: the game kept is the live one, untouched by the thinking. On
+// start that seat thinks again, and its turn ends where it would have
+// without quitting.
+void KeepingTest::quitting_while_the_computer_thinks_thinks_again_on_start() {
+  const Settings two = players(2);
+  const std::uint64_t seed = seed_where_first(1, two);
+  BoardFixture plain;
+  QVERIFY(plain.start(seed, two));
+  BoardFixture kept;
+  kept.wait_for_computer = false;
+  QVERIFY(kept.start(seed, two));
+  QVERIFY(kept.window->thinker().thinking());
+  TurnFile live;
+  std::string why;
+  QVERIFY(parse_turn_file(turn_file_text(kept.game()), 2, live, why));
+
+  kept.window->close();
+  QVERIFY(!kept.window->thinker().thinking());
+  const GameFileRead read = read_game_file(kept.data.filePath(kGameFileName).toStdString());
+  QVERIFY(read.ok);
+  QVERIFY(read.file.position.record == live.record);
+
+  // The seat thinks again as the window opens, and goes on while it waits.
+  QVERIFY(kept.restart(seed + 1, players(3)));
+  QTRY_VERIFY_WITH_TIMEOUT(kept.shown("cmdContinue"), 60000);
+  QVERIFY(plain.shown("cmdContinue"));
+  compare(seen(kept), seen(plain));
+  QCOMPARE(kept.dialogs.messages, QStringList{});
 }
 
 void KeepingTest::a_damaged_kept_game_is_refused_and_a_new_game_dealt_data() {

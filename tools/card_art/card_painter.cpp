@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "card_style.h"
+#include "cards/rule_texts.h"
 #include "paint_kit.h"
-#include "rule_texts.h"
 #include "scenes.h"
 
 namespace zarnith::art {

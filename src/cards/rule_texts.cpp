@@ -1,16 +1,16 @@
-#include "rule_texts.h"
+#include "cards/rule_texts.h"
 
 #include <array>
 
 #include "cards/card_table.h"
 
-namespace zarnith::art {
+namespace zarnith {
 namespace {
 
-// A card's picture is the only place a player reads what the card does, so every card has a text
-// here, even one whose whole effect is the Runes, Power or cards it gives. The text states
-// everything the card does; the badges above it only repeat the Runes, Power, Honor and cards it
-// gives, as a summary, so a card never gives the badge and the text on top of each other.
+// A card's picture and the card list are the places a player reads what the card does, so every
+// card has a text here, even one whose whole effect is the Runes, Power or cards it gives. The text
+// states everything the card does; the badges above it only repeat the Runes, Power, Honor and
+// cards it gives, as a summary, so a card never gives the badge and the text on top of each other.
 // clang-format off
 constexpr std::array<RuleText, kCardCount> kRuleTexts{{
   // Base cards
@@ -117,4 +117,4 @@ std::string_view rule_text(std::string_view card_name) {
   return {};
 }
 
-}  // namespace zarnith::art
+}  // namespace zarnith
