@@ -9,10 +9,10 @@
 
 namespace zarnith::ui {
 
-void BoardWindow::person_input(const std::function<void()>& input) {
+void BoardWindow::person_input(const std::function<void()>& input, Input kind) {
   keeper_->before_input();
   input();
-  keeper_->after_input();
+  keeper_->after_input(kind == Input::choice);
 }
 
 void BoardWindow::build_edit_menu() {

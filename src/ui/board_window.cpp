@@ -356,7 +356,7 @@ void BoardWindow::build_front_controls() {
   connect(continue_, &PictureButton::clicked, this, [this] {
     // What the status line said belongs to the turn that ends here.
     show_status({});
-    person_input([this] { continue_clicked(*game_); });
+    person_input([this] { continue_clicked(*game_); }, Input::continuing);
   });
 }
 

@@ -210,8 +210,10 @@ class BoardWindow : public QMainWindow, public Board {
   void done_pressed();
   // Deals a new game, writes its turn file and starts its first turn.
   void deal_and_start();
-  // Carries out an input of the person's, kept and undoable.
-  void person_input(const std::function<void()>& input);
+  // Carries out an input of the person's, kept and undoable. Continue only
+  // lets the game go on: it is no choice of the person's to lose.
+  enum class Input { choice, continuing };
+  void person_input(const std::function<void()>& input, Input kind = Input::choice);
   bool key_pressed(int key);
   void score_clicked(QObject* label);
 

@@ -84,8 +84,8 @@ void GameKeeper::turn_redone() {
 
 void GameKeeper::before_input() { history_.before_input(g_); }
 
-void GameKeeper::after_input() {
-  if (history_.after_input(g_)) keeping_.acted = true;
+void GameKeeper::after_input(bool chosen) {
+  if (history_.after_input(g_) && chosen) keeping_.acted = true;
   changed();
   emit undo_changed();
 }

@@ -37,9 +37,11 @@ class GameKeeper : public QObject {
   // The turn has been played again from save.txt.
   void turn_redone();
 
-  // Around every input of the person's.
+  // Around every input of the person's; `chosen` when it was a choice of
+  // his (Continue is not), which makes the game worth a question before it
+  // is thrown away.
   void before_input();
-  void after_input();
+  void after_input(bool chosen);
   // Something of the game changed: it is kept once the current event is
   // over, however many changes it makes.
   void changed();
