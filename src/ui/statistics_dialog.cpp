@@ -160,9 +160,11 @@ void StatisticsDialog::show_last_games() {
 }
 
 void StatisticsDialog::clear_clicked() {
+  const QString games = read_.games.size() == 1
+                            ? QStringLiteral("the one finished game")
+                            : QStringLiteral("all %1 finished games").arg(read_.games.size());
   const QString question =
-      QStringLiteral("Clear the record of all %1 finished games? This cannot be undone.")
-          .arg(read_.games.size());
+      QStringLiteral("Clear the record of %1? This cannot be undone.").arg(games);
   if (!dialogs_.ask_yes_no(this, question)) return;
   std::string why;
   if (!clear_statistics(file_, why)) {

@@ -406,8 +406,9 @@ void KeepingTest::a_finished_game_is_recorded_once_and_shown() {
   QVERIFY(r.winners == winning_seats(final_totals(g)));
 
   // The finished game comes back on its result, and is not counted again.
+  const Seen over = seen(t);
   QVERIFY(t.restart(1, quick));
-  QCOMPARE(t.game().action_mode, ActionMode::review);
+  compare(seen(t), over);
   QVERIFY(t.shown("lblEndGame"));
   QVERIFY(t.window->keeper().keep_now());
   QCOMPARE(read_statistics(file).games.size(), std::size_t{1});
@@ -434,7 +435,7 @@ void KeepingTest::a_finished_game_is_recorded_once_and_shown() {
   QCOMPARE(read_statistics(file).games.size(), std::size_t{1});
   t.dialogs.answers = {true};
   QTest::mouseClick(d->findChild<QWidget*>("cmdClearStatistics"), Qt::LeftButton);
-  QVERIFY(t.dialogs.questions.back().startsWith("Clear the record of all 1 finished games?"));
+  QVERIFY(t.dialogs.questions.back().startsWith("Clear the record of the one finished game?"));
   QCOMPARE(read_statistics(file).games.size(), std::size_t{0});
   QCOMPARE(d->findChild<QTableWidget*>("tblPlayers")->rowCount(), 0);
 }
