@@ -7,8 +7,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards/card_table.h"
+#include "engine/board_shown.h"
 #include "state/pile.h"
 
 namespace zarnith {
@@ -26,9 +28,6 @@ struct Settings {
 // Card image zones the rules put pictures into.
 enum class ImageZone { center, stock };
 
-// The player piles the pile viewer can show.
-enum class PileKind { hand, deck, discard, constructs };
-
 class Board {
  public:
   virtual ~Board() = default;
@@ -39,6 +38,11 @@ class Board {
   virtual void set_image(ImageZone zone, int index, CardId card) = 0;
   virtual void append(std::string_view line) = 0;
   virtual void clear_log() = 0;
+  // The log's lines as appended, oldest first.
+  virtual const std::vector<std::string>& log_lines() const = 0;
+  // Keeps the first `lines` lines of the log: an undone action takes its
+  // lines with it.
+  virtual void cut_log(std::size_t lines) = 0;
   virtual void show_prompt(std::string_view text) = 0;
   virtual void hide_prompt() = 0;
   virtual void show_piles() = 0;
@@ -76,6 +80,9 @@ class Board {
   virtual bool ask_yes_no(std::string_view text) = 0;
 
   virtual Settings settings() = 0;
+
+  // What the board shows beyond the game's state and the log.
+  virtual BoardShown shown() const = 0;
 };
 
 }  // namespace zarnith

@@ -60,7 +60,7 @@ void choose_first_player(Game& g) {
 
 // A previous game may have left the labels red.
 void announce_last_turn(Game& g) {
-  set_last_turn(g, join(g.player_names[g.last_turn_player], " will have the last turn."));
+  set_last_turn(g, last_turn_text(g));
   set_pool_alarm(g, false);
 }
 
@@ -125,6 +125,10 @@ void draw_cards(Game& g, int seat, int count) {
     left -= take;
   }
   refresh_lists(g);
+}
+
+std::string last_turn_text(const Game& g) {
+  return join(g.player_names[g.last_turn_player], " will have the last turn.");
 }
 
 void reshuffle_discard(Game& g, int seat) {

@@ -8,6 +8,9 @@ void HeadlessBoard::refresh_lists(Game&) { ++refreshes; }
 void HeadlessBoard::set_image(ImageZone, int, CardId) {}
 void HeadlessBoard::append(std::string_view line) { log.emplace_back(line); }
 void HeadlessBoard::clear_log() { log.clear(); }
+void HeadlessBoard::cut_log(std::size_t lines) {
+  if (lines < log.size()) log.resize(lines);
+}
 
 void HeadlessBoard::show_prompt(std::string_view text) {
   prompt = text;
@@ -77,5 +80,29 @@ bool HeadlessBoard::ask_yes_no(std::string_view text) {
 }
 
 Settings HeadlessBoard::settings() { return current_settings; }
+
+BoardShown HeadlessBoard::shown() const {
+  BoardShown s;
+  s.prompt_visible = prompt_visible;
+  s.prompt = prompt;
+  s.done_visible = done_visible;
+  s.done_caption = done_caption;
+  s.piles_visible = piles_visible;
+  s.activity_open = activity_open;
+  s.ai_played = ai_played;
+  s.ai_bought = ai_bought;
+  s.ai_defeated = ai_defeated;
+  s.continue_visible = continue_visible;
+  // A hidden result or viewer tells nothing worth keeping.
+  s.end_game_visible = end_game_visible;
+  if (end_game_visible) s.end_game_text = end_game_text;
+  s.viewer_visible = viewer_visible;
+  if (viewer_visible) {
+    s.viewer_kind = viewer_kind;
+    s.viewer_seat = viewer_seat;
+    s.viewer_title = viewer_title;
+  }
+  return s;
+}
 
 }  // namespace zarnith

@@ -10,12 +10,6 @@
 
 namespace zarnith {
 
-struct ActivityEntry {
-  CardId card;
-  bool marked;  // drawn shifted: a construct used, a card taken for free
-  friend bool operator==(const ActivityEntry&, const ActivityEntry&) = default;
-};
-
 class HeadlessBoard : public Board {
  public:
   // What the board shows.
@@ -49,6 +43,8 @@ class HeadlessBoard : public Board {
   void set_image(ImageZone zone, int index, CardId card) override;
   void append(std::string_view line) override;
   void clear_log() override;
+  const std::vector<std::string>& log_lines() const override { return log; }
+  void cut_log(std::size_t lines) override;
   void show_prompt(std::string_view text) override;
   void hide_prompt() override;
   void show_piles() override;
@@ -71,6 +67,7 @@ class HeadlessBoard : public Board {
   void message(std::string_view text) override;
   bool ask_yes_no(std::string_view text) override;
   Settings settings() override;
+  BoardShown shown() const override;
 };
 
 }  // namespace zarnith

@@ -10,6 +10,7 @@
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
 #include "ui/folders.h"
+#include "ui/game_keeper.h"
 #include "version.h"
 
 namespace zarnith::ui {
@@ -145,7 +146,10 @@ int run_zarnith(int argc, char** argv) {
   }
   BoardWindow window(*dialogs, options.start);
   // Said once at start-up, instead of again at the first change of turn.
-  if (!options.data_problem.isEmpty()) window.game().turn_file_failure_reported = true;
+  if (!options.data_problem.isEmpty()) {
+    window.game().turn_file_failure_reported = true;
+    window.keeper().failure_already_said();
+  }
   if (!window.load(options.images_dir)) return 1;
   window.show();
   if (!options.data_problem.isEmpty()) {

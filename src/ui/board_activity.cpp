@@ -7,6 +7,7 @@
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
+#include "ui/game_keeper.h"
 #include "ui/text.h"
 
 namespace zarnith::ui {
@@ -79,7 +80,10 @@ void BoardWindow::hide_choices() {
   }
 }
 
-void BoardWindow::show_continue() { continue_->show(); }
+void BoardWindow::show_continue() {
+  continue_->show();
+  keeper_->changed();
+}
 
 void BoardWindow::show_prompt(std::string_view text) {
   prompt_->setText(display_text(text));
@@ -89,12 +93,17 @@ void BoardWindow::show_prompt(std::string_view text) {
 void BoardWindow::hide_prompt() { prompt_->hide(); }
 
 void BoardWindow::append(std::string_view line) {
+  log_lines_.emplace_back(line);
+  keeper_->changed();
   log_->appendPlainText(display_text(line));
   // The newest line stays in view.
   log_->moveCursor(QTextCursor::End);
   log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
 }
 
-void BoardWindow::clear_log() { log_->clear(); }
+void BoardWindow::clear_log() {
+  log_lines_.clear();
+  log_->clear();
+}
 
 }  // namespace zarnith::ui

@@ -18,6 +18,7 @@
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
+#include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
 #include "ui/settings_dialog.h"
 #include "ui/text.h"
@@ -63,7 +64,10 @@ void BoardWindow::build_menus() {
     d.raise();
     d.activateWindow();
   });
-  entry(file, "mnuExit", "Exit", [] { QCoreApplication::quit(); });
+  entry(file, "mnuStatistics", "Statistics", [this] { show_statistics(); });
+  // Leaving keeps the game, as closing the window does.
+  entry(file, "mnuExit", "Exit", [this] { close(); });
+  build_edit_menu();
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -90,7 +94,9 @@ void BoardWindow::open_link(const QUrl& url) {
   }
 }
 
-void BoardWindow::new_game_clicked() { deal_and_start(); }
+void BoardWindow::new_game_clicked() {
+  if (keeper_->may_abandon()) deal_and_start();
+}
 
 // --- Keys and scoreboard clicks.
 
@@ -98,6 +104,11 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w != nullptr && w->window() == this) {
+      // Undo's key reaches here only while Undo is greyed: say why.
+      if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        undo_pressed();
+        return true;
+      }
       return key_pressed(static_cast<QKeyEvent*>(event)->key());
     }
     return false;
@@ -137,13 +148,14 @@ bool BoardWindow::key_pressed(int key) {
       stop_thinking();
       help_->turn_restarted();
       redo_turn(g);
+      keeper_->turn_redone();
       return true;
     case Qt::Key_N:
       new_game_clicked();
       return true;
     case Qt::Key_A:
       if (!humans_action) return false;
-      autoplay(g);
+      person_input([&g] { autoplay(g); });
       return true;
     case Qt::Key_D:
       if (!humans_action) return false;
@@ -178,6 +190,12 @@ void BoardWindow::score_clicked(QObject* label) {
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
+  // The game is kept for next time; only a game that cannot be kept is
+  // worth a question.
+  if (!keeper_->may_close()) {
+    event->ignore();
+    return;
+  }
   // Closing the board ends the program, viewer and settings included, and
   // whatever a computer seat was thinking about.
   stop_thinking();
@@ -191,7 +209,8 @@ PileViewer& BoardWindow::viewer() {
   if (viewer_ == nullptr) {
     viewer_ = new PileViewer(pictures_, this);
     connect(viewer_, &PileViewer::card_hovered, this, [this](CardId c) { show_details(c); });
-    connect(viewer_, &PileViewer::card_clicked, this, [this](int i) { viewer_clicked(*game_, i); });
+    connect(viewer_, &PileViewer::card_clicked, this,
+            [this](int i) { person_input([this, i] { viewer_clicked(*game_, i); }); });
   }
   return *viewer_;
 }

@@ -11,6 +11,7 @@
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/center_sort.h"
+#include "ui/game_keeper.h"
 #include "ui/level_caption.h"
 #include "ui/text.h"
 
@@ -26,6 +27,8 @@ QString figure_text(double value) { return QString::number(value, 'g', 15); }
 }  // namespace
 
 void BoardWindow::refresh_lists(Game& g) {
+  // Every change of the game is drawn here: it is kept once the event ends.
+  keeper_->changed();
   run_self_check(g);
   runeweaver_count_->setText(QStringLiteral("%1 Left").arg(g.runeweaver_stock));
   guard_count_->setText(QStringLiteral("%1 Left").arg(g.guard_stock));

@@ -20,6 +20,7 @@
 #include "ui/boxes.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
 #include "ui/settings_dialog.h"
 #include "ui/text.h"
@@ -128,6 +129,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   game_->data_dir = start.data_dir;
   thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
   game_->thinking_place = thinker_.get();
+  keeper_ = std::make_unique<GameKeeper>(*game_, dialogs_, this);
 
   setObjectName(QStringLiteral("ZarnithAI"));
   setWindowTitle(QString::fromLatin1(kBoxTitle));
@@ -167,8 +169,12 @@ void BoardWindow::fit_to_screen() {
   resize(fitted + QSize(0, bars));
 }
 
-// The thread must be done with its copy of the game before anything goes.
-BoardWindow::~BoardWindow() { thinker_->cancel(); }
+// The thread must be done with its copy of the game before anything goes;
+// the game is then kept as it stands.
+BoardWindow::~BoardWindow() {
+  thinker_->cancel();
+  keeper_->keep_before_leaving();
+}
 
 void BoardWindow::show_full_size() {
   const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
@@ -361,7 +367,7 @@ void BoardWindow::build_front_controls() {
   connect(continue_, &PictureButton::clicked, this, [this] {
     // What the status line said belongs to the turn that ends here.
     show_status({});
-    continue_clicked(*game_);
+    person_input([this] { continue_clicked(*game_); }, Input::continuing);
   });
 }
 
@@ -432,7 +438,7 @@ void BoardWindow::place_zone_box(Zone zone, int i) {
 
 void BoardWindow::done_pressed() {
   show_status({});
-  done_clicked(*game_);
+  person_input([this] { done_clicked(*game_); });
 }
 
 int BoardWindow::shown_in(Zone zone) {
@@ -443,7 +449,7 @@ int BoardWindow::shown_in(Zone zone) {
 
 void BoardWindow::on_center_clicked(int slot) {
   show_status(to_qstring(center_click_refusal(*game_, slot)));
-  center_clicked(*game_, slot);
+  person_input([this, slot] { center_clicked(*game_, slot); });
   // The pointer is still over the slot, which may hold another card now:
   // the detail view follows without waiting for the mouse to move.
   const auto index = static_cast<std::size_t>(slot);
@@ -455,13 +461,13 @@ void BoardWindow::on_card_clicked(Zone zone, int i) {
   switch (zone) {
     case Zone::hand:
       show_status(to_qstring(hand_click_refusal(*game_, i)));
-      hand_clicked(*game_, i);
+      person_input([this, i] { hand_clicked(*game_, i); });
       break;
     case Zone::played:
-      played_clicked(*game_, i);
+      person_input([this, i] { played_clicked(*game_, i); });
       break;
     case Zone::constructs:
-      construct_clicked(*game_, i);
+      person_input([this, i] { construct_clicked(*game_, i); });
       break;
     default:
       break;
@@ -480,7 +486,9 @@ bool BoardWindow::load(const QString& images_folder) {
   background_->set_picture(&pictures_.background());
   white_->set_picture(&pictures_.white());
   show_details(cards::pikeman);
-  deal_and_start();
+  // The game left when the program last closed goes on; else a new one.
+  if (!keeper_->resume()) deal_and_start();
+  update_undo();
   return true;
 }
 
@@ -495,6 +503,7 @@ void BoardWindow::deal_and_start() {
   // Redo Turn must always belong to the game on the board, from its first
   // turn on.
   save_turn_file(*game_);
+  keeper_->dealt();
   start_turn(*game_);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
+class QAction;
 class QLabel;
 class QTimer;
 class QPlainTextEdit;
@@ -32,6 +33,7 @@ namespace zarnith::ui {
 class BoardCanvas;
 class BoardHelp;
 class Dialogs;
+class GameKeeper;
 class PileViewer;
 class SettingsDialog;
 struct FontSpec;
@@ -75,6 +77,8 @@ class BoardWindow : public QMainWindow, public Board {
   bool load(const QString& images_folder);
 
   Game& game() { return *game_; }
+  // Keeps the game in progress, its undo history and its statistics.
+  GameKeeper& keeper() { return *keeper_; }
   const PictureStore& pictures() const { return pictures_; }
   BoardCanvas& canvas() { return *canvas_; }
   QString version() const { return version_; }
@@ -91,8 +95,12 @@ class BoardWindow : public QMainWindow, public Board {
   PileViewer& viewer();
   // How to Play, the account of the computer's turn and the hint.
   BoardHelp& help() { return *help_; }
-  // The window's menu entries and keys: a new game and its first turn.
+  // The window's menu entries and keys: a new game and its first turn,
+  // once the person agrees to abandon the game in progress.
   void new_game_clicked();
+  // Edit > Undo and its key: the person's last action taken back, or why
+  // not in the status line.
+  void undo_pressed();
   // The computer seats' thinking, on a thread of its own.
   ComputerThinker& thinker() { return *thinker_; }
   // Says in the status line, without stopping anything, why a click or key
@@ -114,6 +122,8 @@ class BoardWindow : public QMainWindow, public Board {
   void set_image(ImageZone zone, int index, CardId card) override;
   void append(std::string_view line) override;
   void clear_log() override;
+  const std::vector<std::string>& log_lines() const override { return log_lines_; }
+  void cut_log(std::size_t lines) override;
   void show_prompt(std::string_view text) override;
   void hide_prompt() override;
   void show_piles() override;
@@ -136,6 +146,7 @@ class BoardWindow : public QMainWindow, public Board {
   void message(std::string_view text) override;
   bool ask_yes_no(std::string_view text) override;
   Settings settings() override;
+  BoardShown shown() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -201,6 +212,10 @@ class BoardWindow : public QMainWindow, public Board {
   void done_pressed();
   // Deals a new game, writes its turn file and starts its first turn.
   void deal_and_start();
+  // Carries out an input of the person's, kept and undoable. Continue only
+  // lets the game go on: it is no choice of the person's to lose.
+  enum class Input { choice, continuing };
+  void person_input(const std::function<void()>& input, Input kind = Input::choice);
   // Seats a player of the chosen level at each computer seat; a damaged
   // levels.txt is told once per window, not at every deal.
   void seat_chosen_levels();
@@ -209,6 +224,9 @@ class BoardWindow : public QMainWindow, public Board {
 
   // Menus and help.
   void build_menus();
+  void build_edit_menu();
+  void update_undo();
+  void show_statistics();
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
@@ -219,6 +237,8 @@ class BoardWindow : public QMainWindow, public Board {
   std::unique_ptr<ComputerThinker> thinker_;
   QLabel* thinking_ = nullptr;
   QTimer* thinking_clock_ = nullptr;
+  std::unique_ptr<GameKeeper> keeper_;
+  QAction* undo_action_ = nullptr;
   PictureStore pictures_;
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
@@ -255,6 +275,9 @@ class BoardWindow : public QMainWindow, public Board {
   QPushButton* next_ = nullptr;
   PictureButton* continue_ = nullptr;
   QPlainTextEdit* log_ = nullptr;
+  // The log as the game gave it, line by line: a line of the game may take
+  // several lines of the log box.
+  std::vector<std::string> log_lines_;
 };
 
 }  // namespace zarnith::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace zarnith::ui {
@@ -17,6 +18,14 @@ inline QString display_text(std::string_view text) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QChar('\r'), QChar('\n'));
   return s;
+}
+
+// A widget's text back as the game wrote it: the game's texts hold no line
+// feeds, so every line break shown was a carriage return.
+inline std::string game_text(const QString& shown) {
+  QString s = shown;
+  s.replace(QChar('\n'), QChar('\r'));
+  return s.toStdString();
 }
 
 }  // namespace zarnith::ui

@@ -77,6 +77,12 @@ bool BoardFixture::start(std::uint64_t seed, const Settings& settings) {
   return loaded && QTest::qWaitForWindowExposed(window.get());
 }
 
+bool BoardFixture::restart(std::uint64_t seed, const Settings& settings) {
+  window->close();
+  window.reset();
+  return start(seed, settings);
+}
+
 QString BoardFixture::text(const QString& label) const {
   const QLabel* l = find<QLabel>(label);
   return l != nullptr ? l->text() : QString();

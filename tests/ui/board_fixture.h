@@ -50,6 +50,9 @@ class BoardFixture {
   BoardFixture();
   // Builds and loads the window (at the board's own size) and shows it.
   bool start(std::uint64_t seed, const Settings& settings = {});
+  // Closes the window, as the person does, and starts the program again on
+  // the same folders.
+  bool restart(std::uint64_t seed, const Settings& settings = {});
 
   Game& game() { return window->game(); }
 

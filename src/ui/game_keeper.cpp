@@ -1,0 +1,174 @@
+#include "ui/game_keeper.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QWidget>
+
+#include "engine/statistics.h"
+#include "engine/turn.h"
+#include "state/text_files.h"
+#include "ui/dialogs.h"
+#include "ui/text.h"
+
+namespace zarnith::ui {
+
+namespace {
+
+// While a box waits for the person the rules are halfway through an
+// action: the game is kept once the box is closed, never from inside it.
+constexpr int kRetryMs = 250;
+
+QString path_text(const std::filesystem::path& path) {
+  return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+}
+
+bool in_progress(const Game& g) { return g.action_mode != ActionMode::review; }
+
+}  // namespace
+
+GameKeeper::GameKeeper(Game& g, Dialogs& dialogs, QWidget* owner)
+    : g_(g), dialogs_(dialogs), owner_(owner) {
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &GameKeeper::tick);
+}
+
+std::filesystem::path GameKeeper::game_file() const { return g_.data_dir / kGameFileName; }
+
+std::filesystem::path GameKeeper::statistics_file() const {
+  return g_.data_dir / kStatisticsFileName;
+}
+
+bool GameKeeper::resume() {
+  if (g_.data_dir.empty()) return false;
+  const GameFileRead read = read_game_file(game_file());
+  if (read.missing) return false;
+  if (!read.ok) {
+    put_aside_refused();
+    say(QStringLiteral("The kept game cannot be resumed: %1 %2. It is put "
+                       "aside as %3, and a new game is dealt.")
+            .arg(QString::fromLatin1(kGameFileName), to_qstring(read.why),
+                 QString::fromLatin1(kRefusedGameFileName)));
+    return false;
+  }
+  restore_game_file(g_, read.file);
+  keeping_ = read.file.keeping;
+  recorded_ = !in_progress(g_);
+  history_.forget();
+  // The turn goes on where it stood: a computer seat that was thinking
+  // thinks again, from the very same position and generator.
+  start_turn(g_);
+  changed();
+  emit undo_changed();
+  return true;
+}
+
+void GameKeeper::put_aside_refused() {
+  std::error_code ec;
+  std::filesystem::rename(game_file(), g_.data_dir / kRefusedGameFileName, ec);
+}
+
+void GameKeeper::dealt() {
+  keeping_ = {g_.honor_pool, false};
+  recorded_ = false;
+  history_.forget();
+  changed();
+  emit undo_changed();
+}
+
+void GameKeeper::turn_redone() {
+  history_.forget();
+  changed();
+  emit undo_changed();
+}
+
+void GameKeeper::before_input() { history_.before_input(g_); }
+
+void GameKeeper::after_input(bool chosen) {
+  if (history_.after_input(g_) && chosen) keeping_.acted = true;
+  changed();
+  emit undo_changed();
+}
+
+void GameKeeper::changed() {
+  dirty_ = true;
+  if (!timer_.isActive()) timer_.start(0);
+}
+
+void GameKeeper::tick() {
+  if (QApplication::activeModalWidget() != nullptr) {
+    timer_.start(kRetryMs);
+    return;
+  }
+  keep_now();
+}
+
+bool GameKeeper::keep_now() {
+  timer_.stop();
+  if (!dirty_) return !keep_failed_;
+  dirty_ = false;
+  record_result();
+  return write_game();
+}
+
+void GameKeeper::keep_before_leaving() {
+  quiet_ = true;
+  keep_now();
+}
+
+void GameKeeper::say(const QString& text) {
+  if (!quiet_) dialogs_.message(owner_, text);
+}
+
+bool GameKeeper::write_game() {
+  if (g_.data_dir.empty()) {
+    keep_failed_ = true;
+    return false;
+  }
+  std::string why;
+  keep_failed_ = !write_file_safely(game_file(), game_file_text(g_, keeping_), why);
+  if (keep_failed_ && !failure_said_) {
+    failure_said_ = true;
+    say(QStringLiteral("The game cannot be kept: %1 could not be written "
+                       "(%2). Play goes on, but the game will not come "
+                       "back after the program is closed.")
+            .arg(path_text(game_file()), to_qstring(why)));
+  }
+  return !keep_failed_;
+}
+
+// A finished game's line goes into the statistics once; a record that
+// cannot be written is said once, and play goes on.
+void GameKeeper::record_result() {
+  if (recorded_ || in_progress(g_)) return;
+  recorded_ = true;
+  if (g_.data_dir.empty()) return;
+  const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  std::string why;
+  if (append_statistics(statistics_file(),
+                        game_result(g_, keeping_.honor_dealt, when.toStdString()), why)) {
+    return;
+  }
+  say(QStringLiteral("This game's result could not be added to %1 (%2).")
+          .arg(path_text(statistics_file()), to_qstring(why)));
+}
+
+bool GameKeeper::may_abandon() {
+  if (!in_progress(g_) || !keeping_.acted) return true;
+  return dialogs_.ask_yes_no(owner_, QString::fromLatin1(kAbandonQuestion));
+}
+
+bool GameKeeper::may_close() {
+  if (keep_now()) return true;
+  return may_abandon();
+}
+
+void GameKeeper::undo() {
+  history_.undo(g_);
+  changed();
+  emit undo_changed();
+}
+
+QString GameKeeper::why_no_undo() const { return to_qstring(history_.why_not(g_)); }
+
+}  // namespace zarnith::ui

@@ -1,0 +1,235 @@
+#include "engine/game_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/clicks.h"
+#include "engine/deal.h"
+#include "engine/turn.h"
+#include "support/table.h"
+#include "support/whole_state.h"
+
+namespace zarnith {
+namespace {
+
+using test::Dealt;
+using test::Table;
+using test::WholeState;
+
+// The person ends each turn at once; Continue after each computer turn.
+void advance(Game& g) {
+  if (g.action_mode == ActionMode::waiting) {
+    continue_clicked(g);
+  } else if (is_human(g, g.current_player) && g.action_mode == ActionMode::action) {
+    autoplay(g);
+    done_clicked(g);
+  }
+}
+
+}  // namespace
+
+void PrintTo(const BoardShown& s, std::ostream* os) {
+  *os << "prompt " << s.prompt_visible << " \"" << s.prompt << "\", done " << s.done_visible
+      << " \"" << s.done_caption << "\", piles " << s.piles_visible << ", activity "
+      << s.activity_open << " (" << s.ai_played.size() << " " << s.ai_bought.size() << " "
+      << s.ai_defeated.size() << "), continue " << s.continue_visible << ", end "
+      << s.end_game_visible << ", viewer " << s.viewer_visible << " \"" << s.viewer_title << "\"";
+}
+
+namespace {
+
+std::string rng_text(const Game& g) {
+  std::ostringstream out;
+  out << g.rng;
+  return out.str();
+}
+
+// A game on a board of its own, put back from a game file's text.
+std::unique_ptr<Table> restored(const std::string& text) {
+  GameFile file;
+  std::string why;
+  EXPECT_TRUE(parse_game_file(text, file, why)) << why;
+  auto t = std::make_unique<Table>();
+  restore_game_file(t->g, file);
+  return t;
+}
+
+void expect_same(Table& a, Table& b) {
+  EXPECT_EQ(WholeState(a.g), WholeState(b.g));
+  EXPECT_EQ(a.g.choice_limit, b.g.choice_limit);
+  EXPECT_EQ(rng_text(a.g), rng_text(b.g));
+  EXPECT_EQ(a.board.log, b.board.log);
+  EXPECT_EQ(a.board.shown(), b.board.shown());
+  EXPECT_EQ(a.board.last_turn, b.board.last_turn);
+  EXPECT_EQ(a.board.pool_alarm, b.board.pool_alarm);
+  EXPECT_EQ(a.board.seat_rows, b.board.seat_rows);
+}
+
+// From several moments of a game (the deal, a finished computer turn, the
+// person's turn, the end), the kept game comes back whole and then plays on
+// exactly as the game it was kept from: the same draws, the same result.
+TEST(GameFile, AKeptGameComesBackAndPlaysOnTheSame) {
+  for (const int moment : {0, 1, 4, 9}) {
+    SCOPED_TRACE("after " + std::to_string(moment) + " inputs");
+    Dealt live("3", 11, "20");
+    start_turn(live.g);
+    for (int i = 0; i < moment; ++i) advance(live.g);
+    const GameKeeping keeping{20, moment > 0};
+    const std::string text = game_file_text(live.g, keeping);
+    EXPECT_EQ(text.rfind("zarnith game 1\r\nplayers 3\r\nhonor 20\r\nacted ", 0), 0u);
+    std::unique_ptr<Table> copy = restored(text);
+    expect_same(live, *copy);
+    EXPECT_EQ(game_file_text(copy->g, keeping), text);
+
+    for (int step = 0; step < 200 && live.g.action_mode != ActionMode::review; ++step) {
+      advance(live.g);
+      advance(copy->g);
+      ASSERT_EQ(game_file_text(copy->g, keeping), game_file_text(live.g, keeping))
+          << "step " << step;
+    }
+    EXPECT_EQ(copy->g.action_mode, ActionMode::review);
+    expect_same(live, *copy);
+  }
+}
+
+// A choice waiting for the person, with the viewer open on his discard pile,
+// comes back with its prompt, its button and the viewer.
+TEST(GameFile, APendingChoiceComesBackWithItsViewer) {
+  Dealt t("2", 3);
+  // An Umbrane Acolyte from the center deck into the person's hand, and a
+  // card of his deck into his discard pile: the game keeps every card.
+  Game& g = t.g;
+  ASSERT_GE(pile_find(g.center_deck, cards::umbrane_acolyte), 0);
+  pile_remove_at(g.center_deck, pile_find(g.center_deck, cards::umbrane_acolyte));
+  pile_append(g.hand[0], cards::umbrane_acolyte);
+  pile_append(g.discard[0], g.deck[0][0]);
+  pile_remove_first(g.deck[0]);
+  g.current_player = 0;
+  start_turn(g);
+  hand_clicked(g, pile_find(g.hand[0], cards::umbrane_acolyte));
+  ASSERT_EQ(g.action_mode, ActionMode::banish_hand_or_discard);
+  ASSERT_TRUE(t.board.viewer_visible);
+  const std::string text = game_file_text(g, {60, true});
+
+  std::unique_ptr<Table> copy = restored(text);
+  expect_same(t, *copy);
+  EXPECT_EQ(copy->board.viewer_title, "Your Discard Pile");
+  EXPECT_EQ(copy->board.viewer_cards, t.board.viewer_cards);
+  viewer_clicked(copy->g, 0);
+  EXPECT_EQ(copy->g.banished[copy->g.banished.n - 1], t.board.viewer_cards[0]);
+  EXPECT_EQ(copy->g.action_mode, ActionMode::action);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string text_of(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The text with the first line that begins with `key` replaced.
+std::string with_line(const std::string& text, const std::string& key, const std::string& line) {
+  std::vector<std::string> lines = lines_of(text);
+  for (std::string& l : lines) {
+    if (l.rfind(key, 0) == 0) {
+      l = line + "\r";
+      break;
+    }
+  }
+  return text_of(lines);
+}
+
+std::string kept_game() {
+  Dealt t("3", 5);
+  start_turn(t.g);
+  while (t.g.action_mode != ActionMode::waiting) advance(t.g);
+  return game_file_text(t.g, {90, true});
+}
+
+TEST(GameFile, RefusesEveryKindOfDamageWhole) {
+  const std::string good = kept_game();
+  const std::vector<std::string> lines = lines_of(good);
+  const auto position_at = [&] {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind("position ", 0) == 0) return i + 1;
+    }
+    return lines.size();
+  }();
+  const auto cut_at = [&](std::size_t n) {
+    return text_of({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)});
+  };
+  std::vector<std::string> bad_value = lines;
+  bad_value[position_at + 3] = " x \r";
+
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"an empty file", "", "is empty"},
+      {"a turn file", cut_at(0) + " 0 \r\n 5 \r\n", "is not a kept game"},
+      {"another version", with_line(good, "zarnith game", "zarnith game 2"),
+       "another version of the game (format 2)"},
+      {"cut short in its position", cut_at(position_at + 20), "is short"},
+      {"cut before its end", cut_at(lines.size() - 1), "ends before \"end\""},
+      {"five players", with_line(good, "players", "players 5"), "from 2 to 4"},
+      {"a mode nobody knows", with_line(good, "mode", "mode dancing"), "names no mode"},
+      {"a broken random state", with_line(good, "random", "random 1 2 3"), "random generator"},
+      {"a random state of zeros", with_line(good, "random", "random 0 0"), "random generator"},
+      {"a stray backslash", with_line(good, "line", "line a\\q"), "backslash"},
+      {"a damaged position", text_of(bad_value), "its position, from line"},
+      {"Continue without a finished turn", with_line(good, "continue", "continue hidden"),
+       "Continue"},
+      {"the person's seat played by the computer", with_line(good, "kind person", "kind computer"),
+       "person's seat"},
+      {"a level that is no word", with_line(good, "kind computer", "kind computer Hard!"), "kind"},
+      {"a card that does not exist", with_line(good, "activity", "activity open\r\nplayed 99"),
+       "does not hold a card"},
+      {"something after the end", good + "more\r\n", "goes on after the end"},
+      {"a viewer on a seat not in play", with_line(good, "viewer", "viewer discard 3 X"),
+       "should name a pile and a seat"},
+  };
+  for (const Case& c : cases) {
+    GameFile untouched;
+    untouched.player_count = 99;
+    std::string why;
+    EXPECT_FALSE(parse_game_file(c.text, untouched, why)) << c.what;
+    EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
+    EXPECT_EQ(untouched.player_count, 99) << c.what << ": a refused file was half read";
+  }
+}
+
+TEST(GameFile, ReadsAComputerSeatsLevel) {
+  const std::string text = with_line(kept_game(), "kind computer", "kind computer normal");
+  GameFile file;
+  std::string why;
+  ASSERT_TRUE(parse_game_file(text, file, why)) << why;
+  EXPECT_EQ(file.kinds, (std::vector<std::string>{"person", "computer normal", "computer"}));
+}
+
+TEST(GameFile, SaysWhenNoGameWasKept) {
+  const std::filesystem::path folder = testing::TempDir();
+  const GameFileRead missing = read_game_file(folder / "no-such-game.txt");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_TRUE(missing.missing);
+  const GameFileRead folder_read = read_game_file(folder);
+  EXPECT_FALSE(folder_read.ok);
+  EXPECT_FALSE(folder_read.missing);
+  EXPECT_EQ(folder_read.why, "is a folder");
+}
+
+}  // namespace
+}  // namespace zarnith
