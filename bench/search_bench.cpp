@@ -3,10 +3,7 @@
 // every searched node pays for.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "ai/candidates.h"
@@ -15,9 +12,9 @@
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/play.h"
+#include "kept_turn.h"
 #include "state/game.h"
 #include "state/record.h"
-#include "state/turn_file.h"
 
 namespace zarnith {
 namespace {
@@ -130,26 +127,6 @@ struct LateGame : Position {
   }
 };
 
-// A turn file kept from a seeded game: the slowest computer step found.
-struct FromTurnFile : Position {
-  std::string error;
-
-  explicit FromTurnFile(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "positions" / name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    TurnFile file;
-    if (!in || !parse_turn_file(text.str(), 4, file, error)) {
-      error = "cannot read " + path.string() + ": " + error;
-      return;
-    }
-    load_turn_file(g, file);
-    restore_state(g, 0);
-    g.action_mode = ActionMode::action;
-  }
-};
-
 template <typename P>
 void search_step(benchmark::State& state, P& p) {
   std::uint64_t nodes = 0;
@@ -182,13 +159,29 @@ void BM_SearchLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchLateGame)->Unit(benchmark::kMillisecond);
 
+// The slowest computer step found in seeded four-seat games. Each run starts
+// from the file again: a search leaves the generator moved on after a line
+// through Blightmaw's steal, and the next run would search other lines.
 void BM_SearchSlowestFound(benchmark::State& state) {
-  FromTurnFile p("slowest_step_4p.txt");
+  KeptTurn p("positions/slowest_step_4p.txt", 4, 7);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());
     return;
   }
-  search_step(state, p);
+  std::uint64_t nodes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+    const std::uint64_t before = p.g.search.nodes;
+    benchmark::DoNotOptimize(choose_action(p.g));
+    nodes += p.g.search.nodes - before;
+  }
+  state.counters["nodes"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+  state.counters["nodes_per_second"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["seen_positions"] = static_cast<double>(p.g.search.seen.size());
 }
 BENCHMARK(BM_SearchSlowestFound)->Unit(benchmark::kMillisecond);
 
