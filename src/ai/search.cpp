@@ -218,17 +218,15 @@ double perform_action(Game& g, int seat, AiAction record, int depth) {
 
 bool state_seen(Game& g, int seat) {
   if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
-  PackedKey& key = g.search.packed;
-  key.clear();
-  visit_position(g, seat, [&key](int value) { key.add(value); });
-  key.finish();
-  return g.search.seen.check_and_insert(key);
+  FingerprintBuilder key;
+  visit_position(g, seat, [&key](std::int16_t value) { key.add(value); });
+  return g.search.seen.check_and_insert(key.finish());
 }
 
 const std::string& state_signature(Game& g, int seat) {
   std::string& key = g.search.key;
   key.clear();
-  visit_position(g, seat, [&key](int value) {
+  visit_position(g, seat, [&key](std::int16_t value) {
     char text[8];
     const auto written = std::to_chars(text, text + sizeof text, value);
     key.append(text, written.ptr);

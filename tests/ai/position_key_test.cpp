@@ -74,22 +74,40 @@ std::string text_of(const std::vector<int>& values) {
   return s;
 }
 
+Fingerprint fingerprint_of(const std::vector<int>& values) {
+  FingerprintBuilder key;
+  for (int x : values) key.add(static_cast<std::int16_t>(x));
+  return key.finish();
+}
+
 TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
   RandomKeys keys;
   SeenStates seen;
-  PackedKey packed;
   for (int step = 0; step < 3; ++step) {
     seen.clear();
     std::set<std::string> texts;
     for (int i = 0; i < 20000; ++i) {  // enough to grow the table several times
       const std::vector<int> values = keys.next();
-      packed.clear();
-      for (int x : values) packed.add(x);
-      packed.finish();
       const bool was_there = !texts.insert(text_of(values)).second;
-      ASSERT_EQ(seen.check_and_insert(packed), was_there) << text_of(values);
+      ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there) << text_of(values);
     }
     EXPECT_EQ(seen.size(), texts.size());
+  }
+}
+
+// Lists that a careless cut into chunks would run together: trailing zeros,
+// a list one chunk long and one a chunk longer, the ends of the 16-bit range.
+TEST(Fingerprint, NearlyAlikeListsDiffer) {
+  const std::vector<std::vector<int>> lists = {
+      {},      {0},      {0, 0},          {0, 0, 0},          {0, 0, 0, 0}, {1},
+      {0, 1},  {1, 0},   {0, 0, 1},       {1, 0, 0},          {-1},         {-1, -1, -1},
+      {-1, 0}, {0, -1},  {1, 2, 3},       {1, 2, 3, 0},       {0, 1, 2, 3}, {-32768},
+      {32767}, {1, 256}, {-32768, 32767}, {32767, -32768, 0}, {3},          {3, 0, 0, 0}};
+  std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
+  for (const auto& list : lists) {
+    const Fingerprint f = fingerprint_of(list);
+    EXPECT_NE(f.a, 0u);
+    EXPECT_TRUE(seen.insert({f.a, f.b}).second) << text_of(list);
   }
 }
 
