@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -92,6 +93,31 @@ TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
       ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there) << text_of(values);
     }
     EXPECT_EQ(seen.size(), texts.size());
+  }
+}
+
+// A pile is handed over as one run, four numbers at a time where it can; the
+// fingerprint must not depend on how a list was cut into runs.
+TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
+  std::mt19937 rng(5);
+  const std::int16_t edges[] = {-32768, -2, -1, 0, 1, 52, 253, 254, 255, 256, 32767};
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::vector<std::int16_t> list(rng() % 40);
+    for (auto& x : list) {
+      // Mostly one-byte numbers, as the game's keys are.
+      x = rng() % 4 == 0 ? edges[rng() % std::size(edges)] : static_cast<std::int16_t>(rng() % 60);
+    }
+    FingerprintBuilder one_by_one, whole, in_pieces;
+    for (std::int16_t x : list) one_by_one.add(x);
+    whole.add(list.data(), static_cast<int>(list.size()));
+    for (std::size_t at = 0; at < list.size();) {
+      const std::size_t n = std::min<std::size_t>(rng() % 9, list.size() - at);
+      in_pieces.add(list.data() + at, static_cast<int>(n));
+      at += n;
+    }
+    const Fingerprint f = one_by_one.finish();
+    ASSERT_EQ(whole.finish(), f);
+    ASSERT_EQ(in_pieces.finish(), f);
   }
 }
 
