@@ -48,7 +48,7 @@ void BM_SeenStatesFillAndFind(benchmark::State& state) {
 BENCHMARK(BM_SeenStatesFillAndFind)
     ->Arg(1 << 16)
     ->Arg(1 << 20)
-    ->Arg(6 << 20)
+    ->Arg(6000000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -87,7 +87,9 @@ TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
   for (int step = 0; step < 3; ++step) {
     seen.clear();
     std::set<std::string> texts;
-    for (int i = 0; i < 20000; ++i) {  // enough to grow the table several times
+    // Enough to fill the small table of the newest positions several times
+    // over, and to grow the large one.
+    for (int i = 0; i < 200000; ++i) {
       const std::vector<int> values = keys.next();
       const bool was_there = !texts.insert(text_of(values)).second;
       ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there) << text_of(values);
