@@ -81,6 +81,12 @@ void PresenceFilter::reset(std::size_t slots) {
   shift_ = 64 - std::countr_zero(words);
 }
 
+void FingerprintTable::reserve(std::size_t keys) {
+  std::size_t slots = slots_.size();
+  while (keys * 4 > slots * 3) slots *= 2;
+  if (slots != slots_.size()) resize(slots);
+}
+
 void SeenStates::clear() {
   newest_.clear();
   older_.clear();
@@ -96,6 +102,12 @@ bool SeenStates::check_and_insert(const Fingerprint& key) {
 }
 
 void SeenStates::move_newest_to_older() {
+  // The small table hands its keys over in slot order, which is the large
+  // table's order too. Were the large table to grow on the way, the keys in
+  // it would all sit in the part of the order handed over so far, packed
+  // into one run that every later key would have to walk: it takes its new
+  // size first.
+  older_.reserve(older_.size() + newest_.size());
   newest_.for_each([this](const Fingerprint& key) { older_.insert(key); });
   if (older_filter_.slots() != older_.slots()) {
     // The large table has grown, or the filter is new this step: a filter

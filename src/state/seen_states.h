@@ -21,6 +21,8 @@ class FingerprintTable {
   bool contains(const Fingerprint& key) const;
   // Stores a key the table does not hold yet, growing it when needed.
   void insert(const Fingerprint& key);
+  // Grows the table now to the size it needs for `keys` keys.
+  void reserve(std::size_t keys);
   std::size_t size() const { return count_; }
   std::size_t slots() const { return slots_.size(); }
   // Every key held, in slot order.
