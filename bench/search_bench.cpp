@@ -194,5 +194,19 @@ void BM_SaveRestorePair(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRestorePair);
 
+// The same on the long turn's position: two seats with big piles.
+void BM_SaveRestoreLongTurn(benchmark::State& state) {
+  KeptTurn p("long_turns/seed3_turn198_2p.txt", 2, 1);
+  if (!p.error.empty()) {
+    state.SkipWithError(p.error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(save_state(p.g, 1));
+    benchmark::DoNotOptimize(restore_state(p.g, 1));
+  }
+}
+BENCHMARK(BM_SaveRestoreLongTurn);
+
 }  // namespace
 }  // namespace zarnith
