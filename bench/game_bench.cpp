@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "ai/search.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/turn.h"
+#include "sim/summary.h"
 #include "state/game.h"
 #include "state/turn_file.h"
 
@@ -27,11 +29,13 @@ constexpr int kTurnLimit = 1000;
 
 struct AiGame {
   HeadlessBoard board;
+  SearchPlayer normal;
   Game g;
 
   explicit AiGame(std::uint64_t seed) : g(board, seed) {
     board.current_settings.number_of_players = std::to_string(4);
     g.human_seat = kNoSeat;
+    seat_computer_players(g, normal);
   }
 
   // From the deal to the winners; false for a game stopped at the turn
@@ -77,10 +81,10 @@ int games_to_play() {
   return n > 0 ? n : 50;
 }
 
-double percentile(const std::vector<double>& sorted, double p) {
+// The share `q` of the sorted values, as the simulator reports it; 0 for none.
+double percentile(const std::vector<double>& sorted, double q) {
   if (sorted.empty()) return 0;
-  const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
-  return sorted[i];
+  return q == 0.5 ? sim::median(sorted) : sim::nearest_rank(sorted, q);
 }
 
 // Each computer step timed on its own; the figures are in milliseconds.

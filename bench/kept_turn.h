@@ -6,14 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
+#include "ai/search.h"
 #include "engine/headless_board.h"
+#include "engine/turn_file.h"
 #include "state/game.h"
-#include "state/record.h"
 #include "state/turn_file.h"
 
 namespace zarnith {
@@ -21,6 +20,7 @@ namespace zarnith {
 struct KeptTurn {
   HeadlessBoard board;
   Game g;
+  SearchPlayer player;
   TurnFile file;
   std::mt19937_64 dice;
   std::string error;  // empty when the file was read
@@ -28,24 +28,20 @@ struct KeptTurn {
   // `name` is relative to the benchmarks' folder, e.g. "positions/x_4p.txt".
   KeptTurn(const char* name, int players, std::uint64_t seed) : g(board, seed), dice(g.rng) {
     const auto path = std::filesystem::path(ZARNITH_BENCH_DIR) / name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in || !parse_turn_file(text.str(), players, file, error)) {
-      error = "cannot read " + path.string() + ": " + error;
+    const TurnFileRead read = read_turn_file(path, players);
+    if (!read.ok) {
+      error = "cannot read " + path.string() + ": " + read.why;
       return;
     }
+    file = read.file;
     g.human_seat = kNoSeat;
-    g.player_count = static_cast<std::int16_t>(players);
-    for (int s = 0; s < players; ++s) g.player_names[static_cast<std::size_t>(s)] = "Seat";
+    seat_computer_players(g, player);
+    for (int s = 0; s < players; ++s) g.player_names[s] = "Seat";
     reset();
   }
 
   void reset() {
-    load_turn_file(g, file);
-    restore_state(g, 0);
-    g.action_mode = ActionMode::action;
-    g.simulating = 0;
+    restore_turn_file(g, file);
     g.rng = dice;
   }
 };

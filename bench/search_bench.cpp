@@ -35,7 +35,7 @@ struct Position {
     g.current_player = 1;
     g.last_turn_player = 0;
     g.honor_pool = 60;
-    for (int s = 0; s < 4; ++s) g.player_names[static_cast<std::size_t>(s)] = "Seat";
+    for (int s = 0; s < 4; ++s) g.player_names[s] = "Seat";
     g.center_row[kStockRuneweaverSlot] = cards::runeweaver;
     g.center_row[kStockGuardSlot] = cards::shield_guard;
     g.center_row[kStockImpSlot] = cards::grave_imp;
@@ -68,7 +68,7 @@ struct Opening : Position {
     const int seat = g.current_player;
     for (AiAction r{}; forced_action(g, seat, r); r = {}) {
       const CardId c = g.hand[static_cast<std::size_t>(seat)][r.index];
-      if (r.kind == kPlayHandCard) {
+      if (r.kind == ActionKind::play) {
         play_card(g, c, &r);
       } else {
         use_construct(g, seat, r.index);
@@ -132,7 +132,7 @@ void search_step(benchmark::State& state, P& p) {
   std::uint64_t nodes = 0;
   for (auto _ : state) {
     const std::uint64_t before = p.g.search.nodes;
-    benchmark::DoNotOptimize(choose_action(p.g));
+    benchmark::DoNotOptimize(search_action(p.g));
     nodes += p.g.search.nodes - before;
   }
   state.counters["nodes"] =
@@ -174,7 +174,7 @@ void BM_SearchSlowestFound(benchmark::State& state) {
     p.reset();
     state.ResumeTiming();
     const std::uint64_t before = p.g.search.nodes;
-    benchmark::DoNotOptimize(choose_action(p.g));
+    benchmark::DoNotOptimize(search_action(p.g));
     nodes += p.g.search.nodes - before;
   }
   state.counters["nodes"] =

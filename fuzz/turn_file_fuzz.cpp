@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "engine/headless_board.h"
+#include "engine/turn_file.h"
 #include "state/game.h"
 #include "state/invariants.h"
-#include "state/record.h"
 #include "state/turn_file.h"
 
 namespace {
@@ -26,10 +26,8 @@ using namespace zarnith;
 void check_accepted(int players, const TurnFile& file) {
   HeadlessBoard board;
   Game g(board, 1);
-  g.player_count = static_cast<std::int16_t>(players);
   g.human_seat = kNoSeat;
-  load_turn_file(g, file);
-  const int read = restore_state(g, 0);
+  const int read = restore_turn_file(g, file);
   if (read != static_cast<int>(file.record.size())) {
     fail(players, "the restore read " + std::to_string(read) + " of " +
                       std::to_string(file.record.size()) + " values");

@@ -14,7 +14,7 @@ fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNITH_ENGINE_ONLY=ON \
   -DZARNITH_SANITIZE=ON -DZARNITH_WERROR=ON -DZARNITH_BENCH=OFF >/dev/null
-cmake --build build-asan --parallel 2 --target zarnith-sim
+cmake --build build-asan --parallel "$(nproc)" --target zarnith-sim
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -27,7 +27,7 @@ for players in 2 3 4; do
   seed=$((players * 1000000))
   echo "=== $count checked games, $players players, seeds $seed to $((seed + count - 1))"
   status=0
-  "$sim" play --check --games "$count" --players "$players" --seed "$seed" --jobs 2 \
+  "$sim" play --check --games "$count" --players "$players" --seed "$seed" --jobs "$(nproc)" \
     >"build-asan/check-games-$players.txt" || status=$?
   if ((status != 0)); then
     failed=1

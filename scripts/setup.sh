@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   fonts-roboto-slab fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()

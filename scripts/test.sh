@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build -DZARNITH_WERROR=ON
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -11,9 +11,9 @@ AiAction row(ActionKind kind, int index, int option = 0) {
   return {kind, static_cast<std::int16_t>(index), static_cast<std::int16_t>(option)};
 }
 
-void force(AiAction& record, ActionKind kind, int index) {
-  record.kind = kind;
-  record.index = static_cast<std::int16_t>(index);
+void force(AiAction& action, ActionKind kind, int index) {
+  action.kind = kind;
+  action.index = static_cast<std::int16_t>(index);
 }
 
 // Hourglass of Echoes is always worth turning once the pool runs low, used
@@ -34,27 +34,27 @@ bool can_pay_for(const Game& g, CardId c) {
 
 }  // namespace
 
-bool forced_action(Game& g, int seat, AiAction& record) {
-  const Pile& hand = g.hand[static_cast<std::size_t>(seat)];
+bool forced_action(Game& g, int seat, AiAction& action) {
+  const Pile& hand = g.hand[seat];
   // A construct in hand always goes into play, before any hero.
   for (int i = 0; i < hand.n; ++i) {
     if (card(hand[i]).is_construct()) {
-      force(record, kPlayHandCard, i);
+      force(action, ActionKind::play, i);
       return true;
     }
   }
   for (int i = 0; i < hand.n; ++i) {
     if (card(hand[i]).decisionless) {
-      force(record, kPlayHandCard, i);
+      force(action, ActionKind::play, i);
       return true;
     }
   }
-  const Pile& built = g.constructs[static_cast<std::size_t>(seat)];
-  const auto& used = g.construct_used[static_cast<std::size_t>(seat)];
+  const Pile& built = g.constructs[seat];
+  const auto& used = g.construct_used[seat];
   for (int j = 0; j < built.n; ++j) {
     const CardId c = built[j];
     if ((used[static_cast<std::size_t>(j)] == 0 && card(c).decisionless) || hourglass_due(g, c)) {
-      force(record, kUseConstruct, j);
+      force(action, ActionKind::use, j);
       return true;
     }
   }
@@ -67,38 +67,38 @@ void center_candidates(Game& g, int, CandidateList& list) {
     // A slot left empty by an exhausted center deck offers nothing.
     if (c == kNoCard) continue;
     if (!can_pay_for(g, c) || stock_empty(g, s) || card(c).ai_excluded) continue;
-    list.push_back(row(kTakeOffer, s));
+    list.push_back(row(ActionKind::take, s));
   }
 }
 
 void hand_candidates(Game& g, int seat, CandidateList& list) {
-  const Pile& hand = g.hand[static_cast<std::size_t>(seat)];
+  const Pile& hand = g.hand[seat];
   for (int i = 0; i < hand.n; ++i) {
     if (can_play(g, seat, hand[i])) card_candidates(g, seat, i, list);
   }
 }
 
 int card_candidates(Game& g, int seat, int position, CandidateList& list) {
-  const CardId c = g.hand[static_cast<std::size_t>(seat)][position];
+  const CardId c = g.hand[seat][position];
   if (c == cards::archive_keeper) return 0;
   if (c == cards::cogwright_acolyte) {
     // The one choice worth searching: 0 takes the Power, 1 the Rune.
-    list.push_back(row(kPlayHandCard, position, 0));
-    list.push_back(row(kPlayHandCard, position, 1));
+    list.push_back(row(ActionKind::play, position, 0));
+    list.push_back(row(ActionKind::play, position, 1));
     return 2;
   }
-  list.push_back(row(kPlayHandCard, position));
+  list.push_back(row(ActionKind::play, position));
   return 1;
 }
 
 void construct_candidates(Game& g, int seat, CandidateList& list) {
-  const Pile& built = g.constructs[static_cast<std::size_t>(seat)];
-  const auto& used = g.construct_used[static_cast<std::size_t>(seat)];
+  const Pile& built = g.constructs[seat];
+  const auto& used = g.construct_used[seat];
   for (int j = 0; j < built.n; ++j) {
     // 2 and 3 mark an Elderbark Rod used for one half only: still usable.
     if (used[static_cast<std::size_t>(j)] == 1) continue;
     if (built[j] == cards::elderbark_rod && g.turn_runes < 4) continue;
-    list.push_back(row(kUseConstruct, j));
+    list.push_back(row(ActionKind::use, j));
   }
 }
 

@@ -13,7 +13,7 @@ using CandidateList = std::vector<AiAction>;
 
 // True (and kind and index written, option left) when the seat has an
 // action it takes without any choice.
-bool forced_action(Game& g, int seat, AiAction& record);
+bool forced_action(Game& g, int seat, AiAction& action);
 void center_candidates(Game& g, int seat, CandidateList& list);
 void hand_candidates(Game& g, int seat, CandidateList& list);
 // Appends the rows for one hand card; returns how many (0, 1 or 2).

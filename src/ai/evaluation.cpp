@@ -90,8 +90,8 @@ double evaluate_position(Game& g, int seat) { return evaluate_position(g, seat, 
 double evaluate_position(Game& g, int seat, int endgame_pool) {
   const Tally t = tally_cards(g, seat);
   int owned = t.cost;
-  int honor = g.honor_points[static_cast<std::size_t>(seat)] + t.honor;
-  for (CardId c : g.constructs[static_cast<std::size_t>(seat)]) {
+  int honor = g.honor_points[seat] + t.honor;
+  for (CardId c : g.constructs[seat]) {
     owned += 2 * worth(c).cost;
     honor += worth(c).honor;
   }
@@ -107,8 +107,13 @@ double evaluate_position(Game& g, int seat, int endgame_pool) {
   double score =
       ((owned + honor) - pressure) + (runes_density * 80 / 1.4) + (power_density * 60 / 1.4);
   // With the pool nearly gone, only Honor still decides the game.
-  if (endgame_pool <= 15) score = honor;
+  const bool endgame = endgame_pool <= 15;
+  if (endgame) score = honor;
   g.figures.score = g.search.rounding.round(score);
+  g.figures.owned = owned;
+  g.figures.honor = honor;
+  g.figures.pressure = pressure;
+  g.figures.endgame = endgame;
   return score;
 }
 

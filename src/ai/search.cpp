@@ -2,21 +2,22 @@
 
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <string>
+#include <tuple>
 
 #include "ai/candidates.h"
 #include "ai/evaluation.h"
-#include "engine/constructs.h"
+#include "engine/computer_turn.h"
 #include "engine/display.h"
-#include "engine/offers.h"
-#include "engine/play.h"
 #include "engine/turn.h"
 #include "state/record.h"
 
 namespace zarnith {
 
 namespace {
+
+// How often a search tells its progress to whoever watches: every 4,096 nodes.
+constexpr std::uint64_t kProgressEvery = 4095;
 
 // The candidate list of one search level. Deeper levels may grow the outer
 // list, so callers index it afresh instead of keeping a reference.
@@ -40,17 +41,16 @@ std::size_t level_size(const Game& g, int depth) {
 // real would ask for the same action again and again without end. A used
 // Hourglass of Echoes cannot stay in play in a real game; a hand-made turn
 // file is the only way there.
-bool forced_use_is_idle(const Game& g, int seat, const AiAction& record) {
-  if (record.kind != kUseConstruct) return false;
-  const auto row = static_cast<std::size_t>(seat);
-  return g.construct_used[row][static_cast<std::size_t>(record.index)] == 1;
+bool forced_use_is_idle(const Game& g, int seat, const AiAction& action) {
+  if (action.kind != ActionKind::use) return false;
+  return g.construct_used[seat][static_cast<std::size_t>(action.index)] == 1;
 }
 
 void build_candidates(Game& g, int seat, CandidateList& list) {
   center_candidates(g, seat, list);
   hand_candidates(g, seat, list);
   construct_candidates(g, seat, list);
-  list.push_back({kEndActions, 0, 0});
+  list.push_back({ActionKind::end, 0, 0});
 }
 
 // The values of a position's key, in order: the seat's hand, played and
@@ -61,16 +61,16 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // at a time.
 template <typename Put>
 void visit_position(Game& g, int seat, Put&& put) {
-  const auto row = static_cast<std::size_t>(seat);
-  for (Pile* pile : {&g.hand[row], &g.played[row], &g.discard[row]}) {
+  for (Pile* pile : {&g.hand[seat], &g.played[seat], &g.discard[seat]}) {
     pile_sort(*pile);
     put(pile->begin(), pile->n);
   }
-  const Pile& built = g.constructs[row];
+  const Pile& built = g.constructs[seat];
   std::array<std::int16_t, 2 * kPileCapacity> pairs;
   for (int j = 0; j < built.n; ++j) {
     pairs[static_cast<std::size_t>(2 * j)] = built[j];
-    pairs[static_cast<std::size_t>(2 * j + 1)] = g.construct_used[row][static_cast<std::size_t>(j)];
+    pairs[static_cast<std::size_t>(2 * j + 1)] =
+        g.construct_used[seat][static_cast<std::size_t>(j)];
   }
   put(pairs.data(), 2 * built.n);
   const std::array<std::int16_t, 3> counters{g.turn_runes, g.turn_power, g.extra_turns};
@@ -105,113 +105,142 @@ void check_restore(Game& g, int slot) {
   }
 }
 
+// The account of a search, kept only while somebody asks for it. Each level
+// notes where the line of the row it just tried ends, and of its best row;
+// the top level's best is the chosen line.
+std::pair<EvaluationFigures, bool>& row_end(Game& g, int depth) {
+  auto& ends = g.search.row_end;
+  if (ends.size() <= static_cast<std::size_t>(depth))
+    ends.resize(static_cast<std::size_t>(depth) + 1);
+  return ends[static_cast<std::size_t>(depth)];
+}
+
+std::pair<EvaluationFigures, bool>& best_end(Game& g, int depth) {
+  auto& ends = g.search.best_end;
+  if (ends.size() <= static_cast<std::size_t>(depth))
+    ends.resize(static_cast<std::size_t>(depth) + 1);
+  return ends[static_cast<std::size_t>(depth)];
+}
+
+void note_row(Game& g, int depth, const AiAction& action, double score, bool best) {
+  if (best) best_end(g, depth) = row_end(g, depth);
+  if (depth == 0) g.search.account.candidates.push_back({action, score});
+}
+
+void close_account(Game& g, const AiAction& action, double score, std::uint64_t nodes) {
+  StepAccount& account = g.search.account;
+  // A forced action is taken as it stands: nothing was weighed.
+  account.searched = !account.candidates.empty();
+  account.nodes = nodes;
+  account.chosen = action;
+  account.score = score;
+  if (account.searched) {
+    std::tie(account.line_end, account.line_end_known) = best_end(g, 0);
+  }
+}
+
 }  // namespace
 
-AiAction choose_action(Game& g) {
-  g.simulating = 1;
+AiAction SearchPlayer::choose_action(Game& g) { return search_action(g); }
+
+void seat_computer_players(Game& g, ComputerPlayer& player) {
+  for (ComputerPlayer*& seat : g.computer_players) seat = &player;
+}
+
+AiAction search_action(Game& g) {
+  g.search.stopped = false;
+  g.simulating = true;
   g.search.seen.clear();
-  g.next_snapshot_slot = 1;
-  AiAction record{};
-  pick_action(g, g.current_player, record, 0);
-  g.simulating = 0;
-  return record;
-}
-
-void computer_step(Game& g) {
-  if (!g.search.on_step) {
-    perform_action(g, g.current_player, choose_action(g), 0);
-    return;
-  }
-  const auto start = std::chrono::steady_clock::now();
+  g.search.next_snapshot_slot = 1;
   const std::uint64_t nodes_before = g.search.nodes;
-  const AiAction record = choose_action(g);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  g.search.on_step(took.count(), g.search.nodes - nodes_before);
-  perform_action(g, g.current_player, record, 0);
+  if (g.search.keep_account) [[unlikely]]
+    g.search.account = StepAccount{};
+  AiAction action{};
+  const double score = pick_action(g, g.current_player, action, 0);
+  g.simulating = false;
+  if (g.search.keep_account) [[unlikely]]
+    close_account(g, action, score, g.search.nodes - nodes_before);
+  return action;
 }
 
-double pick_action(Game& g, int seat, AiAction& record, int depth) {
+double pick_action(Game& g, int seat, AiAction& action, int depth) {
   // Every line of one search is scored by one rule. Scored by the pool each
   // line ends with, a line that takes the pool down to 15 would count its
   // Honor alone while the others count everything they own: no computer seat
   // would ever take that Honor, and a game without a person would never end.
   if (depth == 0) g.search.pool_at_search_start = g.honor_pool;
   CandidateList& list = fresh_level_list(g, depth);
-  const bool forced = forced_action(g, seat, record);
+  const bool forced = forced_action(g, seat, action);
   // At the top nothing needs weighing: the caller performs it as it stands.
-  if (forced && depth <= 0 && !forced_use_is_idle(g, seat, record)) return -100;
+  if (forced && depth <= 0 && !forced_use_is_idle(g, seat, action)) return kNoLineYet;
   if (forced && depth > 0) {
     // Deeper down the forced action is the only way on; there is no end row,
     // so no line stops before its forced actions are done.
-    list.push_back(record);
+    list.push_back(action);
   } else {
     build_candidates(g, seat, list);
   }
 
-  double best_score = -100;
+  double best_score = kNoLineYet;
   std::size_t best_row = 0;
-  const int slot = g.next_snapshot_slot;
+  const int slot = g.search.next_snapshot_slot;
   save_state(g, slot);
-  g.next_snapshot_slot = slot + 1;
+  g.search.next_snapshot_slot = slot + 1;
+  if (g.search.keep_account) [[unlikely]]
+    best_end(g, depth).second = false;
   for (std::size_t i = 0; i < level_size(g, depth); ++i) {
-    record = level_row(g, depth, i);
-    if (g.simulating == 0 && depth > 0) message(g, "bad depth in pick_action");
-    const double score = perform_action(g, seat, record, depth);
+    action = level_row(g, depth, i);
+    if (!g.simulating && depth > 0) message(g, "bad depth in pick_action");
+    const double score = perform_action(g, seat, action, depth);
     // Strictly greater: among equal scores the earliest row stands.
-    if (score > best_score) {
+    const bool best = score > best_score;
+    if (best) {
       best_score = score;
       best_row = i;
     }
+    if (g.search.keep_account) [[unlikely]]
+      note_row(g, depth, action, score, best);
     restore_state(g, slot);
     if (g.search.check_restores) [[unlikely]]
       check_restore(g, slot);
   }
-  g.next_snapshot_slot = slot;
-  record = level_row(g, depth, best_row);
+  g.search.next_snapshot_slot = slot;
+  action = level_row(g, depth, best_row);
   return best_score;
 }
 
-double perform_action(Game& g, int seat, AiAction record, int depth) {
-  const auto row = static_cast<std::size_t>(seat);
-  if (g.simulating != 0) ++g.search.nodes;
-  switch (record.kind) {
-    case kPlayHandCard: {
-      const Pile& hand = g.hand[row];
-      const CardId c = record.index >= 0 && record.index < hand.n ? hand[record.index] : kNoCard;
-      add_ai_play(g, c, 0);
-      if (c != kNoCard) play_card(g, c, &record);
-      break;
-    }
-    case kTakeOffer:
-      buy_or_defeat(g, seat, record.index);
-      break;
-    case kUseConstruct: {
-      const Pile& built = g.constructs[row];
-      const CardId c = record.index >= 0 && record.index < built.n ? built[record.index] : kNoCard;
-      add_ai_play(g, c, 1);
-      if (c != kNoCard) use_construct(g, seat, record.index);
-      break;
-    }
-    case kEndActions:
-      g.action_mode = ActionMode::waiting;
-      break;
-    default:
-      break;
-  }
-
-  if (g.simulating == 0) {
-    if (g.search.after_real_action) g.search.after_real_action(g);
-    if (record.kind == kEndActions) show_continue(g);
+double perform_action(Game& g, int seat, AiAction action, int depth) {
+  if (!g.simulating) {
+    // Only a search level entered outside a search gets here, and it has
+    // already said so: the action is carried out for real.
+    perform_computer_action(g, action);
     start_turn(g);
     return 0;
   }
+  if (g.search.stop.load(std::memory_order_relaxed)) [[unlikely]] {
+    g.search.stopped = true;
+    return kNoLineYet;
+  }
+  if ((++g.search.nodes & kProgressEvery) == 0) [[unlikely]]
+    g.search.progress.store(g.search.nodes, std::memory_order_relaxed);
+  carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
-    return evaluate_position(g, seat, g.search.pool_at_search_start);
+    const double score = evaluate_position(g, seat, g.search.pool_at_search_start);
+    if (g.search.keep_account) [[unlikely]]
+      row_end(g, depth) = {g.figures, true};
+    return score;
   }
   // A position reached before in this step by another order of the same
   // actions has been searched already.
-  if (state_seen(g, seat)) return -1;
-  return pick_action(g, seat, record, depth + 1);
+  if (state_seen(g, seat)) {
+    if (g.search.keep_account) [[unlikely]]
+      row_end(g, depth).second = false;
+    return kSearchedBefore;
+  }
+  const double score = pick_action(g, seat, action, depth + 1);
+  if (g.search.keep_account) [[unlikely]]
+    row_end(g, depth) = best_end(g, depth + 1);
+  return score;
 }
 
 bool state_seen(Game& g, int seat) {

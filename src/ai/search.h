@@ -5,25 +5,39 @@
 
 #include <string>
 
+#include "engine/computer_player.h"
 #include "state/ai_action.h"
 #include "state/game.h"
 
 namespace zarnith {
 
-// One action of the current (computer) seat, chosen by search and carried
-// out for real; start_turn runs it.
-void computer_step(Game& g);
-// The search half of the computer step: the action the current seat would
-// take now. Every pile and value the state record holds is left as it was;
-// only the seen positions, the evaluation's figures and, after a line
-// through a random reward, the random generator show that a search ran.
-AiAction choose_action(Game& g);
-// Writes the best action from here into `record` and returns its line's
-// score: -100 when nothing scored higher, and at once (no score) for a
-// forced action at the top.
-double pick_action(Game& g, int seat, AiAction& record, int depth);
-// Carries the action out; while searching, returns the value of the line.
-double perform_action(Game& g, int seat, AiAction record, int depth);
+// Scores the search gives besides the evaluation's. A line must beat the
+// start to be chosen; a position reached before in the same step by another
+// order of the same actions has been searched already, and its second
+// arrival scores below any real position so it is never preferred.
+inline constexpr double kNoLineYet = -100;
+inline constexpr double kSearchedBefore = -1;
+
+// The computer player the game has always had: Normal.
+class SearchPlayer : public ComputerPlayer {
+ public:
+  AiAction choose_action(Game& g) override;
+};
+
+// Gives every seat of the game the same player.
+void seat_computer_players(Game& g, ComputerPlayer& player);
+
+// The action the current seat would take now, by search. Every pile and
+// value the state record holds is left as it was; only the seen positions,
+// the evaluation's figures and, after a line through a random reward, the
+// random generator show that a search ran.
+AiAction search_action(Game& g);
+// Writes the best action from here into `action` and returns its line's
+// score: kNoLineYet when nothing scored higher, and at once (no score) for
+// a forced action at the top.
+double pick_action(Game& g, int seat, AiAction& action, int depth);
+// Carries the action out on a trial line and returns the value of the line.
+double perform_action(Game& g, int seat, AiAction action, int depth);
 // True when the seat's position was reached before in this computer step;
 // otherwise it is recorded.
 bool state_seen(Game& g, int seat);

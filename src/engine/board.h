@@ -44,11 +44,11 @@ class Board {
   virtual void show_piles() = 0;
   virtual void hide_piles() = 0;
 
-  // The computer's activity area. mark: 1 for a construct used; mode: the
-  // take_card mode (1 draws the card shifted).
-  virtual void add_ai_play(const Game& g, CardId card, int mark) = 0;
-  virtual void add_ai_buy(const Game& g, CardId card, int mode) = 0;
-  virtual void add_ai_defeat(const Game& g, CardId card, int mode) = 0;
+  // The computer's activity area. A marked card stands out of its column: a
+  // construct used (not played), a card taken for free through an effect.
+  virtual void add_ai_play(const Game& g, CardId card, bool marked) = 0;
+  virtual void add_ai_buy(const Game& g, CardId card, bool marked) = 0;
+  virtual void add_ai_defeat(const Game& g, CardId card, bool marked) = 0;
   virtual void hide_choices() = 0;
   virtual void show_continue() = 0;
 

@@ -30,9 +30,13 @@ bool stock_is_empty(const Game& g, int slot) {
          (slot == kStockGuardSlot && g.guard_stock == 0);
 }
 
-// Banishes a card of the person's hand or discard pile; it goes unannounced.
-void banish_from(Game& g, Pile& pile, int position) {
-  pile_append(g.banished, pile[position]);
+// Banishes a card of the person's hand or discard pile, logged the way a
+// computer seat's banish is.
+void banish_from(Game& g, Pile& pile, int position, std::string_view where) {
+  const CardId c = pile[position];
+  append(g, "  ", g.player_names[static_cast<std::size_t>(g.human_seat)], " banishes ",
+         card(c).name, " from the ", where, ".");
+  pile_append(g.banished, c);
   pile_remove_at(pile, position);
   refresh_lists(g);
 }
@@ -41,15 +45,14 @@ void banish_from(Game& g, Pile& pile, int position) {
 // its own, which then stays pending instead of the turn going on.
 void take_free(Game& g, int slot) {
   g.action_mode = ActionMode::action;
-  take_card(g, g.human_seat, slot, kFree);
+  take_card(g, g.human_seat, slot, TakeMode::free);
   if (g.action_mode == ActionMode::action) resume_action(g);
 }
 
 void give_up_construct(Game& g, int position) {
   Pile& built = human_pile(g, g.constructs);
   const CardId k = built[position];
-  append(g, g.player_names[static_cast<std::size_t>(g.human_seat)], " puts ", card(k).name,
-         " into their discard pile.");
+  append(g, g.player_names[g.human_seat], " puts ", card(k).name, " into their discard pile.");
   pile_append(human_pile(g, g.discard), k);
   remove_construct(g, g.human_seat, position);
   refresh_lists(g);
@@ -74,7 +77,7 @@ void hand_clicked(Game& g, int position) {
       break;
     case ActionMode::banish_hand:
     case ActionMode::banish_hand_or_discard:
-      banish_from(g, hand, position);
+      banish_from(g, hand, position, "hand");
       hide_viewer(g);
       resume_action(g);
       break;
@@ -99,7 +102,7 @@ void center_clicked(Game& g, int slot) {
       break;
     case ActionMode::free_hero:
       if (offered.is_hero() && offered.cost <= g.choice_limit) {
-        take_card(g, g.human_seat, slot, kToDeckTop);
+        take_card(g, g.human_seat, slot, TakeMode::to_deck_top);
         resume_action(g);
       }
       break;
@@ -149,12 +152,12 @@ void viewer_clicked(Game& g, int position) {
 
   switch (g.action_mode) {
     case ActionMode::flawed_horror:
-      banish_from(g, discard, position);
+      banish_from(g, discard, position, "discard");
       prompt_center_banish(g);
       hide_viewer(g);
       break;
     case ActionMode::banish_hand_or_discard:
-      banish_from(g, discard, position);
+      banish_from(g, discard, position, "discard");
       hide_viewer(g);
       resume_action(g);
       break;
@@ -171,8 +174,7 @@ void autoplay(Game& g) {
   for (int i = 0; i < n; ++i) {
     const Pile& built = human_pile(g, g.constructs);
     if (i >= built.n) break;
-    const bool usable =
-        g.construct_used[static_cast<std::size_t>(seat)][static_cast<std::size_t>(i)] == 0;
+    const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
     if (usable && card(built[i]).decisionless) use_construct(g, seat, i);
   }
 

@@ -9,12 +9,6 @@ namespace zarnith {
 
 namespace {
 
-// construct_used values of an Elderbark Rod used by halves.
-constexpr std::int16_t kUnused = 0;
-constexpr std::int16_t kUsedUp = 1;
-constexpr std::int16_t kPowerTaken = 2;
-constexpr std::int16_t kTradeTaken = 3;
-
 constexpr int kTradeRunes = 4;
 constexpr int kTradeHonor = 3;
 
@@ -38,52 +32,52 @@ void trade_runes_for_honor(Game& g, int seat) {
 std::int16_t human_rod(Game& g, int seat, std::int16_t prior) {
   const bool can_trade = g.turn_runes >= kTradeRunes;
   switch (prior) {
-    case kUnused:
+    case kConstructReady:
       if (!can_trade || ask_yes_no(g, kWhichHalf)) {
         add_power(g, 1);
-        return kPowerTaken;
+        return kRodPowerTaken;
       }
       trade_runes_for_honor(g, seat);
-      return kTradeTaken;
-    case kTradeTaken:
+      return kRodTradeTaken;
+    case kRodTradeTaken:
       add_power(g, 1);
-      return kUsedUp;
-    default:  // kPowerTaken
+      return kConstructUsed;
+    default:  // kRodPowerTaken
       if (!can_trade) {
         message(g, kTooFewRunes);
-        return kPowerTaken;
+        return kRodPowerTaken;
       }
       if (!ask_yes_no(g, kConfirmTrade)) {
-        return kPowerTaken;
+        return kRodPowerTaken;
       }
       trade_runes_for_honor(g, seat);
-      return kUsedUp;
+      return kConstructUsed;
   }
 }
 
 // A computer seat takes the Power first and trades second; it only looks at
 // the Rod while it holds the Runes for the trade.
 std::int16_t computer_rod(Game& g, int seat, std::int16_t prior) {
-  if (prior == kUnused) {
+  if (prior == kConstructReady) {
     append(g, "  Rod adds 1 Power.");
     add_power(g, 1);
-    return kPowerTaken;
+    return kRodPowerTaken;
   }
   append(g, "  Rod converts 4 Runes into 3 Honor.");
   trade_runes_for_honor(g, seat);
-  return kUsedUp;
+  return kConstructUsed;
 }
 
 int cogwright_constructs(const Game& g, int seat) {
   int n = 0;
-  for (CardId k : g.constructs[static_cast<std::size_t>(seat)]) {
+  for (CardId k : g.constructs[seat]) {
     if (counts_as_cogwright(g, k)) ++n;
   }
   return n;
 }
 
 std::int16_t& used_of(Game& g, int seat, int position) {
-  return g.construct_used[static_cast<std::size_t>(seat)][static_cast<std::size_t>(position)];
+  return g.construct_used[seat][static_cast<std::size_t>(position)];
 }
 
 void apply_ability(Game& g, int seat, int position, CardId k, std::int16_t prior) {
@@ -131,22 +125,22 @@ void apply_ability(Game& g, int seat, int position, CardId k, std::int16_t prior
 }  // namespace
 
 void use_construct(Game& g, int seat, int position) {
-  const Pile& built = g.constructs[static_cast<std::size_t>(seat)];
+  const Pile& built = g.constructs[seat];
   if (position < 0 || position >= built.n) return;
   const CardId k = built[position];
   std::int16_t& used = used_of(g, seat, position);
   // A passive construct works by its trigger alone and is never used.
-  if (used == kUsedUp || card(k).is_passive) return;
+  if (used == kConstructUsed || card(k).is_passive) return;
 
   const std::int16_t prior = used;
-  used = kUsedUp;
-  append(g, g.player_names[static_cast<std::size_t>(seat)], " uses ", card(k).name);
+  used = kConstructUsed;
+  append(g, g.player_names[seat], " uses ", card(k).name);
   apply_ability(g, seat, position, k, prior);
   refresh_lists(g);
 }
 
 void banish_construct(Game& g, int seat, int position) {
-  const Pile& built = g.constructs[static_cast<std::size_t>(seat)];
+  const Pile& built = g.constructs[seat];
   if (position < 0 || position >= built.n) return;
   pile_append(g.banished, built[position]);
   remove_construct(g, seat, position);

@@ -4,35 +4,12 @@
 
 #include "engine/board.h"
 #include "engine/display.h"
+#include "state/numbers.h"
+#include "state/turn_values.h"
 
 namespace zarnith {
 
 namespace {
-
-// The board has four seat rows; a count it cannot show cannot be dealt.
-constexpr int kMinPlayers = 2;
-constexpr int kMaxPlayers = 4;
-constexpr int kStartingNovices = 8;
-constexpr int kStartingPikemen = 2;
-constexpr int kHandSize = 5;
-constexpr int kCenterRowSlots = 6;
-constexpr std::int16_t kRuneweaversInStock = 30;
-constexpr std::int16_t kGuardsInStock = 29;
-
-Pile& row(PlayerPile& pile, int seat) { return pile[static_cast<std::size_t>(seat)]; }
-
-void reset_turn_values(Game& g) {
-  g.extra_turns = 0;
-  g.next_snapshot_slot = 1;
-  g.cog_runes = 0;
-  g.cog_construct_played = 0;
-  g.construct_runes = 0;
-  g.wildroot_hero_played = 0;
-  g.courier_pending = 0;
-  g.monster_defeated = 0;
-  g.turn_runes = 0;
-  g.turn_power = 0;
-}
 
 // Whatever a previous game or a pending choice left on the board goes.
 void reset_board(Game& g) {
@@ -46,10 +23,10 @@ void reset_board(Game& g) {
 
 void deal_starting_deck(Game& g, int seat) {
   for (PlayerPile* pile : {&g.deck, &g.played, &g.discard, &g.hand, &g.constructs}) {
-    pile_clear(row(*pile, seat));
+    pile_clear((*pile)[seat]);
   }
-  g.honor_points[static_cast<std::size_t>(seat)] = 0;
-  Pile& deck = row(g.deck, seat);
+  g.honor_points[seat] = 0;
+  Pile& deck = g.deck[seat];
   for (int i = 0; i < kStartingNovices; ++i) pile_append(deck, cards::novice);
   for (int i = 0; i < kStartingPikemen; ++i) pile_append(deck, cards::pikeman);
   pile_shuffle(deck, g.rng);
@@ -71,8 +48,6 @@ void set_out_stock(Game& g) {
     set_image(g, ImageZone::stock, i, stock[i]);
     g.center_row[static_cast<std::size_t>(kStockRuneweaverSlot + i)] = stock[i];
   }
-  g.runeweaver_stock = kRuneweaversInStock;
-  g.guard_stock = kGuardsInStock;
 }
 
 void choose_first_player(Game& g) {
@@ -85,8 +60,7 @@ void choose_first_player(Game& g) {
 
 // A previous game may have left the labels red.
 void announce_last_turn(Game& g) {
-  set_last_turn(g, join(g.player_names[static_cast<std::size_t>(g.last_turn_player)],
-                        " will have the last turn."));
+  set_last_turn(g, join(g.player_names[g.last_turn_player], " will have the last turn."));
   set_pool_alarm(g, false);
 }
 
@@ -94,10 +68,9 @@ void announce_last_turn(Game& g) {
 
 void new_game(Game& g) {
   const Settings settings = g.board.settings();
-  g.game_ending = 0;
   g.player_count = static_cast<std::int16_t>(
       std::clamp<int>(read_number(settings.number_of_players), kMinPlayers, kMaxPlayers));
-  reset_turn_values(g);
+  deal_turn_values(g);
   reset_board(g);
   // The pool is never shown below 0; one dealt below 0 behaves as an empty
   // one anyway (it never ends the game).
@@ -125,7 +98,7 @@ void refill_center_slot(Game& g, int slot) {
       if (!card(id).is_base) pile_append(g.center_deck, id);
     }
     pile_clear(g.banished);
-    if (g.simulating == 0) pile_shuffle(g.center_deck, g.rng);
+    if (!g.simulating) pile_shuffle(g.center_deck, g.rng);
   }
   // With both piles empty the slot stays empty (-1) for the rest of the game.
   const CardId next = g.center_deck.empty() ? kNoCard : g.center_deck[0];
@@ -135,8 +108,8 @@ void refill_center_slot(Game& g, int slot) {
 }
 
 void draw_cards(Game& g, int seat, int count) {
-  Pile& deck = row(g.deck, seat);
-  Pile& hand = row(g.hand, seat);
+  Pile& deck = g.deck[seat];
+  Pile& hand = g.hand[seat];
   int left = count;
   while (left > 0) {
     if (deck.empty()) reshuffle_discard(g, seat);
@@ -155,13 +128,13 @@ void draw_cards(Game& g, int seat, int count) {
 }
 
 void reshuffle_discard(Game& g, int seat) {
-  Pile& deck = row(g.deck, seat);
-  Pile& discard = row(g.discard, seat);
+  Pile& deck = g.deck[seat];
+  Pile& discard = g.discard[seat];
   for (CardId id : discard) pile_append(deck, id);
   pile_clear(discard);
   // A search must see the same deck every time it looks, so while searching
   // the discard order becomes the draw order.
-  if (g.simulating == 0) pile_shuffle(deck, g.rng);
+  if (!g.simulating) pile_shuffle(deck, g.rng);
 }
 
 }  // namespace zarnith

@@ -11,114 +11,128 @@ void detail::append_part(std::string& s, int number) {
 }
 
 void refresh_lists(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.refresh_lists(g);
 }
 
 void set_image(Game& g, ImageZone zone, int index, CardId card) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.set_image(zone, index, card);
 }
 
-void add_ai_play(Game& g, CardId card, int mark) {
+void add_ai_play(Game& g, CardId card, bool marked) {
   // A missing card is a fault in the search itself: report it even while
   // searching, so it cannot hide.
   if (card < 0) {
-    g.board.message(join("Adding -1 ", mark));
+    g.board.message(join("Adding -1 ", marked ? 1 : 0));
     return;
   }
-  if (g.simulating != 0) return;
-  g.board.add_ai_play(g, card, mark);
+  if (g.simulating) return;
+  g.board.add_ai_play(g, card, marked);
 }
 
-void add_ai_buy(Game& g, CardId card, int mode) {
-  if (g.simulating != 0) return;
-  g.board.add_ai_buy(g, card, mode);
+void add_ai_buy(Game& g, CardId card, bool marked) {
+  if (g.simulating) return;
+  g.board.add_ai_buy(g, card, marked);
 }
 
-void add_ai_defeat(Game& g, CardId card, int mode) {
-  if (g.simulating != 0) return;
-  g.board.add_ai_defeat(g, card, mode);
+void add_ai_defeat(Game& g, CardId card, bool marked) {
+  if (g.simulating) return;
+  g.board.add_ai_defeat(g, card, marked);
 }
 
 void show_done_button(Game& g, std::string_view caption) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.show_done_button(caption);
 }
 
 void hide_done_button(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.hide_done_button();
 }
 
 void show_continue(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.show_continue();
 }
 
 void hide_choices(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.hide_choices();
 }
 
 void show_piles(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.show_piles();
 }
 
 void hide_piles(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.hide_piles();
 }
 
 void load_pictures(Game& g, PileKind kind, int seat, std::string_view title) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.load_pictures(pile_of(g, kind)[static_cast<std::size_t>(seat)], kind, seat, title);
 }
 
 void hide_viewer(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.hide_viewer();
 }
 
 void clear_log(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.clear_log();
 }
 
 void show_seat_rows(Game& g, int player_count) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.show_seat_rows(player_count);
 }
 
 void set_last_turn(Game& g, std::string_view text) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.set_last_turn(text);
 }
 
 void set_pool_alarm(Game& g, bool on) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.set_pool_alarm(on);
 }
 
 void show_end_game(Game& g, std::string_view text) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.show_end_game(text);
 }
 
 void hide_end_game(Game& g) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.hide_end_game();
 }
 
 void message(Game& g, std::string_view text) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.message(text);
 }
 
 bool ask_yes_no(Game& g, std::string_view text) { return g.board.ask_yes_no(text); }
 
 void diagnostic(Game& g, std::string_view text) { g.board.message(text); }
+
+int pile_length(Game& g, const PlayerPile& pile, int seat) {
+  if (seat > 5) diagnostic(g, join("Index: ", seat));
+  const Pile& row = pile[seat];
+  // A row past 400 cards means cards are being made from nothing somewhere:
+  // say so once per card beyond, with the sizes that help find the leak.
+  for (int count = 401; count <= row.n; ++count) {
+    diagnostic(g, join("Blown up... looking for index ", seat));
+    diagnostic(g, join("Hand size: ", g.hand[seat].n));
+    diagnostic(g, join("Discard size: ", g.discard[seat].n));
+    diagnostic(g, join("Deck size: ", g.deck[seat].n));
+  }
+  return row.n;
+}
 
 PlayerPile& pile_of(Game& g, PileKind kind) {
   switch (kind) {

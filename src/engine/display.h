@@ -29,13 +29,13 @@ std::string join(const Parts&... parts) {
 // One log line, built only when someone will see it.
 template <typename... Parts>
 void append(Game& g, const Parts&... parts) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.append(join(parts...));
 }
 
 template <typename... Parts>
 void show_prompt(Game& g, const Parts&... parts) {
-  if (g.simulating != 0) return;
+  if (g.simulating) return;
   g.board.show_prompt(join(parts...));
 }
 
@@ -44,9 +44,11 @@ inline void hide_prompt(Game& g) { g.board.hide_prompt(); }
 
 void refresh_lists(Game& g);
 void set_image(Game& g, ImageZone zone, int index, CardId card);
-void add_ai_play(Game& g, CardId card, int mark);
-void add_ai_buy(Game& g, CardId card, int mode);
-void add_ai_defeat(Game& g, CardId card, int mode);
+// A card the computer plays (marked: a construct it uses).
+void add_ai_play(Game& g, CardId card, bool marked);
+// A card the computer acquires or defeats (marked: taken for free).
+void add_ai_buy(Game& g, CardId card, bool marked);
+void add_ai_defeat(Game& g, CardId card, bool marked);
 void show_done_button(Game& g, std::string_view caption);
 void hide_done_button(Game& g);
 void show_continue(Game& g);
@@ -67,6 +69,10 @@ void message(Game& g, std::string_view text);
 bool ask_yes_no(Game& g, std::string_view text);
 // A consistency report, shown even during a search.
 void diagnostic(Game& g, std::string_view text);
+
+// Length of a seat's pile, with the board's diagnostics for a seat beyond
+// the four the board has room for and for a pile that has grown implausibly.
+int pile_length(Game& g, const PlayerPile& pile, int seat);
 
 // The player pile of a kind.
 PlayerPile& pile_of(Game& g, PileKind kind);

@@ -17,17 +17,17 @@ void HeadlessBoard::hide_prompt() { prompt_visible = false; }
 void HeadlessBoard::show_piles() { piles_visible = true; }
 void HeadlessBoard::hide_piles() { piles_visible = false; }
 
-void HeadlessBoard::add_ai_play(const Game&, CardId card, int mark) {
+void HeadlessBoard::add_ai_play(const Game&, CardId card, bool marked) {
   activity_open = true;
-  ai_played.push_back({card, mark});
+  ai_played.push_back({card, marked});
 }
-void HeadlessBoard::add_ai_buy(const Game&, CardId card, int mode) {
+void HeadlessBoard::add_ai_buy(const Game&, CardId card, bool marked) {
   activity_open = true;
-  if (card >= 0) ai_bought.push_back({card, mode == 1 ? 1 : 0});
+  if (card >= 0) ai_bought.push_back({card, marked});
 }
-void HeadlessBoard::add_ai_defeat(const Game&, CardId card, int mode) {
+void HeadlessBoard::add_ai_defeat(const Game&, CardId card, bool marked) {
   activity_open = true;
-  if (card >= 0) ai_defeated.push_back({card, mode == 1 ? 1 : 0});
+  if (card >= 0) ai_defeated.push_back({card, marked});
 }
 void HeadlessBoard::hide_choices() {
   activity_open = false;

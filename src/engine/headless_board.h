@@ -12,7 +12,8 @@ namespace zarnith {
 
 struct ActivityEntry {
   CardId card;
-  int mark;  // 1: drawn shifted (a construct used, a card taken for free)
+  bool marked;  // drawn shifted: a construct used, a card taken for free
+  friend bool operator==(const ActivityEntry&, const ActivityEntry&) = default;
 };
 
 class HeadlessBoard : public Board {
@@ -52,9 +53,9 @@ class HeadlessBoard : public Board {
   void hide_prompt() override;
   void show_piles() override;
   void hide_piles() override;
-  void add_ai_play(const Game& g, CardId card, int mark) override;
-  void add_ai_buy(const Game& g, CardId card, int mode) override;
-  void add_ai_defeat(const Game& g, CardId card, int mode) override;
+  void add_ai_play(const Game& g, CardId card, bool marked) override;
+  void add_ai_buy(const Game& g, CardId card, bool marked) override;
+  void add_ai_defeat(const Game& g, CardId card, bool marked) override;
   void hide_choices() override;
   void show_continue() override;
   void show_done_button(std::string_view caption) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "ai/choices.h"
+#include "engine/computer_choices.h"
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/offers.h"
@@ -14,11 +14,9 @@ namespace zarnith {
 
 namespace {
 
-std::size_t row(int seat) { return static_cast<std::size_t>(seat); }
-
-// Computer players pass their choice in the action record; a play without
+// Computer players pass their choice in their action; a play without
 // one chooses as if it had said 0.
-int option_of(const AiAction* record) { return record != nullptr ? record->option : 0; }
+int option_of(const AiAction* action) { return action != nullptr ? action->option : 0; }
 
 // Valdren the Unbroken and Ilsen Warden. The person cannot decline: Grave Imp
 // is always on offer within either limit.
@@ -30,7 +28,7 @@ void free_defeat(Game& g, int limit) {
     g.action_mode = ActionMode::free_monster;
     return;
   }
-  take_card(g, g.current_player, best_monster_slot(g, limit, kStockImpSlot), kFree);
+  take_card(g, g.current_player, best_monster_slot(g, limit, kStockImpSlot), TakeMode::free);
 }
 
 // Grovekeepers and Maelis. can_play has made sure a hero within the limit is
@@ -47,26 +45,26 @@ void free_acquire(Game& g, int limit) {
     g.action_mode = ActionMode::free_hero;
     return;
   }
-  take_card(g, g.current_player, best_hero_slot(g, limit, kStockImpSlot), kToDeckTop);
+  take_card(g, g.current_player, best_hero_slot(g, limit, kStockImpSlot), TakeMode::to_deck_top);
 }
 
 void archive_keeper(Game& g) {
   // Computer players never play it; with an empty hand there is nothing to
   // discard and so nothing is drawn either.
-  if (!human_decides(g) || g.hand[row(g.current_player)].empty()) return;
+  if (!human_decides(g) || g.hand[g.current_player].empty()) return;
   show_prompt(g, "Pick a card to discard.");
   hide_done_button(g);
   g.action_mode = ActionMode::archive_keeper;
 }
 
-void pathfinder_sage(Game& g, const AiAction* record) {
+void pathfinder_sage(Game& g, const AiAction* action) {
   if (human_decides(g)) {
     show_prompt(g, "Choose a card in the center row to banish.");
     show_done_button(g, "Don't banish anything");
     g.action_mode = ActionMode::banish_center;
     return;
   }
-  const int slot = option_of(record);
+  const int slot = option_of(action);
   if (slot >= 0 && slot <= 5) banish_from_center(g, g.current_player, slot);
 }
 
@@ -89,10 +87,10 @@ void banish_hand_or_discard(Game& g) {
   const int p = g.current_player;
   show_done_button(g, "Don't banish anything");
   g.action_mode = ActionMode::banish_hand_or_discard;
-  if (!g.discard[row(p)].empty()) {
+  if (!g.discard[p].empty()) {
     show_prompt(g, "Choose a card from your hand or discard to banish.");
     load_pictures(g, PileKind::discard, p, "Your Discard Pile");
-  } else if (!g.hand[row(p)].empty()) {
+  } else if (!g.hand[p].empty()) {
     show_prompt(g, "Choose a card from your hand to banish.");
   } else {
     // Nothing to banish: the turn goes on, and start_turn puts the main
@@ -103,13 +101,13 @@ void banish_hand_or_discard(Game& g) {
 
 void judge_of_the_brink(Game& g) {
   // It draws before it asks, so a hand that was empty is seldom empty here.
-  if (!human_decides(g) || g.hand[row(g.current_player)].empty()) return;
+  if (!human_decides(g) || g.hand[g.current_player].empty()) return;
   show_prompt(g, "Choose a card from your hand to banish.");
   hide_done_button(g);
   g.action_mode = ActionMode::banish_hand;
 }
 
-void cogwright_acolyte(Game& g, const AiAction* record) {
+void cogwright_acolyte(Game& g, const AiAction* action) {
   if (human_decides(g)) {
     if (ask_yes_no(g, "Would you like to gain 1 Power? (Choosing 'No' will add 1 Rune)")) {
       g.turn_power += 1;
@@ -118,7 +116,7 @@ void cogwright_acolyte(Game& g, const AiAction* record) {
     }
     return;
   }
-  if (option_of(record) == 0) {
+  if (option_of(action) == 0) {
     g.turn_power += 1;
     append(g, "  Add 1 Power");
   } else {
@@ -129,7 +127,7 @@ void cogwright_acolyte(Game& g, const AiAction* record) {
 
 void vesk(Game& g) {
   const int p = g.current_player;
-  if (g.constructs[row(p)].n <= 1) return;
+  if (g.constructs[p].n <= 1) return;
   draw_cards(g, p, 1);
   append(g, "  An extra card is drawn.");
 }
@@ -138,11 +136,11 @@ void vesk(Game& g) {
 void brass_titan(Game& g) {
   const int p = g.current_player;
   unsigned seen = 0;
-  for (CardId c : g.constructs[row(p)]) seen |= 1u << static_cast<unsigned>(card(c).faction);
+  for (CardId c : g.constructs[p]) seen |= 1u << static_cast<unsigned>(card(c).faction);
   gain_honor(g, p, std::popcount(seen));
 }
 
-void own_rule(Game& g, CardId c, const AiAction* record) {
+void own_rule(Game& g, CardId c, const AiAction* action) {
   const int p = g.current_player;
   switch (c) {
     case cards::valdren:
@@ -155,7 +153,7 @@ void own_rule(Game& g, CardId c, const AiAction* record) {
       archive_keeper(g);
       break;
     case cards::pathfinder_sage:
-      pathfinder_sage(g, record);
+      pathfinder_sage(g, action);
       break;
     case cards::mirror_dancer:
       mirror_dancer(g);
@@ -186,7 +184,7 @@ void own_rule(Game& g, CardId c, const AiAction* record) {
       g.construct_runes += 1;
       break;
     case cards::cogwright_acolyte:
-      cogwright_acolyte(g, record);
+      cogwright_acolyte(g, action);
       break;
     case cards::vesk:
       vesk(g);
@@ -223,12 +221,12 @@ int best_slot(const Game& g, int limit, int last, IsKind is_kind, ValueOf value_
 
 }  // namespace
 
-void hero_effect(Game& g, CardId c, const AiAction* record) {
+void hero_effect(Game& g, CardId c, const AiAction* action) {
   const Card& hero = card(c);
   g.turn_runes += hero.runes;
   g.turn_power += hero.power;
   if (hero.draws > 0) draw_cards(g, g.current_player, hero.draws);
-  own_rule(g, c, record);
+  own_rule(g, c, action);
 }
 
 int best_monster_slot(const Game& g, int limit, int last) {
@@ -246,11 +244,11 @@ int best_hero_slot(const Game& g, int limit, int last) {
 void played_clicked(Game& g, int position) {
   if (g.action_mode != ActionMode::mirror_dancer || g.human_seat == kNoSeat) return;
   const int me = g.human_seat;
-  const Pile& played = g.played[row(me)];
+  const Pile& played = g.played[me];
   if (position < 0 || position >= played.n) return;
   const CardId c = played[position];
   if (!card(c).is_hero() || c == cards::mirror_dancer || !can_play(g, me, c)) return;
-  append(g, g.player_names[row(me)], " copies ", card(c).name);
+  append(g, g.player_names[me], " copies ", card(c).name);
   g.action_mode = ActionMode::action;
   // The copy gives the hero's Runes, Power and cards again and runs its own
   // rule, which may ask something new; the card itself stays where it is.

@@ -7,8 +7,8 @@
 
 namespace zarnith {
 
-// `record` is the computer player's action, or nullptr for the person.
-void hero_effect(Game& g, CardId card, const AiAction* record);
+// `action` is the computer player's action, or nullptr for the person.
+void hero_effect(Game& g, CardId card, const AiAction* action);
 // Slot 0..last of the monster with the greatest Power not above limit, or -1.
 int best_monster_slot(const Game& g, int limit, int last);
 // Slot 0..last of the hero with the greatest cost not above limit, or -1;

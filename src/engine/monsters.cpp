@@ -1,6 +1,6 @@
 #include "engine/monsters.h"
 
-#include "ai/choices.h"
+#include "engine/computer_choices.h"
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/offers.h"
@@ -15,18 +15,16 @@ constexpr std::string_view kConstructToDiscardPrompt =
     "Choose a construct to put into your discard pile.";
 constexpr std::string_view kDeclineBanish = "Don't banish anything";
 
-const std::string& name_of(const Game& g, int seat) {
-  return g.player_names[static_cast<std::size_t>(seat)];
-}
+const std::string& name_of(const Game& g, int seat) { return g.player_names[seat]; }
 
-Pile& hand_of(Game& g, int seat) { return g.hand[static_cast<std::size_t>(seat)]; }
-Pile& constructs_of(Game& g, int seat) { return g.constructs[static_cast<std::size_t>(seat)]; }
+Pile& hand_of(Game& g, int seat) { return g.hand[seat]; }
+Pile& constructs_of(Game& g, int seat) { return g.constructs[seat]; }
 
 // The person is asked only when there is one, when someone else took the
 // monster, and when he has something the rule could take from him.
 bool human_must_give_up(const Game& g, int defeater, int more_than) {
   if (g.human_seat == kNoSeat || g.human_seat == defeater) return false;
-  return g.constructs[static_cast<std::size_t>(g.human_seat)].n > more_than;
+  return g.constructs[g.human_seat].n > more_than;
 }
 
 bool is_computer_opponent(const Game& g, int seat, int defeater) {
@@ -75,7 +73,7 @@ void flawed_horror(Game& g, int seat) {
     ai_banish_from_discard(g);
     return;
   }
-  if (g.discard[static_cast<std::size_t>(seat)].empty()) {
+  if (g.discard[seat].empty()) {
     prompt_center_banish(g);
     return;
   }
@@ -111,7 +109,7 @@ void herald_of_ruin(Game& g, int seat) {
   }
   // A row of constructs and empty slots offers no target: the reward is lost.
   const int slot = best_center_target(g, 5);
-  if (slot >= 0) take_card(g, seat, slot, kFree);
+  if (slot >= 0) take_card(g, seat, slot, TakeMode::free);
 }
 
 }  // namespace
@@ -162,7 +160,7 @@ void opponent_discards_construct(Game& g, int seat) {
   }
   const CardId k = built[pos];
   append(g, name_of(g, seat), " puts ", card(k).name, " into their discard pile.");
-  pile_append(g.discard[static_cast<std::size_t>(seat)], k);
+  pile_append(g.discard[seat], k);
   remove_construct(g, seat, pos);
 }
 

@@ -11,8 +11,6 @@ namespace zarnith {
 
 namespace {
 
-std::size_t row(int seat) { return static_cast<std::size_t>(seat); }
-
 // A slot that can be taken from: on the board, and holding a card (a center
 // slot is empty once the center deck and the banished pile have run dry).
 bool holds_card(const Game& g, int slot, int last) {
@@ -44,7 +42,7 @@ void pay_runes(Game& g, CardId c) {
 }
 
 void defeat(Game& g, int seat, CardId c) {
-  append(g, g.player_names[row(seat)], " defeats ", card(c).name);
+  append(g, g.player_names[seat], " defeats ", card(c).name);
   monster_reward(g, seat, c);
   // Grave Imp stays on offer, and it is not the kind of defeat that wakes
   // Gloomfang.
@@ -58,21 +56,21 @@ void defeat(Game& g, int seat, CardId c) {
 TakeMode acquire(Game& g, int seat, CardId c, TakeMode mode) {
   if (c == cards::runeweaver) g.runeweaver_stock -= 1;
   if (c == cards::shield_guard) g.guard_stock -= 1;
-  append(g, g.player_names[row(seat)], " acquires ", card(c).name);
-  if (mode == kToDeckTop) {
-    pile_insert_top(g.deck[row(seat)], c);
-    return kFree;
+  append(g, g.player_names[seat], " acquires ", card(c).name);
+  if (mode == TakeMode::to_deck_top) {
+    pile_insert_top(g.deck[seat], c);
+    return TakeMode::free;
   }
   if (counts_as_cogwright(g, c) && g.courier_pending == 1) {
     g.courier_pending = 0;
-    Pile& mine = g.constructs[row(seat)];
+    Pile& mine = g.constructs[seat];
     pile_append(mine, c);
-    g.construct_used[row(seat)][static_cast<std::size_t>(mine.n - 1)] = card(c).is_passive ? 1 : 0;
+    g.construct_used[seat][static_cast<std::size_t>(mine.n - 1)] = card(c).is_passive ? 1 : 0;
     append(g, "  Sky Runner puts it directly into play.");
     tunnelbot_trigger(g);
     return mode;
   }
-  pile_append(g.discard[row(seat)], c);
+  pile_append(g.discard[seat], c);
   return mode;
 }
 
@@ -94,12 +92,12 @@ bool buy_or_defeat(Game& g, int seat, int slot) {
   if (k.is_monster()) {
     if (g.turn_power < k.power) return false;
     g.turn_power = static_cast<std::int16_t>(g.turn_power - k.power);
-    take_card(g, seat, slot, kPaid);
+    take_card(g, seat, slot, TakeMode::paid);
     return true;
   }
   if (!can_afford(g, c) || stock_is_empty(g, c)) return false;
   pay_runes(g, c);
-  take_card(g, seat, slot, kPaid);
+  take_card(g, seat, slot, TakeMode::paid);
   return true;
 }
 
@@ -116,17 +114,18 @@ void take_card(Game& g, int seat, int slot, TakeMode mode) {
   }
   refresh_lists(g);
   if (is_human(g, g.current_player)) return;
+  const bool marked = mode == TakeMode::free;
   if (card(c).is_monster()) {
-    add_ai_defeat(g, c, mode);
+    add_ai_defeat(g, c, marked);
   } else {
-    add_ai_buy(g, c, mode);
+    add_ai_buy(g, c, marked);
   }
 }
 
 void banish_from_center(Game& g, int seat, int slot) {
   if (!holds_card(g, slot, 5)) return;
   const CardId c = g.center_row[static_cast<std::size_t>(slot)];
-  append(g, g.player_names[row(seat)], " banishes ", card(c).name, " from the center");
+  append(g, g.player_names[seat], " banishes ", card(c).name, " from the center");
   pile_append(g.banished, c);
   refill_center_slot(g, slot);
   refresh_lists(g);

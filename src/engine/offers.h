@@ -6,7 +6,9 @@
 
 namespace zarnith {
 
-enum TakeMode : int { kPaid = 0, kFree = 1, kToDeckTop = 3 };
+// How a card leaves its slot: paid for, taken for free through an effect, or
+// (a free hero) put on top of the deck instead of the discard pile.
+enum class TakeMode { paid, free, to_deck_top };
 
 bool can_afford(const Game& g, CardId card);
 bool buy_or_defeat(Game& g, int seat, int slot);

@@ -9,8 +9,6 @@ namespace zarnith {
 
 namespace {
 
-std::size_t row(int seat) { return static_cast<std::size_t>(seat); }
-
 // Whether `card` may be played by `seat` apart from the Mirror Dancer rule,
 // which asks this for every card it might copy.
 bool can_play_plain(const Game& g, int seat, CardId c) {
@@ -23,7 +21,7 @@ bool can_play_plain(const Game& g, int seat, CardId c) {
 // Mirror Dancer needs something to copy: a card in the played row, other
 // than another Mirror Dancer, that could itself be played now.
 bool mirror_dancer_has_target(const Game& g, int seat) {
-  for (CardId c : g.played[row(seat)]) {
+  for (CardId c : g.played[seat]) {
     if (c != cards::mirror_dancer && can_play_plain(g, seat, c)) return true;
   }
   return false;
@@ -33,7 +31,7 @@ bool mirror_dancer_has_target(const Game& g, int seat) {
 // row is read afresh each time, since a trigger's effect may draw cards.
 template <typename Effect>
 void for_each_own(Game& g, CardId which, Effect effect) {
-  const Pile& mine = g.constructs[row(g.current_player)];
+  const Pile& mine = g.constructs[g.current_player];
   for (int i = 0; i < mine.n; ++i) {
     if (mine[i] == which) effect();
   }
@@ -48,20 +46,20 @@ bool can_play(Game& g, int seat, CardId c) {
   return can_play_plain(g, seat, c);
 }
 
-void play_card(Game& g, CardId c, const AiAction* record) {
+void play_card(Game& g, CardId c, const AiAction* action) {
   const int p = g.current_player;
   const int k = hand_position_of(g, p, c);
   // Every caller takes the card from this hand; a card that is not there
   // has nothing to play.
   if (k < 0) return;
-  append(g, g.player_names[row(p)], " plays ", card(c).name);
+  append(g, g.player_names[p], " plays ", card(c).name);
   if (card(c).is_construct()) {
     put_construct_into_play(g, p, k);
   } else {
     move_to_played(g, p, k);
     // The hero's own rule runs first, so Glyph Werebeast still sees whether a
     // Wildroot hero came before it.
-    hero_effect(g, c, record);
+    hero_effect(g, c, action);
   }
   if (g.wildroot_hero_played == 0 && card(c).faction == Faction::wildroot && card(c).is_hero()) {
     thistlebloom_trigger(g);
@@ -72,32 +70,32 @@ void play_card(Game& g, CardId c, const AiAction* record) {
   if (is_human(g, p)) start_turn(g);
 }
 
-int hand_position_of(const Game& g, int seat, CardId c) { return pile_find(g.hand[row(seat)], c); }
+int hand_position_of(const Game& g, int seat, CardId c) { return pile_find(g.hand[seat], c); }
 
 void move_to_played(Game& g, int seat, int position) {
-  Pile& hand = g.hand[row(seat)];
-  pile_append(g.played[row(seat)], hand[position]);
+  Pile& hand = g.hand[seat];
+  pile_append(g.played[seat], hand[position]);
   pile_remove_at(hand, position);
   refresh_lists(g);
 }
 
 void put_construct_into_play(Game& g, int seat, int position) {
-  Pile& hand = g.hand[row(seat)];
-  Pile& mine = g.constructs[row(seat)];
+  Pile& hand = g.hand[seat];
+  Pile& mine = g.constructs[seat];
   const CardId c = hand[position];
   pile_append(mine, c);
   pile_remove_at(hand, position);
   refresh_lists(g);
   // Usable in the turn it arrives, unless it has no use of its own.
-  g.construct_used[row(seat)][static_cast<std::size_t>(mine.n - 1)] = card(c).is_passive ? 1 : 0;
+  g.construct_used[seat][static_cast<std::size_t>(mine.n - 1)] = card(c).is_passive ? 1 : 0;
   if (counts_as_cogwright(g, c)) tunnelbot_trigger(g);
 }
 
 void discard_from_hand(Game& g, int seat, int position) {
-  Pile& hand = g.hand[row(seat)];
+  Pile& hand = g.hand[seat];
   const CardId c = hand[position];
-  append(g, g.player_names[row(seat)], " discards ", card(c).name);
-  pile_append(g.discard[row(seat)], c);
+  append(g, g.player_names[seat], " discards ", card(c).name);
+  pile_append(g.discard[seat], c);
   pile_remove_at(hand, position);
   refresh_lists(g);
 }
@@ -107,7 +105,7 @@ void discard_from_hand(Game& g, int seat, int position) {
 bool counts_as_cogwright(const Game& g, CardId c) {
   if (!card(c).is_construct()) return false;
   if (card(c).faction == Faction::cogwright) return true;
-  return pile_find(g.constructs[row(g.current_player)], cards::prism_nexus_engine) >= 0;
+  return pile_find(g.constructs[g.current_player], cards::prism_nexus_engine) >= 0;
 }
 
 void thistlebloom_trigger(Game& g) {
@@ -140,11 +138,11 @@ void gloomfang_trigger(Game& g) {
 
 // The used values are moved with the same loop as the cards, up to and
 // including the value beside the row's end, so slot k of both rows keeps
-// describing the same card and the state record stays as it always was.
+// describing the same card and the state action stays as it always was.
 void remove_construct(Game& g, int seat, int position) {
-  Pile& mine = g.constructs[row(seat)];
+  Pile& mine = g.constructs[seat];
   if (position < 0 || position >= mine.n) return;
-  auto& used = g.construct_used[row(seat)];
+  auto& used = g.construct_used[seat];
   for (int i = position; i < mine.n; ++i) {
     used[static_cast<std::size_t>(i)] = used[static_cast<std::size_t>(i + 1)];
   }

@@ -7,9 +7,9 @@
 namespace zarnith {
 
 bool can_play(Game& g, int seat, CardId card);
-// Plays `card` from the current player's hand. `record` is the computer
+// Plays `card` from the current player's hand. `action` is the computer
 // player's action, or nullptr for the person.
-void play_card(Game& g, CardId card, const AiAction* record);
+void play_card(Game& g, CardId card, const AiAction* action);
 int hand_position_of(const Game& g, int seat, CardId card);
 void move_to_played(Game& g, int seat, int position);
 void put_construct_into_play(Game& g, int seat, int position);

@@ -4,28 +4,20 @@
 #include <optional>
 #include <vector>
 
+#include "state/numbers.h"
+#include "state/rules.h"
+
 namespace zarnith {
 
 namespace {
 
 constexpr int kMaxHonor = 32767;
 
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// A whole number of at most five digits, blanks around it allowed.
+// A whole number from 0 up, blanks around it allowed.
 std::optional<int> whole_number(std::string_view text) {
-  const std::string_view s = trim_blanks(text);
-  if (s.empty() || s.size() > 5) return std::nullopt;
-  int value = 0;
-  for (const char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+  const std::optional<long> n = parse_integer(text);
+  if (!n || *n < 0 || trim_blanks(text).front() == '-') return std::nullopt;
+  return static_cast<int>(*n);
 }
 
 // The lines of the file, without their line ends. A last line without a line
@@ -59,12 +51,24 @@ std::string number_line(int value) { return " " + std::to_string(value) + " "; }
 
 bool valid_player_count(std::string_view text) {
   const auto n = whole_number(text);
-  return n && trim_blanks(text).size() == 1 && *n >= 2 && *n <= 4;
+  return n && trim_blanks(text).size() == 1 && *n >= kMinPlayers && *n <= kMaxPlayers;
 }
 
 bool valid_honor(std::string_view text) {
   const auto n = whole_number(text);
   return n && *n >= 1 && *n <= kMaxHonor;
+}
+
+bool valid_name(std::string_view text) {
+  if (trim_blanks(text).empty()) return false;
+  int characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+    // UTF-8 continuation bytes belong to the character before them.
+    if ((byte & 0xc0) != 0x80) ++characters;
+  }
+  return characters <= kMaxNameLength;
 }
 
 SettingsFileRead read_settings_file(std::string_view text) {
@@ -87,8 +91,9 @@ SettingsFileRead read_settings_file(std::string_view text) {
     ++read.used;
   }
   for (std::size_t k = 0; k < s.names.size(); ++k) {
-    if (const auto v = line(3 + k)) {
-      s.names[k] = one_line(*v);
+    // A name the board cannot show (blank, too long) keeps the seat's own.
+    if (const auto v = line(3 + k); v && valid_name(*v)) {
+      s.names[k] = std::string(*v);
       ++read.used;
     }
   }

@@ -32,4 +32,10 @@ std::string settings_file_text(const Settings& settings);
 bool valid_player_count(std::string_view text);
 bool valid_honor(std::string_view text);
 
+// The longest name the board has room for, in characters.
+inline constexpr int kMaxNameLength = 20;
+// A name the board can show: not blank, at most kMaxNameLength characters
+// (UTF-8), no control characters.
+bool valid_name(std::string_view text);
+
 }  // namespace zarnith

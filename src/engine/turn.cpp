@@ -1,32 +1,20 @@
 #include "engine/turn.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "ai/search.h"
+#include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/monsters.h"
+#include "engine/scoring.h"
 #include "engine/turn_file.h"
+#include "state/turn_values.h"
 
 namespace zarnith {
 
 namespace {
-
-constexpr int kHandSize = 5;
-
-std::size_t at(int seat) { return static_cast<std::size_t>(seat); }
-
-void clear_turn_values(Game& g) {
-  g.cog_runes = 0;
-  g.construct_runes = 0;
-  g.wildroot_hero_played = 0;
-  g.monster_defeated = 0;
-  g.courier_pending = 0;
-  g.cog_construct_played = 0;
-}
 
 void move_all(Pile& from, Pile& to) {
   for (CardId id : from) pile_append(to, id);
@@ -36,8 +24,8 @@ void move_all(Pile& from, Pile& to) {
 // Passive constructs work without being used, so they start every turn used
 // up; the others are ready again.
 void ready_constructs(Game& g, int seat) {
-  const Pile& built = g.constructs[at(seat)];
-  auto& used = g.construct_used[at(seat)];
+  const Pile& built = g.constructs[seat];
+  auto& used = g.construct_used[seat];
   for (int k = 0; k < built.n; ++k) {
     used[static_cast<std::size_t>(k)] = card(built[k]).is_passive ? 1 : 0;
   }
@@ -45,27 +33,14 @@ void ready_constructs(Game& g, int seat) {
 
 int next_seat(const Game& g, int seat) { return seat + 1 >= g.player_count ? 0 : seat + 1; }
 
-int pile_honor(const Pile& p) {
-  int sum = 0;
-  for (CardId id : p) sum += card(id).honor;
-  return sum;
-}
-
-// Honor won plus the Honor printed on every card the seat owns; the played
-// row is empty by now, the last turn having just been cleaned up.
-int final_honor(const Game& g, int seat) {
-  return g.honor_points[at(seat)] + pile_honor(g.hand[at(seat)]) + pile_honor(g.discard[at(seat)]) +
-         pile_honor(g.deck[at(seat)]) + pile_honor(g.constructs[at(seat)]);
-}
-
 // "Winner: A", or "Winners: " with the lowest seat first and the others
 // after it from the highest seat down.
 std::string winners_line(const Game& g, const std::vector<int>& winners) {
   if (winners.empty()) return {};
-  if (winners.size() == 1) return join("Winner: ", g.player_names[at(winners[0])]);
-  std::string line = join("Winners: ", g.player_names[at(winners[0])]);
+  if (winners.size() == 1) return join("Winner: ", g.player_names[winners[0]]);
+  std::string line = join("Winners: ", g.player_names[winners[0]]);
   for (std::size_t i = winners.size() - 1; i >= 1; --i) {
-    line += join(" and ", g.player_names[at(winners[i])]);
+    line += join(" and ", g.player_names[winners[i]]);
   }
   return line;
 }
@@ -74,7 +49,9 @@ std::string winners_line(const Game& g, const std::vector<int>& winners) {
 
 void start_turn(Game& g) {
   if (is_human(g, g.current_player)) {
-    show_piles(g);
+    // Once the game is over the result lies where the center row was, and
+    // nothing may cover it.
+    if (g.action_mode != ActionMode::review) show_piles(g);
     refresh_lists(g);
     // A pending choice keeps its own prompt and button.
     if (g.action_mode == ActionMode::action) {
@@ -84,12 +61,14 @@ void start_turn(Game& g) {
     return;
   }
   // A search tries actions without taking turns; only a real turn steps on.
-  // The step performs its action and comes back here by itself.
-  if (g.action_mode == ActionMode::action && g.simulating == 0) computer_step(g);
+  play_computer_steps(g);
 }
 
 void resume_action(Game& g) {
   g.action_mode = ActionMode::action;
+  // A choice put to the person in a computer seat's turn is answered: its
+  // prompt goes with it, or it would stand through the rest of that turn.
+  if (!is_human(g, g.current_player)) hide_prompt(g);
   start_turn(g);
 }
 
@@ -125,27 +104,25 @@ void continue_clicked(Game& g) {
 
 void end_turn(Game& g) {
   const int p = g.current_player;
+  // Runes, Power and the turn's flags belong to the finished turn.
   clear_turn_values(g);
-  move_all(g.played[at(p)], g.discard[at(p)]);
-  move_all(g.hand[at(p)], g.discard[at(p)]);
+  move_all(g.played[p], g.discard[p]);
+  move_all(g.hand[p], g.discard[p]);
   ready_constructs(g, p);
   draw_cards(g, p, kHandSize);
-  append(g, g.player_names[at(p)], " is done.");
+  append(g, g.player_names[p], " is done.");
   append(g, "--------------------");
 
   // An extra turn comes before the end check: a last seat owed one plays it
   // and the game ends after that.
   if (g.extra_turns != 0) {
-    append(g, g.player_names[at(p)], " takes an extra turn");
+    append(g, g.player_names[p], " takes an extra turn");
     --g.extra_turns;
   } else {
     if (g.game_ending == 1 && g.last_turn_player == p) end_game(g);
     g.current_player = static_cast<std::int16_t>(next_seat(g, p));
   }
 
-  g.next_snapshot_slot = 1;
-  g.turn_runes = 0;
-  g.turn_power = 0;
   save_turn_file(g);
   start_turn(g);
 }
@@ -159,27 +136,20 @@ void gain_honor(Game& g, int seat, int amount) {
     g.game_ending = 1;
   }
   // The seat gets the full amount even when the pool held less.
-  g.honor_points[at(seat)] = static_cast<std::int16_t>(g.honor_points[at(seat)] + amount);
+  g.honor_points[seat] = static_cast<std::int16_t>(g.honor_points[seat] + amount);
   g.honor_pool = static_cast<std::int16_t>(std::max(pool - amount, 0));
 }
 
 void end_game(Game& g) {
+  const std::vector<int> totals = final_totals(g);
   std::string scores = "\r";
-  int best = std::numeric_limits<int>::min();
-  std::vector<int> winners;
   for (int s = 0; s < g.player_count; ++s) {
-    const int total = final_honor(g, s);
-    const int points = g.honor_points[at(s)];
-    scores += join(g.player_names[at(s)], ": ", total, " (", points, " from points, ",
-                   total - points, " from cards)\r");
-    if (total > best) {
-      best = total;
-      winners.assign(1, s);
-    } else if (total == best) {
-      winners.push_back(s);
-    }
+    const int total = totals[static_cast<std::size_t>(s)];
+    const int points = g.honor_points[s];
+    scores += join(g.player_names[s], ": ", total, " (", points, " from points, ", total - points,
+                   " from cards)\r");
   }
-  const std::string result = winners_line(g, winners) + scores;
+  const std::string result = winners_line(g, winning_seats(totals)) + scores;
   message(g, result);
   hide_piles(g);
   show_end_game(g, join(result, "\r\r",

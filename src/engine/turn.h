@@ -17,6 +17,6 @@ void gain_honor(Game& g, int seat, int amount);
 void end_game(Game& g);
 
 // The main prompt of the person's turn.
-inline constexpr std::string_view kMainPrompt = "Choose an card to play / acquire / defeat";
+inline constexpr std::string_view kMainPrompt = "Choose a card to play / acquire / defeat";
 
 }  // namespace zarnith

@@ -1,68 +1,17 @@
 #include "engine/turn_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 
 #include "engine/display.h"
 #include "engine/turn.h"
 #include "state/record.h"
-#include "state/turn_file.h"
+#include "state/text_files.h"
 
 namespace zarnith {
 
 namespace {
 
 constexpr const char* kTurnFileName = "save.txt";
-// A real turn file is a few kilobytes; anything far larger is not one, and
-// is not worth reading into memory to find that out.
-constexpr std::uintmax_t kLargestTurnFile = 1 << 20;
-constexpr int kCenterRowSlots = 6;
-
-bool write_file(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
-
-// Reads save.txt whole. On failure `why` says what is wrong with it, in words
-// that follow the file's name.
-bool read_file(const Game& g, std::string& text, std::string& why) {
-  if (g.data_dir.empty()) {
-    why = "is not kept by this game";
-    return false;
-  }
-  const std::filesystem::path path = g.data_dir / kTurnFileName;
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    why = "is missing";
-    return false;
-  }
-  if (ec || !std::filesystem::is_regular_file(status)) {
-    why = "cannot be read";
-    return false;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kLargestTurnFile) {
-    why = "is far too large to be a turn file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "cannot be read";
-    return false;
-  }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    why = "cannot be read";
-    return false;
-  }
-  return true;
-}
 
 // A turn always starts in "action", or in "review" once the game is over.
 // The mode stored with slot 0 may be younger than the file (the board saves
@@ -83,26 +32,19 @@ void save_turn_file(Game& g) {
   }
   if (g.data_dir.empty()) return;
   const std::filesystem::path path = g.data_dir / kTurnFileName;
-  if (write_file(path, text) || g.turn_file_failure_reported) return;
+  std::string why;
+  if (write_file_safely(path, text, why) || g.turn_file_failure_reported) return;
   g.turn_file_failure_reported = true;
   message(g, join("Cannot save the turn: ", path.string(),
                   " could not be written, so Redo Turn cannot restart this turn. The game goes "
                   "on."));
 }
 
-void redo_turn(Game& g) {
-  std::string text;
-  std::string why;
-  TurnFile file;
-  // Everything is checked before anything is touched: a file that cannot be
-  // used leaves the game exactly as it was.
-  if (!read_file(g, text, why) || !parse_turn_file(text, g.player_count, file, why)) {
-    message(g, join("Cannot redo the turn: ", kTurnFileName, " ", why, "."));
-    return;
-  }
-  clear_log(g);
+int restore_turn_file(Game& g, const TurnFile& file) {
+  g.player_count = static_cast<std::int16_t>(file.player_count);
   load_turn_file(g, file);
-  restore_state(g, 0);
+  const int restored = restore_state(g, 0);
+  g.simulating = false;
   start_mode_of_turn(g);
   for (int slot = 0; slot < kCenterRowSlots; ++slot) {
     set_image(g, ImageZone::center, slot, g.center_row[static_cast<std::size_t>(slot)]);
@@ -111,6 +53,21 @@ void redo_turn(Game& g) {
   set_pool_alarm(g, g.game_ending == 1);
   hide_choices(g);
   refresh_lists(g);
+  return restored;
+}
+
+void redo_turn(Game& g) {
+  // Everything is checked before anything is touched: a file that cannot be
+  // used leaves the game exactly as it was.
+  const TurnFileRead read = g.data_dir.empty()
+                                ? TurnFileRead{false, true, "is not kept by this game", {}}
+                                : read_turn_file(g.data_dir / kTurnFileName, g.player_count);
+  if (!read.ok) {
+    message(g, join("Cannot redo the turn: ", kTurnFileName, " ", read.why, "."));
+    return;
+  }
+  clear_log(g);
+  restore_turn_file(g, read.file);
   start_turn(g);
 }
 

@@ -5,15 +5,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "ai/search.h"
 #include "engine/headless_board.h"
+#include "engine/turn.h"
+#include "engine/turn_file.h"
 #include "sim/games.h"
 #include "sim/sim.h"
 #include "state/record.h"
@@ -85,14 +85,10 @@ bool step_position(const std::filesystem::path& file, Totals& totals, std::strin
     error = file.string() + ": the name must end in _2p, _3p or _4p";
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  TurnFile parsed;
-  std::string why;
-  if (!in || !parse_turn_file(text.str(), players, parsed, why)) {
-    error = file.string() + " is not a turn file for " + std::to_string(players) +
-            " players: " + (why.empty() ? "cannot read it" : why);
+  const TurnFileRead read = read_turn_file(file, players);
+  if (!read.ok) {
+    error = file.string() + " is not a turn file for " + std::to_string(players) + " players: it " +
+            read.why;
     return false;
   }
 
@@ -102,17 +98,15 @@ bool step_position(const std::filesystem::path& file, Totals& totals, std::strin
   auto game = std::make_unique<Game>(board, kPositionSeed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  g.player_count = static_cast<std::int16_t>(players);
+  SearchPlayer normal;
+  seat_computer_players(g, normal);
   for (std::size_t seat = 0; seat < kDefaultNames.size(); ++seat) {
-    g.player_names[seat] = std::string(kDefaultNames[seat]);
+    g.player_names[static_cast<int>(seat)] = std::string(kDefaultNames[seat]);
   }
-  load_turn_file(g, parsed);
-  restore_state(g, 0);
-  g.action_mode = ActionMode::action;
-  g.simulating = 0;
+  restore_turn_file(g, read.file);
 
   const std::uint64_t before = g.search.nodes;
-  computer_step(g);
+  start_turn(g);
   totals.nodes += g.search.nodes - before;
   totals.hash = fnv1a(turn_file_text(g), totals.hash);
   ++totals.positions;
@@ -127,6 +121,13 @@ std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) {
     hash *= 0x100000001b3ULL;
   }
   return hash;
+}
+
+std::string bench_totals_line(int games, int positions, double seconds) {
+  std::ostringstream line;
+  line << games << (games == 1 ? " game" : " games") << " and " << positions
+       << (positions == 1 ? " position" : " positions") << " in " << seconds << " s";
+  return line.str();
 }
 
 int run_bench(const Options& options, std::ostream& out, std::ostream& err) {
@@ -150,8 +151,7 @@ int run_bench(const Options& options, std::ostream& out, std::ostream& err) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(totals.hash));
   out << "nodes " << totals.nodes << " hash " << hash << "\n";
-  err << totals.games << " games and " << totals.positions << " positions in " << taken.count()
-      << " s\n";
+  err << bench_totals_line(totals.games, totals.positions, taken.count()) << "\n";
   return kOk;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "sim/options.h"
@@ -12,6 +13,9 @@ namespace zarnith::sim {
 
 // FNV-1a, 64 bits, continued from `hash`.
 std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce484222325ULL);
+
+// The closing line on standard error: "20 games and 1 position in 3.2 s".
+std::string bench_totals_line(int games, int positions, double seconds);
 
 // Plays the fixed games and one computer step from each turn file in
 // options.positions, then prints one line: the positions searched and a hash

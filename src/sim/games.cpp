@@ -3,28 +3,23 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "ai/search.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
+#include "engine/scoring.h"
 #include "engine/turn.h"
 #include "state/invariants.h"
+#include "state/text_files.h"
 #include "state/turn_file.h"
 
 namespace zarnith::sim {
 
 namespace {
-
-int honor_of(const Pile& pile) {
-  int honor = 0;
-  for (CardId id : pile) honor += card(id).honor;
-  return honor;
-}
 
 Settings settings_for(const GameSetup& setup) {
   Settings s;
@@ -74,38 +69,15 @@ void arm_checks(Game& g) {
   g.search.after_real_action = check_now;
 }
 
-std::vector<int> seat_totals(const Game& g) {
-  std::vector<int> totals;
-  for (int seat = 0; seat < g.player_count; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    totals.push_back(g.honor_points[s] + honor_of(g.hand[s]) + honor_of(g.discard[s]) +
-                     honor_of(g.deck[s]) + honor_of(g.constructs[s]));
-  }
-  return totals;
-}
-
-std::vector<int> best_seats(const std::vector<int>& totals) {
-  std::vector<int> best;
-  if (totals.empty()) return best;
-  const int top = *std::max_element(totals.begin(), totals.end());
-  for (std::size_t seat = 0; seat < totals.size(); ++seat) {
-    if (totals[seat] == top) best.push_back(static_cast<int>(seat));
-  }
-  return best;
-}
-
 std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
                                      int turn) {
   return folder / (std::to_string(seed) + "-" + std::to_string(turn) + ".txt");
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file) file.close();
-  if (!file) {
-    throw RunError("cannot write " + path.string() + ": " + std::strerror(errno));
-  }
+  std::string why;
+  if (!write_file_safely(path, text, why))
+    throw RunError("cannot write " + path.string() + ": " + why);
 }
 
 GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
@@ -118,6 +90,8 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
+  SearchPlayer normal;
+  seat_computer_players(g, normal);
 
   std::string write_error;
   int coming_turn = 1;
@@ -161,11 +135,11 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
     if (setup.keep_log) result.log = std::move(board.log);
     return result;
   }
-  result.totals = seat_totals(g);
+  result.totals = final_totals(g);
   for (int seat = 0; seat < g.player_count; ++seat) {
-    result.honor_points.push_back(g.honor_points[static_cast<std::size_t>(seat)]);
+    result.honor_points.push_back(g.honor_points[seat]);
   }
-  if (result.finished) result.winners = best_seats(result.totals);
+  if (result.finished) result.winners = winning_seats(result.totals);
   if (setup.keep_log) result.log = std::move(board.log);
   if (setup.keep_final_state && !result.check_failed) result.final_state = turn_file_text(g);
   return result;

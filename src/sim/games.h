@@ -63,12 +63,6 @@ class RunError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Each seat's total at the end of a game: Honor won plus the Honor printed on
-// the cards the seat owns (hand, discard, deck and constructs; not played).
-std::vector<int> seat_totals(const Game& g);
-// The seats with the best total, lowest seat first.
-std::vector<int> best_seats(const std::vector<int>& totals);
-
 // Where a game's turn file for the turn `turn` goes.
 std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
                                      int turn);

@@ -14,6 +14,7 @@ constexpr std::string_view kUsage =
     "  zarnith-sim play [--games N] [--players P] [--honor H] [--seed S] [--jobs J]\n"
     "                   [--names A,B,C,D] [--log] [--turn-files DIR] [--json] [--check]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
+    "                   [--explain]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
     "\n"
@@ -35,6 +36,8 @@ constexpr std::string_view kUsage =
     "  --json           print the results as one JSON document\n"
     "  --turn-file IN   the turn file to play from\n"
     "  --out OUT        write the resulting turn file to OUT instead of standard output\n"
+    "  --explain        for each computer step that searched, write what the search weighed\n"
+    "                   to standard error: a line \"explain \" and one JSON object\n"
     "  --check          check the game's invariants after every action and every restore\n"
     "                   in the search; a failure stops the game and names its seed and turn\n"
     "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n";
@@ -158,6 +161,7 @@ const std::vector<OptionSpec>& option_specs() {
       {"--turn-file", true, kTurn, path(&Options::turn_file)},
       {"--out", true, kTurn | kDeal, optional_path(&Options::out)},
       {"--check", false, kPlay, flag(&Options::check)},
+      {"--explain", false, kTurn, flag(&Options::explain)},
       {"--positions", true, kBench, path(&Options::positions)},
   };
   return specs;
@@ -198,12 +202,6 @@ unsigned command_bit(Command c) {
 bool is_help(std::string_view arg) { return arg == "--help" || arg == "-h" || arg == "help"; }
 
 }  // namespace
-
-int default_honor(int players) {
-  if (players == 2) return 60;
-  if (players == 3) return 75;
-  return 90;
-}
 
 std::string_view usage() { return kUsage; }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/rules.h"
+
 namespace zarnith::sim {
 
 enum class Command { play, turn, deal, bench, help };
@@ -33,11 +35,9 @@ struct Options {
   std::filesystem::path turn_file;                      // turn: the file to play from
   std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
   bool check = false;                                   // play: check the invariants throughout
+  bool explain = false;                                 // turn: say what each search weighed
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
 };
-
-// The honor pool the settings dialog gives for a number of players.
-int default_honor(int players);
 
 // Reads the arguments after the program name. On failure returns false and
 // says what is wrong in `error` (one line, without the usage text).

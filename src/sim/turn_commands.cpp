@@ -1,17 +1,16 @@
 #include "sim/turn_commands.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "ai/search.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/turn.h"
+#include "engine/turn_file.h"
+#include "sim/explain.h"
 #include "sim/games.h"
 #include "sim/sim.h"
 #include "state/record.h"
@@ -20,27 +19,6 @@
 namespace zarnith::sim {
 
 namespace {
-
-bool read_text_file(const std::filesystem::path& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "it is a folder";
-    return false;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    error = "read error";
-    return false;
-  }
-  text = content.str();
-  return true;
-}
 
 // The turn file goes to --out, or after a marker line on standard output.
 int put_turn_file(const Options& options, const std::string& text, std::ostream& out,
@@ -76,15 +54,14 @@ Settings settings_for(const Options& options, int honor) {
 
 int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std::ostream& err) {
   const std::string in = options.turn_file.string();
-  std::string text, error;
-  if (!read_text_file(options.turn_file, text, error)) {
-    err << "zarnith-sim: cannot read turn file " << in << ": " << error << "\n";
+  const TurnFileRead read = read_turn_file(options.turn_file, options.players);
+  if (read.unreadable) {
+    err << "zarnith-sim: cannot read turn file " << in << ": it " << read.why << "\n";
     return kBadInput;
   }
-  TurnFile file;
-  if (!parse_turn_file(text, options.players, file, error)) {
+  if (!read.ok) {
     err << "zarnith-sim: " << in << " is not a turn file for " << options.players
-        << " players: " << error << "\n";
+        << " players: " << read.why << "\n";
     return kBadInput;
   }
   err << "seed " << seed << "\n";
@@ -94,21 +71,25 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  g.player_count = static_cast<std::int16_t>(options.players);
+  SearchPlayer normal;
+  seat_computer_players(g, normal);
   for (std::size_t seat = 0; seat < options.names.size(); ++seat) {
-    g.player_names[seat] = options.names[seat];
+    g.player_names[static_cast<int>(seat)] = options.names[seat];
   }
-  load_turn_file(g, file);
-  restore_state(g, 0);
-  g.action_mode = ActionMode::action;
-  g.simulating = 0;
-  board.log.clear();
+  restore_turn_file(g, read.file);
 
   std::size_t steps = 0;
   std::uint64_t nodes = 0;
+  g.search.keep_account = options.explain;
+  // Told after each choice, before the action is taken: the position the
+  // account's actions are named in. A line's step counts every computer
+  // step, forced ones too, so it lines up with the turn's log.
   g.search.on_step = [&](double, std::uint64_t step_nodes) {
     ++steps;
     nodes += step_nodes;
+    if (options.explain && g.search.account.searched) {
+      err << explain_line(g, static_cast<int>(steps)) << "\n";
+    }
   };
   const auto start = std::chrono::steady_clock::now();
   start_turn(g);

@@ -25,7 +25,7 @@ enum class ActionMode : std::uint8_t {
   flawed_horror,
 };
 
-inline constexpr int kActionModeCount = 14;
+inline constexpr int kActionModeCount = static_cast<int>(ActionMode::flawed_horror) + 1;
 
 std::string_view mode_name(ActionMode m);
 std::optional<ActionMode> mode_from_name(std::string_view name);

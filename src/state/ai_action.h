@@ -1,19 +1,21 @@
-// One action of a computer seat, as its search tries and performs it.
+// One action of a computer seat, as its player chooses it and the rules carry
+// it out. (The state record is something else: the flat copy of the game in
+// src/state/record.h.)
 #pragma once
 
 #include <cstdint>
 
 namespace zarnith {
 
-enum ActionKind : std::int16_t {
-  kPlayHandCard = 0,  // index: position in the hand
-  kTakeOffer = 2,     // index: center_row slot 0-8 (acquire or defeat)
-  kUseConstruct = 3,  // index: position among the seat's constructs
-  kEndActions = 4,    // index not read
+enum class ActionKind : std::int16_t {
+  play,  // play the hand card at `index`
+  take,  // acquire or defeat the card in center_row slot `index` (0-8)
+  use,   // use the construct at `index` among the seat's constructs
+  end,   // end the seat's actions for this turn; `index` is not read
 };
 
 struct AiAction {
-  std::int16_t kind = 0;
+  ActionKind kind = ActionKind::play;
   std::int16_t index = 0;
   // A choice read while the card takes effect (Cogwright Acolyte: 0 Power,
   // anything else a Rune; Pathfinder Sage: the center slot to banish).

@@ -10,33 +10,66 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "cards/card_table.h"
 #include "state/action_mode.h"
 #include "state/pile.h"
+#include "state/rules.h"
 #include "state/search_state.h"
 
 namespace zarnith {
 
+// The interfaces a game talks through, declared by the engine above.
 class Board;
+class ComputerPlayer;
+class ThinkingPlace;
 
-inline constexpr int kCenterSlots = 10;  // 0-5 center row, 6-8 stock, 9 unused
-inline constexpr int kStockRuneweaverSlot = 6;
-inline constexpr int kStockGuardSlot = 7;
-inline constexpr int kStockImpSlot = 8;
 inline constexpr int kNoSeat = -1;
 
-// The four figures of the last position evaluation, kept as the board's
-// hidden readouts would hold them (rounded to 15 significant digits).
-struct EvaluationFigures {
-  double deck_count = 0;
-  double density_power = 0;
-  double density_runes = 0;
-  double score = 0;
+// The game's own state: what a position is. It copies like any value, so a
+// window can hand a copy to another thread to think about, and a hint can
+// play on a copy without touching the game.
+struct GameState {
+  // --- piles
+  PlayerPile deck{}, hand{}, played{}, discard{}, constructs{};
+  // One value per constructs slot: 0 usable, 1 used or passive, 2 and 3 an
+  // Elderbark Rod half used. The value beside a pile's end is kept too: it
+  // travels in the state record.
+  PerSeat<std::array<std::int16_t, kPileCapacity + 1>> construct_used{};
+  Pile center_deck{}, banished{};
+  std::array<CardId, kCenterSlots> center_row{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  // --- per seat
+  PerSeat<std::int16_t> honor_points{};
+  PerSeat<std::string> player_names{};
+
+  // --- turn and game values
+  std::int16_t player_count = 2;
+  std::int16_t current_player = 0;
+  std::int16_t last_turn_player = 0;
+  std::int16_t game_ending = 0;
+  // The honor pool as a number: a pool text that does not read as a number
+  // is 0 from the moment it is dealt.
+  std::int16_t honor_pool = 0;
+  std::int16_t runeweaver_stock = kRuneweaverStock;
+  std::int16_t guard_stock = kGuardStock;
+  std::int16_t turn_runes = 0;
+  std::int16_t turn_power = 0;
+  std::int16_t cog_runes = 0;
+  std::int16_t construct_runes = 0;
+  std::int16_t wildroot_hero_played = 0;
+  std::int16_t monster_defeated = 0;
+  std::int16_t cog_construct_played = 0;
+  std::int16_t courier_pending = 0;
+  std::int16_t extra_turns = 0;
+  std::int16_t choice_limit = 0;
+  ActionMode action_mode = ActionMode::action;
+  // True while a computer player searches ahead: display work and shuffling
+  // are off. Never part of the state record.
+  bool simulating = false;
 };
 
-struct Game {
+struct Game : GameState {
   Game(Board& board, std::uint64_t seed);
   // Seeded from std::random_device.
   explicit Game(Board& board);
@@ -46,6 +79,10 @@ struct Game {
 
   // --- what the game talks to
   Board& board;
+  // Who decides for each computer seat; a seat nobody plays ends its actions.
+  PerSeat<ComputerPlayer*> computer_players{};
+  // Where the computer seats think; none: on the spot.
+  ThinkingPlace* thinking_place = nullptr;
   std::mt19937_64 rng;
   // Folder of settings.txt and save.txt; empty: no save.txt is written.
   std::filesystem::path data_dir;
@@ -58,61 +95,19 @@ struct Game {
   // A turn file that cannot be written is reported once, not at every turn.
   bool turn_file_failure_reported = false;
 
-  // --- piles
-  PlayerPile deck{}, hand{}, played{}, discard{}, constructs{};
-  // One value per constructs slot: 0 usable, 1 used or passive, 2 and 3 an
-  // Elderbark Rod half used. The value beside a pile's end is kept too: it
-  // travels in the state record.
-  std::array<std::array<std::int16_t, kPileCapacity + 1>, kSeatRows> construct_used{};
-  Pile center_deck{}, banished{};
-  std::array<CardId, kCenterSlots> center_row{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-  // --- per seat
-  std::array<std::int16_t, kSeatRows> honor_points{};
-  std::array<std::string, kSeatRows> player_names{};
-
-  // --- turn and game values
-  std::int16_t player_count = 2;
-  std::int16_t current_player = 0;
-  std::int16_t last_turn_player = 0;
-  std::int16_t game_ending = 0;
-  // The honor pool as a number: a pool text that does not read as a number
-  // is 0 from the moment it is dealt.
-  std::int16_t honor_pool = 0;
-  std::int16_t runeweaver_stock = 30;
-  std::int16_t guard_stock = 29;
-  std::int16_t turn_runes = 0;
-  std::int16_t turn_power = 0;
-  std::int16_t cog_runes = 0;
-  std::int16_t construct_runes = 0;
-  std::int16_t wildroot_hero_played = 0;
-  std::int16_t monster_defeated = 0;
-  std::int16_t cog_construct_played = 0;
-  std::int16_t courier_pending = 0;
-  std::int16_t extra_turns = 0;
-  std::int16_t choice_limit = 0;
-  ActionMode action_mode = ActionMode::action;
-  std::int16_t simulating = 0;
-  std::int32_t next_snapshot_slot = 1;
-
   // --- computer players
   EvaluationFigures figures;
   SearchState search;
 };
 
+// Makes `to` the same position as `from`: its whole state, the random
+// generator, the person's seat and the seats' players. What each game talks
+// to (its board, its files, its search's bookkeeping) stays its own.
+void copy_position(const Game& from, Game& to);
+
 // The seat of the person at the board, tested in one place.
 inline bool is_human(const Game& g, int seat) { return seat == g.human_seat; }
 // The person decides (prompts and waits) only on his own turn, outside a search.
-inline bool human_decides(const Game& g) {
-  return is_human(g, g.current_player) && g.simulating == 0;
-}
-
-// Reads a text as a number the way the settings are read: leading blanks,
-// an optional sign and digits; anything else reads as 0. Clamped to 16 bits.
-std::int16_t read_number(std::string_view text);
-
-// Length of a seat's row, with the board's diagnostics for a seat beyond the
-// four the board has room for and for a pile that has grown implausibly.
-int pile_length(Game& g, const PlayerPile& pile, int seat);
+inline bool human_decides(const Game& g) { return is_human(g, g.current_player) && !g.simulating; }
 
 }  // namespace zarnith

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "state/turn_values.h"
+
 namespace zarnith {
 
 namespace {
@@ -28,27 +30,30 @@ std::string count_pile(const Pile& p, std::string_view name, int seat, Counts& c
 
 std::string count_all_piles(const Game& g, Counts& counts) {
   for (int s = 0; s < g.player_count; ++s) {
-    const auto row = static_cast<std::size_t>(s);
-    const std::pair<const Pile*, const char*> piles[] = {{&g.deck[row], "deck"},
-                                                         {&g.hand[row], "hand"},
-                                                         {&g.played[row], "played pile"},
-                                                         {&g.discard[row], "discard pile"},
-                                                         {&g.constructs[row], "constructs"}};
+    const std::pair<const Pile*, const char*> piles[] = {{&g.deck[s], "deck"},
+                                                         {&g.hand[s], "hand"},
+                                                         {&g.played[s], "played pile"},
+                                                         {&g.discard[s], "discard pile"},
+                                                         {&g.constructs[s], "constructs"}};
     for (const auto& [pile, name] : piles) {
       if (auto e = count_pile(*pile, name, s, counts); !e.empty()) return e;
     }
-    for (CardId c : g.constructs[row]) {
-      if (!card(c).is_construct()) return describe("a non-construct in play", s);
+    for (CardId c : g.constructs[s]) {
+      if (!card(c).is_construct()) {
+        return describe("a non-construct in play (" + std::string(card(c).name) + ")", s);
+      }
     }
-    for (int k = 0; k < g.constructs[row].n; ++k) {
-      const int used = g.construct_used[row][static_cast<std::size_t>(k)];
-      if (used < 0 || used > 3)
-        return describe("a construct's used value " + std::to_string(used), s);
+    for (int k = 0; k < g.constructs[s].n; ++k) {
+      const int used = g.construct_used[s][static_cast<std::size_t>(k)];
+      if (used < 0 || used > kMaxUsedMark)
+        return describe("a construct's used value " + std::to_string(used) + " (it " +
+                            allowed_range(0, kMaxUsedMark) + ")",
+                        s);
     }
   }
   if (auto e = count_pile(g.center_deck, "the center deck", -1, counts); !e.empty()) return e;
   if (auto e = count_pile(g.banished, "the banished pile", -1, counts); !e.empty()) return e;
-  for (int slot = 0; slot < 6; ++slot) {
+  for (int slot = 0; slot < kCenterRowSlots; ++slot) {
     const CardId c = g.center_row[static_cast<std::size_t>(slot)];
     if (c == kNoCard) continue;
     if (c < 0 || c >= kCardCount || card(c).is_base) {
@@ -75,35 +80,30 @@ std::string check_conservation(const Game& g, const Counts& counts) {
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 std::string check_values(const Game& g) {
-  if (!in_range(g.player_count, 2, 4)) return "player_count is " + std::to_string(g.player_count);
-  if (!in_range(g.current_player, 0, g.player_count - 1)) return "current_player is out of range";
-  if (!in_range(g.last_turn_player, 0, g.player_count - 1))
-    return "last_turn_player is out of range";
+  const auto seat_of = [&g](std::string_view what, int seat) {
+    return std::string(what) + " is seat " + std::to_string(seat) +
+           ", but the game has seats 0 to " + std::to_string(g.player_count - 1);
+  };
+  if (!in_range(g.player_count, kMinPlayers, kMaxPlayers)) {
+    return "the number of players is " + std::to_string(g.player_count) + ", but it " +
+           allowed_range(kMinPlayers, kMaxPlayers);
+  }
+  if (!in_range(g.current_player, 0, g.player_count - 1)) {
+    return seat_of("the seat to play (current_player)", g.current_player);
+  }
+  if (!in_range(g.last_turn_player, 0, g.player_count - 1)) {
+    return seat_of("the seat with the last turn (last_turn_player)", g.last_turn_player);
+  }
   if (g.center_row[kStockRuneweaverSlot] != cards::runeweaver ||
       g.center_row[kStockGuardSlot] != cards::shield_guard ||
       g.center_row[kStockImpSlot] != cards::grave_imp) {
-    return "a stock slot changed";
+    return "a stock slot changed: the stock must stay Runeweaver, Shield Guard, Grave Imp";
   }
-  if (!in_range(g.runeweaver_stock, 0, 30)) return "runeweaver_stock is out of range";
-  if (!in_range(g.guard_stock, 0, 29)) return "guard_stock is out of range";
-  if (g.honor_pool < 0) return "the honor pool is below 0";
-  const std::pair<std::int16_t, const char*> not_negative[] = {
-      {g.turn_runes, "turn_runes"},
-      {g.turn_power, "turn_power"},
-      {g.cog_runes, "cog_runes"},
-      {g.construct_runes, "construct_runes"},
-      {g.extra_turns, "extra_turns"}};
-  for (const auto& [v, name] : not_negative) {
-    if (v < 0) return std::string(name) + " is " + std::to_string(v);
+  if (auto e = check_turn_values(g); !e.empty()) return e;
+  if (static_cast<int>(g.action_mode) >= kActionModeCount) {
+    return "the action mode is " + std::to_string(static_cast<int>(g.action_mode)) +
+           ", which names no mode";
   }
-  const std::pair<std::int16_t, const char*> flags[] = {
-      {g.game_ending, "game_ending"},           {g.wildroot_hero_played, "wildroot_hero_played"},
-      {g.monster_defeated, "monster_defeated"}, {g.cog_construct_played, "cog_construct_played"},
-      {g.courier_pending, "courier_pending"},   {g.simulating, "simulating"}};
-  for (const auto& [v, name] : flags) {
-    if (!in_range(v, 0, 1)) return std::string(name) + " is " + std::to_string(v);
-  }
-  if (static_cast<int>(g.action_mode) >= kActionModeCount) return "action_mode is unknown";
   return {};
 }
 
@@ -112,13 +112,13 @@ std::string check_values(const Game& g) {
 int card_supply(CardId id, int players, int runeweaver_stock, int guard_stock) {
   switch (id) {
     case cards::novice:
-      return 8 * players;
+      return kStartingNovices * players;
     case cards::pikeman:
-      return 2 * players;
+      return kStartingPikemen * players;
     case cards::runeweaver:
-      return 30 - runeweaver_stock;
+      return kRuneweaverStock - runeweaver_stock;
     case cards::shield_guard:
-      return 29 - guard_stock;
+      return kGuardStock - guard_stock;
     case cards::grave_imp:
       return 0;  // always on offer, never owned
     default:

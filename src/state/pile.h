@@ -28,8 +28,22 @@ struct Pile {
   CardId* end() { return cards.data() + n; }
 };
 
-// One row per seat.
-using PlayerPile = std::array<Pile, kSeatRows>;
+// One value per seat, indexed by the seat's number.
+template <typename T>
+struct PerSeat {
+  std::array<T, kSeatRows> seats{};
+
+  T& operator[](int seat) { return seats[static_cast<std::size_t>(seat)]; }
+  const T& operator[](int seat) const { return seats[static_cast<std::size_t>(seat)]; }
+  auto begin() { return seats.begin(); }
+  auto end() { return seats.end(); }
+  auto begin() const { return seats.begin(); }
+  auto end() const { return seats.end(); }
+  static constexpr int size() { return kSeatRows; }
+};
+
+// A pile for each seat.
+using PlayerPile = PerSeat<Pile>;
 
 int pile_length(const Pile& p);
 // Appends a card. A full pile is left as it is: the game never holds that

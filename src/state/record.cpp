@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
+#include "state/turn_values.h"
+
 namespace zarnith {
 
 namespace {
 
 using Value = std::int16_t;
 
-// The counters that follow the shared piles, in their order in the record.
-constexpr std::int16_t Game::*kTurnValues[] = {
-    &Game::extra_turns,          &Game::honor_pool,           &Game::turn_runes,
-    &Game::turn_power,           &Game::game_ending,          &Game::cog_runes,
-    &Game::construct_runes,      &Game::cog_construct_played, &Game::courier_pending,
-    &Game::wildroot_hero_played, &Game::monster_defeated,     &Game::runeweaver_stock,
-    &Game::guard_stock,
-};
-constexpr int kTurnValueCount = static_cast<int>(std::size(kTurnValues));
 constexpr int kRecordedCenterSlots = 9;  // the row and the stock; slot 9 is never used
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -32,9 +25,8 @@ int construct_values(const Pile& p) { return 1 + 2 * (p.n + 1); }
 int record_length(const Game& g) {
   int length = kRecordedCenterSlots + kTurnValueCount;
   for (int s = 0; s < seats(g); ++s) {
-    length += pile_values(g.hand[at(s)]) + pile_values(g.deck[at(s)]) +
-              pile_values(g.discard[at(s)]) + pile_values(g.played[at(s)]) +
-              construct_values(g.constructs[at(s)]) + 1;
+    length += pile_values(g.hand[s]) + pile_values(g.deck[s]) + pile_values(g.discard[s]) +
+              pile_values(g.played[s]) + construct_values(g.constructs[s]) + 1;
   }
   return length + pile_values(g.banished) + pile_values(g.center_deck);
 }
@@ -98,12 +90,11 @@ struct Reader {
 
 bool read_seats(Game& g, Reader& r) {
   for (int s = 0; s < seats(g); ++s) {
-    if (!r.pile(g.hand[at(s)]) || !r.pile(g.deck[at(s)]) || !r.pile(g.discard[at(s)]) ||
-        !r.pile(g.played[at(s)]) || !r.constructs(g.constructs[at(s)], g.construct_used[at(s)]) ||
-        !r.has(1)) {
+    if (!r.pile(g.hand[s]) || !r.pile(g.deck[s]) || !r.pile(g.discard[s]) || !r.pile(g.played[s]) ||
+        !r.constructs(g.constructs[s], g.construct_used[s]) || !r.has(1)) {
       return false;
     }
-    g.honor_points[at(s)] = *r.in++;
+    g.honor_points[s] = *r.in++;
   }
   return true;
 }
@@ -117,7 +108,7 @@ bool read_shared(Game& g, Reader& r) {
 
 bool read_turn_values(Game& g, Reader& r) {
   if (!r.has(kTurnValueCount)) return false;
-  for (auto member : kTurnValues) g.*member = *r.in++;
+  for (const TurnValue& v : kTurnValues) g.*v.member = *r.in++;
   return true;
 }
 
@@ -132,17 +123,17 @@ int save_state(Game& g, int slot) {
 
   Value* out = snap.values.data();
   for (int s = 0; s < seats(g); ++s) {
-    out = put_pile(out, g.hand[at(s)]);
-    out = put_pile(out, g.deck[at(s)]);
-    out = put_pile(out, g.discard[at(s)]);
-    out = put_pile(out, g.played[at(s)]);
-    out = put_constructs(out, g.constructs[at(s)], g.construct_used[at(s)]);
-    *out++ = g.honor_points[at(s)];
+    out = put_pile(out, g.hand[s]);
+    out = put_pile(out, g.deck[s]);
+    out = put_pile(out, g.discard[s]);
+    out = put_pile(out, g.played[s]);
+    out = put_constructs(out, g.constructs[s], g.construct_used[s]);
+    *out++ = g.honor_points[s];
   }
   out = std::copy_n(g.center_row.begin(), kRecordedCenterSlots, out);
   out = put_pile(out, g.banished);
   out = put_pile(out, g.center_deck);
-  for (auto member : kTurnValues) *out++ = g.*member;
+  for (const TurnValue& v : kTurnValues) *out++ = g.*v.member;
 
   snap.length = length;
   snap.mode = g.action_mode;

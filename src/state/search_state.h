@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,23 +43,72 @@ class Round15 {
   std::array<Entry, 1024> memo_{};
 };
 
+// The figures of the last position evaluated, kept as the board's hidden
+// readouts would hold them (rounded to 15 significant digits), and the parts
+// its score was made of.
+struct EvaluationFigures {
+  double deck_count = 0;
+  double density_power = 0;  // after the cap
+  double density_runes = 0;  // after the cap
+  double score = 0;
+  int owned = 0;         // the cost of every card the seat owns, constructs twice
+  int honor = 0;         // Honor won plus the Honor printed on the seat's cards
+  int pressure = 0;      // what the other seats hold in hand and in play
+  bool endgame = false;  // the pool was low enough that Honor alone counted
+};
+
+// What one computer step's search found, kept when somebody asks for it (the
+// board's account of a computer turn, a hint, the simulator's --explain).
+struct StepAccount {
+  struct Candidate {
+    AiAction action;
+    double score = 0;
+  };
+  bool searched = false;  // false: a forced action, taken without a search
+  std::uint64_t nodes = 0;
+  AiAction chosen;
+  double score = 0;
+  // Every action tried at the top, in the order tried, the chosen one too.
+  std::vector<Candidate> candidates;
+  // The position the chosen line ends in, as the evaluation scored it.
+  EvaluationFigures line_end;
+  bool line_end_known = false;
+};
+
 // A plain stand-in for the seen-states table, fed the exact text keys.
 using SeenCheck = std::function<bool(const std::string& key)>;
 
 struct SearchState {
   std::vector<Snapshot> snapshots;  // slot 0: turn file and self-check
+  // The slot the next search level saves into: one per level, from 1 up, and
+  // back to 1 whenever a search has come back to its top.
+  int next_snapshot_slot = 1;
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer
   Round15 rounding;                               // the evaluation's figures
   std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
   std::uint64_t nodes = 0;                        // positions searched, for statistics
+  // Another thread may ask a search to stop (the window closing, a new game)
+  // and watch how far it has got. A stopped search unwinds at once, putting
+  // every level back as it goes: the game is left as it was before the step,
+  // `stopped` says so, and the action it returns means nothing.
+  std::atomic<bool> stop{false};
+  bool stopped = false;
+  std::atomic<std::uint64_t> progress{0};  // nodes, published every few thousand
   // Told after every computer step, when set: how long its search took and
   // how many positions it searched. The simulator's statistics come from here.
   std::function<void(double seconds, std::uint64_t nodes)> on_step;
   // When set, asked instead of `seen` with each position's text key: the
   // table can then be checked against a plain list of texts.
   SeenCheck seen_check;
+  // When set, each search keeps its account in `account`; otherwise the
+  // search spends nothing on it.
+  bool keep_account = false;
+  StepAccount account;
+  // Per level: the end of the line a row just led to, and of the best row
+  // so far (valid flags beside them).
+  std::vector<std::pair<EvaluationFigures, bool>> row_end, best_end;
   // Checked runs only. Called after each action a computer seat takes for
   // real, before the next seat's turn starts.
   std::function<void(Game&)> after_real_action;

@@ -4,11 +4,15 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 
 #include "state/invariants.h"
+#include "state/numbers.h"
 #include "state/record.h"
+#include "state/turn_values.h"
 
 namespace zarnith {
 
@@ -19,8 +23,6 @@ using Value = std::int16_t;
 constexpr std::string_view kBlanks = " \t";
 constexpr int kLowest = std::numeric_limits<Value>::min();
 constexpr int kHighest = std::numeric_limits<Value>::max();
-constexpr int kMinPlayers = 2;
-constexpr int kMaxPlayers = 4;
 
 // Our own join: the state layer stands below the board's text helpers.
 void add(std::string& s, std::string_view part) { s += part; }
@@ -69,31 +71,6 @@ bool is_blank(std::string_view line) {
   return line.find_first_not_of(kBlanks) == std::string_view::npos;
 }
 
-// One integer with blanks around it, and nothing else. Very long numbers are
-// capped well outside 16 bits, so they still read as out of range.
-std::optional<long> parse_value(std::string_view line) {
-  std::size_t i = line.find_first_not_of(kBlanks);
-  if (i == std::string_view::npos) return std::nullopt;
-  const bool negative = line[i] == '-';
-  if (negative) ++i;
-  const std::size_t digits = i;
-  long value = 0;
-  for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
-    value = std::min(value * 10 + (line[i] - '0'), 10'000'000L);
-  }
-  if (i == digits || line.find_first_not_of(kBlanks, i) != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
-}
-
-std::string allowed(int lo, int hi) {
-  if (lo == hi) return text_of("must be ", lo);
-  if (lo == 0 && hi == kHighest) return "cannot be negative";
-  if (hi == lo + 1) return text_of("must be ", lo, " or ", hi);
-  return text_of("must be ", lo, " to ", hi);
-}
-
 // Walks the file value by value, checking each against what belongs there.
 // Every error reads after the file's name: "save.txt is short: ...".
 class RecordReader {
@@ -103,7 +80,7 @@ class RecordReader {
   bool value(std::string_view what, int lo, int hi, int& v) {
     std::string_view line;
     if (!lines_.next(line)) return fail(text_of("is short: it ends before ", what));
-    const std::optional<long> parsed = parse_value(line);
+    const std::optional<long> parsed = parse_integer(line);
     if (!parsed)
       return fail(text_of("is damaged: line ", line_number(), " does not hold a number"));
     if (*parsed < kLowest || *parsed > kHighest) {
@@ -112,7 +89,7 @@ class RecordReader {
     v = static_cast<int>(*parsed);
     if (v < lo || v > hi) {
       return fail(text_of("is damaged: line ", line_number(), " holds ", v, ", but ", what, " ",
-                          allowed(lo, hi)));
+                          allowed_range(lo, hi)));
     }
     values_.push_back(static_cast<Value>(v));
     return true;
@@ -197,8 +174,6 @@ bool read_pile(RecordReader& r, const std::string& name, Holds holds = Holds::an
 }
 
 bool read_constructs(RecordReader& r, const std::string& name) {
-  // 0 ready, 1 used, 2 and 3 a two-way construct half used.
-  constexpr int kMaxUsedMark = 3;
   int n = 0;
   int v = 0;
   if (!r.value(text_of("the length of ", name), 0, kPileCapacity, n)) return false;
@@ -243,23 +218,9 @@ bool read_center_row(RecordReader& r) {
 }
 
 bool read_turn_values(RecordReader& r) {
-  struct Field {
-    std::string_view what;
-    int lo, hi;
-  };
-  // In the order of the record.
-  const Field fields[] = {
-      {"the extra turns", 0, kHighest},     {"the honor pool", 0, kHighest},
-      {"the turn's Runes", 0, kHighest},    {"the turn's Power", 0, kHighest},
-      {"the game-ending flag", 0, 1},       {"the Cogwright Runes", 0, kHighest},
-      {"the construct Runes", 0, kHighest}, {"the Cogwright-construct flag", 0, 1},
-      {"the courier flag", 0, 1},           {"the Wildroot-hero flag", 0, 1},
-      {"the monster flag", 0, 1},           {"the Runeweaver stock", 0, 30},
-      {"the Shield Guard stock", 0, 29},
-  };
   int v = 0;
-  for (const Field& f : fields) {
-    if (!r.value(f.what, f.lo, f.hi, v)) return false;
+  for (const TurnValue& t : kTurnValues) {
+    if (!r.value(t.name, t.low, t.high, v)) return false;
   }
   return true;
 }
@@ -296,6 +257,7 @@ bool parse_for(std::string_view text, int players, TurnFile& out, std::string& e
     error = r.error();
     return false;
   }
+  out.player_count = players;
   out.current_player = seat;
   // The seat went first; the rest is the record.
   out.record.assign(r.values().begin() + 1, r.values().end());
@@ -336,6 +298,38 @@ bool parse_turn_file(std::string_view text, int player_count, TurnFile& out, std
     }
   }
   return false;
+}
+
+TurnFileRead read_turn_file(const std::filesystem::path& path, int player_count) {
+  // A real turn file is a few kilobytes; anything far larger is not one, and
+  // is not worth reading into memory to find that out.
+  constexpr std::uintmax_t kLargestTurnFile = 1 << 20;
+  TurnFileRead read;
+  read.unreadable = true;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    read.why = "is missing";
+    return read;
+  }
+  if (std::filesystem::is_directory(status)) {
+    read.why = "is a folder";
+    return read;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kLargestTurnFile) {
+    read.why = "is far too large to be a turn file";
+    return read;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (!in) {
+    read.why = "cannot be read";
+    return read;
+  }
+  read.unreadable = false;
+  read.ok = parse_turn_file(text, player_count, read.file, read.why);
+  return read;
 }
 
 void load_turn_file(Game& g, const TurnFile& file) {

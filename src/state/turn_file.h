@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ namespace zarnith {
 std::string turn_file_text(Game& g);
 
 struct TurnFile {
+  int player_count = 0;
   int current_player = 0;
   std::vector<std::int16_t> record;
 };
@@ -23,6 +25,19 @@ struct TurnFile {
 // and says why in `error`; a good file gives the seat and a record that
 // restore_state can read back whole.
 bool parse_turn_file(std::string_view text, int player_count, TurnFile& out, std::string& error);
+
+struct TurnFileRead {
+  bool ok = false;
+  // Could not be read at all (as against read and refused).
+  bool unreadable = false;
+  // What is wrong, in words that follow the file's name: "is missing",
+  // "is damaged: line 3 does not hold a number".
+  std::string why;
+  TurnFile file;
+};
+
+// Reads a turn file from disk and checks it for `player_count` seats.
+TurnFileRead read_turn_file(const std::filesystem::path& path, int player_count);
 
 // Puts a parsed turn file into the game: the seat, and the record into
 // snapshot slot 0. The state itself changes only when the caller restores

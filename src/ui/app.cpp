@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
@@ -11,6 +9,8 @@
 
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
+#include "ui/folders.h"
+#include "version.h"
 
 namespace zarnith::ui {
 
@@ -22,6 +22,8 @@ struct Options {
   BoardStart start;
   QString images_dir;
   QString screenshot;
+  // Why the usual data folder cannot keep the person's files, if it cannot.
+  QString data_problem;
 };
 
 // Reads the options; on a bad one says why and gives the exit code.
@@ -31,10 +33,14 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
                                 "N");
   const QCommandLineOption data_dir(
       QStringLiteral("data-dir"),
-      "Folder of settings.txt and save.txt (default: the program's folder).", "DIR");
+      "Folder of settings.txt and save.txt (default: the program's folder when it can be "
+      "written, else ~/.local/share/zarnith).",
+      "DIR");
   const QCommandLineOption images_dir(
       QStringLiteral("images-dir"),
-      "Folder of the card pictures (default: images beside the program).", "DIR");
+      "Folder of the card pictures (default: images beside the program, else the "
+      "installation's share/zarnith/images).",
+      "DIR");
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"), "Start the game, save a picture of the board as PNG and exit.",
       "FILE");
@@ -52,7 +58,7 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
     return 0;
   }
   if (parser.isSet("version")) {
-    std::printf("zarnith %s\n", BoardWindow::kVersion);
+    std::printf("zarnith %s\n", zarnith::kVersion);
     return 0;
   }
   if (!parser.positionalArguments().isEmpty()) {
@@ -72,16 +78,36 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
     }
     out.start.seed = value;
   }
-  const QString data = parser.isSet(data_dir) ? parser.value(data_dir) : program_dir;
-  if (!QFileInfo(data).isDir()) {
-    say(QStringLiteral("the data folder \"%1\" does not exist").arg(data));
+  const DataFolder data =
+      choose_data_folder(ProgramFolder::of(program_dir), parser.value(data_dir));
+  // A missing folder named on the command line is the person's own slip;
+  // any other problem is this machine's, and the game can go on without
+  // keeping its files.
+  if (!data.exists && parser.isSet(data_dir)) {
+    say(data.problem);
     return 2;
   }
-  out.start.data_dir = std::filesystem::path(QDir(data).absolutePath().toStdString());
+  out.data_problem = data.problem;
+  out.start.data_dir = std::filesystem::path(data.path.toStdString());
   out.images_dir =
-      parser.isSet(images_dir) ? parser.value(images_dir) : QDir(program_dir).filePath("images");
+      parser.isSet(images_dir) ? parser.value(images_dir) : default_images_folder(program_dir);
   out.screenshot = parser.value(screenshot);
   return std::nullopt;
+}
+
+// Without a display the options are still read, so --help and --version
+// answer and a bad option is named, before the program says it needs one.
+int run_without_display(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("zarnith");
+  QCoreApplication::setApplicationVersion(zarnith::kVersion);
+  QCommandLineParser parser;
+  Options options;
+  if (const auto code = read_options(parser, QCoreApplication::arguments(), options)) return *code;
+  say("no display to open the board on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+  say("zarnith-sim plays games without a window; QT_QPA_PLATFORM=offscreen with --screenshot "
+      "draws the board into a file.");
+  return 1;
 }
 
 }  // namespace
@@ -97,15 +123,10 @@ bool display_available() {
 }
 
 int run_zarnith(int argc, char** argv) {
-  if (!display_available()) {
-    say("no display to open the board on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
-    say("zarnith-sim plays games without a window; QT_QPA_PLATFORM=offscreen with --screenshot "
-        "draws the board into a file.");
-    return 1;
-  }
+  if (!display_available()) return run_without_display(argc, argv);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("zarnith");
-  QCoreApplication::setApplicationVersion(BoardWindow::kVersion);
+  QCoreApplication::setApplicationVersion(zarnith::kVersion);
 
   QCommandLineParser parser;
   Options options;
@@ -118,12 +139,24 @@ int run_zarnith(int argc, char** argv) {
     dialogs = std::make_unique<BoxDialogs>();
   } else {
     dialogs = std::make_unique<StreamDialogs>();
+    // The picture shows the board once the computer seats before the person
+    // have played, as it always has.
+    options.start.wait_for_computer = true;
   }
   BoardWindow window(*dialogs, options.start);
+  // Said once at start-up, instead of again at the first change of turn.
+  if (!options.data_problem.isEmpty()) window.game().turn_file_failure_reported = true;
   if (!window.load(options.images_dir)) return 1;
   window.show();
+  if (!options.data_problem.isEmpty()) {
+    dialogs->message(&window, QStringLiteral("The settings and turns cannot be kept: %1. The "
+                                             "game goes on without them.")
+                                  .arg(options.data_problem));
+  }
 
   if (!options.screenshot.isEmpty()) {
+    // The picture shows the board at 100 %, whatever the screen.
+    window.show_full_size();
     QCoreApplication::processEvents();
     if (!window.grab().save(options.screenshot, "PNG")) {
       say(QStringLiteral("cannot write the picture \"%1\"").arg(options.screenshot));

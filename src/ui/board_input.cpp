@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "engine/deal.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
@@ -36,11 +38,12 @@ constexpr const char* kInterfaceTips =
     "  D: Done\r"
     "  A: Autoplay and activate any decisionless cards / Constructs.";
 
-QString about_text(const QString& version) {
+QString about_text(const QString& version, const std::filesystem::path& data_folder) {
   return QStringLiteral(
              "Zarnith\rVersion %1\r\rA deck-building card game: you against one to three "
-             "computer players, each of whom thinks through every play of its turn.")
-      .arg(version);
+             "computer players, each of whom thinks through every play of its turn.\r\r"
+             "Settings and turns are kept in:\r%2")
+      .arg(version, QDir::toNativeSeparators(QString::fromStdString(data_folder.string())));
 }
 
 }  // namespace
@@ -69,8 +72,10 @@ void BoardWindow::build_menus() {
   entry(help, "mnuRules", "Rules", [this] { open_link(rules_url()); });
   entry(help, "mnuInterface", "Interface Tips",
         [this] { dialogs_.message(this, display_text(kInterfaceTips)); });
-  entry(help, "mnuAbout", "About",
-        [this] { dialogs_.message(this, display_text(about_text(version_).toStdString())); });
+  entry(help, "mnuAbout", "About", [this] {
+    dialogs_.message(this, display_text(about_text(version_, game_->data_dir).toStdString()));
+  });
+  help_->extend_help_menu(help);
 
   // Keys reach the board whichever of its controls has the focus.
   qApp->installEventFilter(this);
@@ -85,10 +90,7 @@ void BoardWindow::open_link(const QUrl& url) {
   }
 }
 
-void BoardWindow::new_game_clicked() {
-  new_game(*game_);
-  start_turn(*game_);
-}
+void BoardWindow::new_game_clicked() { deal_and_start(); }
 
 // --- Keys and scoreboard clicks.
 
@@ -127,6 +129,13 @@ bool BoardWindow::key_pressed(int key) {
       continue_->click();
       return true;
     case Qt::Key_R:
+      // A finished game has no turn left to play again.
+      if (g.action_mode == ActionMode::review) {
+        show_status(QStringLiteral("The game is over: press N for a new game."));
+        return true;
+      }
+      stop_thinking();
+      help_->turn_restarted();
       redo_turn(g);
       return true;
     case Qt::Key_N:
@@ -138,7 +147,10 @@ bool BoardWindow::key_pressed(int key) {
       return true;
     case Qt::Key_D:
       if (!humans_action) return false;
-      done_clicked(g);
+      done_pressed();
+      return true;
+    case Qt::Key_H:
+      help_->hint_pressed();
       return true;
     default:
       return false;
@@ -166,7 +178,9 @@ void BoardWindow::score_clicked(QObject* label) {
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
-  // Closing the board ends the program, viewer and settings included.
+  // Closing the board ends the program, viewer and settings included, and
+  // whatever a computer seat was thinking about.
+  stop_thinking();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::quit();
 }

@@ -6,6 +6,7 @@
 #include "ai/search.h"
 #include "engine/display.h"
 #include "state/record.h"
+#include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/center_sort.h"
@@ -26,6 +27,9 @@ void BoardWindow::refresh_lists(Game& g) {
   run_self_check(g);
   runeweaver_count_->setText(QStringLiteral("%1 Left").arg(g.runeweaver_stock));
   guard_count_->setText(QStringLiteral("%1 Left").arg(g.guard_stock));
+  // A stock that has run out offers nothing, and must not look as if it did.
+  stock_[0]->set_dimmed(g.runeweaver_stock <= 0);
+  stock_[1]->set_dimmed(g.guard_stock <= 0);
   runes_->setText(QString::number(g.turn_runes));
   cog_money_->setText(QStringLiteral("+%1").arg(g.cog_runes));
   cog_money_->setVisible(g.cog_runes > 0);
@@ -40,6 +44,7 @@ void BoardWindow::refresh_lists(Game& g) {
   show_markers(g, constructs);
   show_scoreboard(g);
   if (settings().sort_center) show_center_sorted(g);
+  if (help_ != nullptr) help_->board_changed();
 }
 
 // Saving and restoring the position must give back the same position; a
@@ -84,7 +89,7 @@ void BoardWindow::show_scoreboard(Game& g) {
   const int rows = std::min<int>(g.player_count, kScoreRows);
   for (int r = 0; r < rows; ++r) {
     const ScoreRow& row = score_[static_cast<std::size_t>(r)];
-    row.name->setText(to_qstring(g.player_names[static_cast<std::size_t>(r)]));
+    row.name->set_name(to_qstring(g.player_names[static_cast<std::size_t>(r)]));
     row.hand->setText(QString::number(pile_length(g, g.hand, r)));
     row.discard->setText(QString::number(pile_length(g, g.discard, r)));
     row.deck->setText(QString::number(pile_length(g, g.deck, r)));

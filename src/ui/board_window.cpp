@@ -1,19 +1,27 @@
 #include "ui/board_window.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "engine/clicks.h"
 #include "engine/deal.h"
 #include "engine/heroes.h"
+#include "engine/refusals.h"
 #include "engine/turn.h"
+#include "engine/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/pile_viewer.h"
 #include "ui/text.h"
+#include "version.h"
 
 namespace zarnith::ui {
 
@@ -22,7 +30,6 @@ namespace {
 constexpr FontSpec kTitleFont{Face::title, 12, true};
 constexpr FontSpec kHeadingFont{Face::title, 8.25, true};
 constexpr FontSpec kResourceFont{Face::resource, 12, true};
-constexpr FontSpec kNumberFont{Face::sans, 24, true};
 constexpr FontSpec kPlainFont{Face::sans, 8.25, false};
 constexpr FontSpec kEndGameFont{Face::sans, 12, false};
 constexpr FontSpec kButtonFont{Face::sans, 9.75, true};
@@ -34,11 +41,39 @@ constexpr int kStockTop = 2400;
 constexpr TwipRect kDetails{120, 120, 3495, 4920};
 constexpr TwipRect kActivityBackdrop{3840, 120, 10440, 5220};
 
-// Scoreboard: one row of six labels per seat.
+// Scoreboard: one row of six labels per seat. Each number is centred in a
+// column of its own, which ends a little before the next one starts, so
+// that neighbouring numbers never run together.
 constexpr int kScoreRowStep = 600;
 constexpr int kScoreNumberTop = 7200;
+constexpr int kScoreNumberHeight = 570;
 constexpr int kScoreNameTop = 7320;
-constexpr std::array<int, 5> kScoreLefts{11715, 12435, 13155, 13800, 14475};
+constexpr std::array<int, 6> kScoreColumns{11715, 12435, 13155, 13800, 14475, 15330};
+constexpr int kScoreColumnGap = 40;
+constexpr std::array<const char*, 5> kScoreHeadings{"Hand", "Discard", "Deck", "Consts", "Honor"};
+constexpr TwipRect kScoreHeadingRow{0, 6810, 0, 360};
+
+TwipRect score_column(int column, int top, int height) {
+  const auto c = static_cast<std::size_t>(column);
+  return {kScoreColumns[c], top, kScoreColumns[c + 1] - kScoreColumns[c] - kScoreColumnGap, height};
+}
+
+// The scoreboard's numbers were drawn for a narrow face; in the face we
+// have, the size is chosen so that three digits fit the narrowest column.
+FontSpec score_number_font() {
+  constexpr double kLargest = 24;
+  QFont probe(family_of(Face::sans));
+  probe.setBold(true);
+  probe.setPixelSize(200);
+  const double per_pixel = QFontMetricsF(probe).horizontalAdvance(QStringLiteral("888")) / 200.0;
+  int narrowest = kBoardWidth;
+  for (int c = 0; c + 1 < static_cast<int>(kScoreColumns.size()); ++c) {
+    narrowest = std::min(narrowest, score_column(c, 0, 0).width);
+  }
+  // Twips per point, and a margin for the rounding of small sizes.
+  const double fits = 0.9 * narrowest / (20.0 * per_pixel);
+  return {Face::sans, std::min(kLargest, fits), true};
+}
 
 QString member_name(const char* family, int i) {
   return QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(i);
@@ -63,16 +98,19 @@ ActivityColumn column_of(Zone zone) {
   return ActivityColumn::played;
 }
 
-// The smallest board the window allows: the board at 100 %, or less when
-// the screen cannot hold that much.
-QSize smallest_board(const QWidget& w) {
-  const QSize full(kBoardWidth / kTwipsPerPixel, kBoardHeight / kTwipsPerPixel);
+// The board may shrink to this share of its full size: small enough for a
+// 1280 x 720 screen with a title bar, large enough that the log and the
+// scoreboard headings stay readable.
+constexpr double kSmallestScale = 0.8;
+// Room the window manager's frame and title bar take around the window.
+constexpr QSize kFrameRoom(16, 48);
+
+QSize full_board() { return {kBoardWidth / kTwipsPerPixel, kBoardHeight / kTwipsPerPixel}; }
+
+QSize screen_room(const QWidget& w) {
   const QScreen* screen = w.screen() != nullptr ? w.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return full;
-  // Room for the window's frame and menu bar.
-  const QSize room = screen->availableSize() - QSize(16, 64);
-  if (room.width() >= full.width() && room.height() >= full.height()) return full;
-  return full.scaled(room.expandedTo(QSize(160, 120)), Qt::KeepAspectRatio);
+  if (screen == nullptr) return full_board();
+  return screen->availableSize() - kFrameRoom;
 }
 
 }  // namespace
@@ -81,7 +119,10 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
     : QMainWindow(parent), dialogs_(dialogs) {
   game_ = start.seed ? std::make_unique<Game>(*this, *start.seed) : std::make_unique<Game>(*this);
   game_->human_seat = 0;
+  seat_computer_players(*game_, computer_player_);
   game_->data_dir = start.data_dir;
+  thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
+  game_->thinking_place = thinker_.get();
 
   setObjectName(QStringLiteral("ZarnithAI"));
   setWindowTitle(QString::fromLatin1(kBoxTitle));
@@ -98,13 +139,36 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
       {"imgOpponentDefeated", activity_first(ActivityColumn::defeated), {}},
   }};
   build_controls();
+  help_ = new BoardHelp(*this);
   build_menus();
+  statusBar()->setObjectName(QStringLiteral("statusLine"));
+  statusBar()->setSizeGripEnabled(false);
+  build_thinking_indicator();
 
-  canvas_->setMinimumSize(smallest_board(*this));
-  resize(sizeHint());
+  fit_to_screen();
 }
 
-BoardWindow::~BoardWindow() = default;
+// The board at 100 % when the screen holds it, else as large as it can be;
+// never below the smallest readable board unless the screen is smaller still.
+void BoardWindow::fit_to_screen() {
+  const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  const QSize room = screen_room(*this) - QSize(0, bars);
+  const QSize full = full_board();
+  const QSize fitted = room.width() >= full.width() && room.height() >= full.height()
+                           ? full
+                           : full.scaled(room.expandedTo(QSize(160, 120)), Qt::KeepAspectRatio);
+  const QSize smallest = (QSizeF(full) * kSmallestScale).toSize();
+  canvas_->setMinimumSize(smallest.boundedTo(fitted));
+  resize(fitted + QSize(0, bars));
+}
+
+// The thread must be done with its copy of the game before anything goes.
+BoardWindow::~BoardWindow() { thinker_->cancel(); }
+
+void BoardWindow::show_full_size() {
+  const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  resize(full_board() + QSize(0, bars));
+}
 
 // --- Building the window. Controls are made back to front: a control made
 // later lies in front of those made before it.
@@ -121,6 +185,8 @@ QLabel* BoardWindow::add_label(const QString& name, TwipRect where, const char* 
                                const FontSpec& font) {
   auto* label = new QLabel(QString::fromUtf8(text), canvas_);
   label->setObjectName(name);
+  // Names and card names are shown as typed: "<b>" is three characters.
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   canvas_->place(label, where);
@@ -168,7 +234,7 @@ void BoardWindow::build_offer() {
     CardBox* box = add_card_box(
         member_name("imgCenter", i),
         {kOfferLefts[static_cast<std::size_t>(i)], kCenterTop, kCardWidth, kCenterCardHeight});
-    connect(box, &CardBox::clicked, this, [this, i] { center_clicked(*game_, i); });
+    connect(box, &CardBox::clicked, this, [this, i] { on_center_clicked(i); });
     center_[static_cast<std::size_t>(i)] = box;
   }
   for (int k = 0; k < 3; ++k) {
@@ -177,7 +243,7 @@ void BoardWindow::build_offer() {
         {kOfferLefts[static_cast<std::size_t>(k)], kStockTop, kCardWidth, kCardHeight});
     // The stock pictures are center slots 6 to 8.
     connect(box, &CardBox::clicked, this,
-            [this, k] { center_clicked(*game_, kStockRuneweaverSlot + k); });
+            [this, k] { on_center_clicked(kStockRuneweaverSlot + k); });
     stock_[static_cast<std::size_t>(k)] = box;
   }
 }
@@ -189,7 +255,7 @@ void BoardWindow::build_captions() {
   prompt_ =
       add_label("lblPrompt", {120, 5160, 3495, 975}, "What do you want to do now?", kTitleFont);
   activity_caption_ =
-      add_label("lblPrompt2", {3960, 120, 2295, 375}, "Opponent Played", kTitleFont);
+      add_label("lblPrompt2", {3960, 120, 4200, 375}, "Opponent Played", kTitleFont);
   activity_caption_->setWordWrap(false);
   activity_caption_->hide();
   runeweaver_count_ =
@@ -214,27 +280,36 @@ void BoardWindow::build_captions() {
 }
 
 void BoardWindow::build_scoreboard() {
-  QLabel* heading = add_label("Label11", {11640, 6840, 4095, 375},
-                              "Hand         Discard  Deck    Consts   Honor", kHeadingFont);
-  heading->setWordWrap(false);
+  // One heading over each column, centred like the numbers under it.
+  for (int c = 0; c < static_cast<int>(kScoreHeadings.size()); ++c) {
+    QLabel* heading = add_label(member_name("Label11", c),
+                                score_column(c, kScoreHeadingRow.top, kScoreHeadingRow.height),
+                                kScoreHeadings[static_cast<std::size_t>(c)], kHeadingFont);
+    heading->setWordWrap(false);
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  }
+  const FontSpec number_font = score_number_font();
   for (int r = 0; r < kScoreRows; ++r) {
     ScoreRow& row = score_[static_cast<std::size_t>(r)];
-    row.name = add_label(member_name("lblOpponent", r),
-                         {10440, kScoreNameTop + kScoreRowStep * r, 1215, 375}, "", kTitleFont);
-    row.name->setText(QStringLiteral("Player %1:").arg(r + 1));
+    auto* name = new NameLabel(canvas_);
+    name->setObjectName(member_name("lblOpponent", r));
+    canvas_->place(name, {10440, kScoreNameTop + kScoreRowStep * r, 1215, 375});
+    canvas_->set_font(name, kTitleFont);
+    name->set_name(QStringLiteral("Player %1:").arg(r + 1));
+    row.name = name;
     const int top = kScoreNumberTop + kScoreRowStep * r;
-    const auto number = [&](const char* family, int column, int size) {
-      QLabel* l = add_label(member_name(family, r),
-                            {kScoreLefts[static_cast<std::size_t>(column)], top, size, size}, "5",
-                            kNumberFont);
+    const auto number = [&](const char* family, int column) {
+      QLabel* l = add_label(member_name(family, r), score_column(column, top, kScoreNumberHeight),
+                            "5", number_font);
       l->setWordWrap(false);
+      l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return l;
     };
-    row.hand = number("lblHands", 0, 615);
-    row.discard = number("lblDiscard", 1, 615);
-    row.deck = number("lblDeck", 2, 615);
-    row.constructs = number("lblConstructs", 3, 615);
-    row.honor = number("lblVPs", 4, 855);
+    row.hand = number("lblHands", 0);
+    row.discard = number("lblDiscard", 1);
+    row.deck = number("lblDeck", 2);
+    row.constructs = number("lblConstructs", 3);
+    row.honor = number("lblVPs", 4);
     for (QLabel* l : {row.hand, row.discard, row.deck, row.constructs}) l->installEventFilter(this);
   }
 
@@ -265,14 +340,18 @@ void BoardWindow::build_front_controls() {
   // The board handles its keys itself: a focused button must not take
   // Space or Enter for a click that ends the turn.
   next_->setFocusPolicy(Qt::NoFocus);
-  connect(next_, &QPushButton::clicked, this, [this] { done_clicked(*game_); });
+  connect(next_, &QPushButton::clicked, this, [this] { done_pressed(); });
 
   continue_ = new PictureButton(pictures_, pictures_.continue_face(), canvas_);
   continue_->setObjectName(QStringLiteral("cmdContinue"));
   canvas_->place(continue_, {12360, 4680, 1815, 495});
   continue_->setFocusPolicy(Qt::NoFocus);
   continue_->hide();
-  connect(continue_, &PictureButton::clicked, this, [this] { continue_clicked(*game_); });
+  connect(continue_, &PictureButton::clicked, this, [this] {
+    // What the status line said belongs to the turn that ends here.
+    show_status({});
+    continue_clicked(*game_);
+  });
 }
 
 // --- The zones of card boxes.
@@ -334,15 +413,37 @@ QWidget* BoardWindow::create_zone_box(Zone zone, int i) {
 void BoardWindow::place_zone_box(Zone zone, int i) {
   QWidget* box = zones_[static_cast<std::size_t>(zone)].boxes[static_cast<std::size_t>(i)];
   const TwipPoint at = is_activity_zone(zone)
-                           ? activity_place(column_of(zone), i)
+                           ? activity_place(column_of(zone), i, std::max(i + 1, shown_in(zone)))
                            : cascade_place(zones_[static_cast<std::size_t>(zone)].first, i);
   const int height = zone == Zone::markers ? kMarkerHeight : kCardHeight;
   canvas_->place(box, {at.left, at.top, kCardWidth, height});
 }
 
+void BoardWindow::done_pressed() {
+  show_status({});
+  done_clicked(*game_);
+}
+
+int BoardWindow::shown_in(Zone zone) {
+  int n = 0;
+  while (n < zone_size(zone) && !zone_box(zone, n)->isHidden()) ++n;
+  return n;
+}
+
+void BoardWindow::on_center_clicked(int slot) {
+  show_status(to_qstring(center_click_refusal(*game_, slot)));
+  center_clicked(*game_, slot);
+  // The pointer is still over the slot, which may hold another card now:
+  // the detail view follows without waiting for the mouse to move.
+  const auto index = static_cast<std::size_t>(slot);
+  CardBox* box = index < center_.size() ? center_[index] : stock_[index - center_.size()];
+  if (!box->isHidden() && box->tag() >= 0) show_details(box->tag());
+}
+
 void BoardWindow::on_card_clicked(Zone zone, int i) {
   switch (zone) {
     case Zone::hand:
+      show_status(to_qstring(hand_click_refusal(*game_, i)));
       hand_clicked(*game_, i);
       break;
     case Zone::played:
@@ -368,10 +469,32 @@ bool BoardWindow::load(const QString& images_folder) {
   background_->set_picture(&pictures_.background());
   white_->set_picture(&pictures_.white());
   show_details(cards::pikeman);
-  new_game(*game_);
-  start_turn(*game_);
+  deal_and_start();
   return true;
 }
+
+void BoardWindow::deal_and_start() {
+  stop_thinking();
+  show_status({});
+  help_->forget_computer_turn();
+  // A pile of the old game has no place beside the new one.
+  if (viewer_ != nullptr) viewer_->close();
+  new_game(*game_);
+  // Redo Turn must always belong to the game on the board, from its first
+  // turn on.
+  save_turn_file(*game_);
+  start_turn(*game_);
+}
+
+void BoardWindow::show_status(const QString& text) {
+  if (text.isEmpty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(text);
+  }
+}
+
+QString BoardWindow::status() const { return statusBar()->currentMessage(); }
 
 void BoardWindow::show_details(CardId card) {
   if (card < 0 || card >= kCardCount) return;

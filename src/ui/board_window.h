@@ -14,24 +14,26 @@
 #include <optional>
 #include <vector>
 
+#include "ai/search.h"
 #include "engine/board.h"
 #include "state/game.h"
+#include "ui/boxes.h"
+#include "ui/computer_thinker.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 class QLabel;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zarnith::ui {
 
 class BoardCanvas;
-class CardBox;
+class BoardHelp;
 class Dialogs;
-class PictureBox;
 class PileViewer;
 class SettingsDialog;
-class PictureButton;
 struct FontSpec;
 
 // The families of card boxes built at start-up, in the order they stack
@@ -45,19 +47,23 @@ enum class Zone {
   opponent_bought,
   opponent_defeated,
 };
-inline constexpr int kZoneCount = 7;
+inline constexpr int kZoneCount = static_cast<int>(Zone::opponent_defeated) + 1;
 
 struct BoardStart {
   // The game's random generator; from the system when not given.
   std::optional<std::uint64_t> seed;
   // Folder of settings.txt and save.txt.
   std::filesystem::path data_dir;
+  // Wait for each computer step where it is started, instead of answering
+  // the person meanwhile: for a picture of the board, and for tests that
+  // look at a computer turn the moment it is played. The thinking still
+  // happens on a thread of its own.
+  bool wait_for_computer = false;
 };
 
 class BoardWindow : public QMainWindow, public Board {
   Q_OBJECT
  public:
-  static constexpr const char* kVersion = "0.3";
   static constexpr int kScoreRows = 4;
 
   BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent = nullptr);
@@ -73,6 +79,9 @@ class BoardWindow : public QMainWindow, public Board {
   BoardCanvas& canvas() { return *canvas_; }
   QString version() const { return version_; }
 
+  // The board at 100 %, even where the screen is smaller (for a picture).
+  void show_full_size();
+
   // Puts settings into the settings dialog's controls, as if read from
   // settings.txt; the next new game is dealt from them.
   void use_settings(const Settings& settings);
@@ -80,8 +89,16 @@ class BoardWindow : public QMainWindow, public Board {
   SettingsDialog& settings_dialog();
   // The pile viewer, made on first use.
   PileViewer& viewer();
+  // How to Play, the account of the computer's turn and the hint.
+  BoardHelp& help() { return *help_; }
   // The window's menu entries and keys: a new game and its first turn.
   void new_game_clicked();
+  // The computer seats' thinking, on a thread of its own.
+  ComputerThinker& thinker() { return *thinker_; }
+  // Says in the status line, without stopping anything, why a click or key
+  // did nothing; an empty text clears the line.
+  void show_status(const QString& text);
+  QString status() const;
   // Opens a web page; the desktop's handler unless a test sets another.
   void set_link_opener(std::function<void(const QUrl&)> opener) { open_link_ = std::move(opener); }
 
@@ -101,9 +118,9 @@ class BoardWindow : public QMainWindow, public Board {
   void hide_prompt() override;
   void show_piles() override;
   void hide_piles() override;
-  void add_ai_play(const Game& g, CardId card, int mark) override;
-  void add_ai_buy(const Game& g, CardId card, int mode) override;
-  void add_ai_defeat(const Game& g, CardId card, int mode) override;
+  void add_ai_play(const Game& g, CardId card, bool marked) override;
+  void add_ai_buy(const Game& g, CardId card, bool marked) override;
+  void add_ai_defeat(const Game& g, CardId card, bool marked) override;
   void hide_choices() override;
   void show_continue() override;
   void show_done_button(std::string_view caption) override;
@@ -131,7 +148,7 @@ class BoardWindow : public QMainWindow, public Board {
     std::vector<QWidget*> boxes;
   };
   struct ScoreRow {
-    QLabel* name;
+    NameLabel* name;
     QLabel* hand;
     QLabel* discard;
     QLabel* deck;
@@ -140,7 +157,13 @@ class BoardWindow : public QMainWindow, public Board {
     std::array<QLabel*, 6> all() const { return {name, hand, discard, deck, constructs, honor}; }
   };
 
+  // The computer's thinking: the indicator, and stopping it for good.
+  void build_thinking_indicator();
+  void show_thinking();
+  void stop_thinking();
+
   // Building the window.
+  void fit_to_screen();
   void build_controls();
   void build_backdrop_and_resources();
   void build_offer();
@@ -163,12 +186,19 @@ class BoardWindow : public QMainWindow, public Board {
 
   // The activity area.
   void open_ai_display(const Game& g);
-  void add_activity(Zone zone, CardId card, bool shifted);
+  void add_activity(Zone zone, CardId card, const QString& mark);
+  // Shown boxes of a zone: its filled ones, from the first.
+  int shown_in(Zone zone);
   bool activity_open() const;
 
   // The person's clicks.
   void connect_card_clicks();
   void on_card_clicked(Zone zone, int i);
+  void on_center_clicked(int slot);
+  // The Done button and the D key.
+  void done_pressed();
+  // Deals a new game, writes its turn file and starts its first turn.
+  void deal_and_start();
   bool key_pressed(int key);
   void score_clicked(QObject* label);
 
@@ -177,11 +207,16 @@ class BoardWindow : public QMainWindow, public Board {
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
+  SearchPlayer computer_player_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerThinker> thinker_;
+  QLabel* thinking_ = nullptr;
+  QTimer* thinking_clock_ = nullptr;
   PictureStore pictures_;
   QString version_;
   QPointer<SettingsDialog> settings_dialog_;
   PileViewer* viewer_ = nullptr;
+  BoardHelp* help_ = nullptr;
   QLabel* other_apps_ = nullptr;
   std::function<void(const QUrl&)> open_link_;
   bool piles_shown_ = true;

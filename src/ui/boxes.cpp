@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,38 @@ void CardBox::show_card(CardId card) {
 }
 
 void CardBox::clear_card() { show_card(kNoCard); }
+
+void CardBox::set_dimmed(bool dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = dimmed;
+  update();
+}
+
+void CardBox::set_mark(const QString& mark) {
+  if (mark == mark_) return;
+  mark_ = mark;
+  update();
+}
+
+void CardBox::paintEvent(QPaintEvent* event) {
+  PictureBox::paintEvent(event);
+  QPainter painter(this);
+  if (dimmed_) painter.fillRect(rect(), QColor(40, 40, 40, 170));
+  if (mark_.isEmpty()) return;
+  // Over the cost in the card's title band, which stays in view when the
+  // next card of a column covers the rest.
+  const QRectF tag(width() * 0.03, height() * 0.03, width() * 0.3, height() * 0.12);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(255, 255, 0), std::max(1.0, tag.height() / 12)));
+  painter.setBrush(QColor(20, 20, 60, 230));
+  painter.drawRoundedRect(tag, tag.height() / 4, tag.height() / 4);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(6, static_cast<int>(tag.height() * 0.5)));
+  painter.setFont(font);
+  painter.setPen(QColor(255, 255, 0));
+  painter.drawText(tag, Qt::AlignCenter, mark_);
+}
 
 void CardBox::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
@@ -92,6 +125,32 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(0, 0, 0, 60));
   }
 }
+
+NameLabel::NameLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(false);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void NameLabel::set_name(const QString& name) {
+  if (name == name_ && !text().isEmpty()) return;
+  name_ = name;
+  // A tool tip takes markup for markup: the name goes in as plain text.
+  setToolTip(Qt::convertFromPlainText(name));
+  fit();
+}
+
+void NameLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  fit();
+}
+
+void NameLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fit();
+}
+
+void NameLabel::fit() { setText(fontMetrics().elidedText(name_, Qt::ElideRight, width())); }
 
 void set_text_colour(QLabel* label, const QColor& colour) {
   QPalette p = label->palette();

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QWidget>
-
-class QLabel;
 
 #include "cards/card_table.h"
 #include "ui/pictures.h"
@@ -37,6 +36,13 @@ class CardBox : public PictureBox {
 
   CardId tag() const { return tag_; }
   void show_card(CardId card);
+  // A word on the card's top corner, over its cost: how a computer seat came
+  // by it ("Free") or what it did with it ("Used"). Empty: none.
+  void set_mark(const QString& mark);
+  QString mark() const { return mark_; }
+  // A dimmed card is shown greyed over: a stock that has run out.
+  void set_dimmed(bool dimmed);
+  bool dimmed() const { return dimmed_; }
   // Forgets the card (tag -1) without touching visibility.
   void clear_card();
 
@@ -50,10 +56,13 @@ class CardBox : public PictureBox {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   CardId tag_ = kNoCard;
   bool pressed_ = false;
+  bool dimmed_ = false;
+  QString mark_;
 };
 
 // The yellow frame over the title band of a construct that can still be
@@ -79,6 +88,24 @@ class PictureButton : public QAbstractButton {
  private:
   const PictureStore& store_;
   const QPixmap& face_;
+};
+
+// A player's name in the scoreboard: plain text, cut short with an ellipsis
+// when the column cannot hold it all (the whole name is its tool tip).
+class NameLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit NameLabel(QWidget* parent);
+  void set_name(const QString& name);
+  QString name() const { return name_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fit();
+  QString name_;
 };
 
 // A label's text colour.

@@ -10,6 +10,8 @@ namespace {
 // A plain box: the title, the text and the buttons, no icon.
 int ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kBoxTitle), text, buttons, owner);
+  // Player names come into these texts as typed: plain text, never markup.
+  box.setTextFormat(Qt::PlainText);
   return box.exec();
 }
 

@@ -8,8 +8,8 @@ namespace {
 constexpr int kFirstColumnCards = 8;
 // The second column starts this far below the first card.
 constexpr int kLaterColumnDrop = 600;
-constexpr int kPlayedColumnCards = 7;
-constexpr int kPlayedColumnGap = 2000;
+// The closest two cards of a column come: the top of a card's title.
+constexpr int kSmallestActivityStep = 40;
 }  // namespace
 
 TwipPoint cascade_place(TwipPoint first, int i) {
@@ -35,12 +35,12 @@ TwipPoint activity_first(ActivityColumn column) {
   return {10800, 480};
 }
 
-TwipPoint activity_place(ActivityColumn column, int i) {
+TwipPoint activity_place(ActivityColumn column, int i, int count) {
   const TwipPoint first = activity_first(column);
-  if (column == ActivityColumn::played && i >= kPlayedColumnCards) {
-    return {first.left + kPlayedColumnGap, first.top + kCascadeStep * (i - kPlayedColumnCards)};
-  }
-  return {first.left, first.top + kCascadeStep * i};
+  const int room = kActivityBottom - first.top - kCardHeight;
+  const int step = count <= 1 ? kCascadeStep
+                              : std::clamp(room / (count - 1), kSmallestActivityStep, kCascadeStep);
+  return {first.left, first.top + step * i};
 }
 
 }  // namespace zarnith::ui

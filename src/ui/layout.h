@@ -18,8 +18,6 @@ inline constexpr int kMarkerHeight = 375;
 inline constexpr int kZoneBoxes = 41;
 // What a cascaded card leaves visible of the card before it.
 inline constexpr int kCascadeStep = 400;
-// How far a marked activity entry stands out of its column.
-inline constexpr int kMarkShift = 200;
 
 struct TwipPoint {
   int left = 0;
@@ -41,10 +39,14 @@ struct TwipRect {
 // board as a fan of columns instead of running out of sight.
 TwipPoint cascade_place(TwipPoint first, int i);
 
-// The computer's activity area: played cards (seven to a column, the second
-// column 2000 to the right), bought and defeated cards (one column each).
+// The computer's activity area: what it played and used, what it bought and
+// what it defeated, one column each. A column of `count` cards steps 400
+// down while they fit above the bottom of the area, and closer beyond that,
+// so a long turn stays one column in the order it was played.
 enum class ActivityColumn { played, bought, defeated };
 TwipPoint activity_first(ActivityColumn column);
-TwipPoint activity_place(ActivityColumn column, int i);
+TwipPoint activity_place(ActivityColumn column, int i, int count);
+// The bottom of the activity area, which no card of it passes.
+inline constexpr int kActivityBottom = 5340;
 
 }  // namespace zarnith::ui

@@ -1,6 +1,9 @@
 #include "ui/pile_viewer.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 
 #include "ui/boxes.h"
 #include "ui/text.h"
@@ -13,6 +16,9 @@ constexpr int kFirstColumnCards = 21;
 constexpr int kSecondColumnCards = 22;
 constexpr int kColumnStep = 1000;
 constexpr int kMargin = 120;
+// Room for the window manager's frame around the viewer: its title bar on
+// top, its borders elsewhere.
+constexpr QMargins kFrame(8, 32, 8, 8);
 
 QRect pixels(TwipPoint at, int width, int height) {
   return {at.left / kTwipsPerPixel, at.top / kTwipsPerPixel, width / kTwipsPerPixel,
@@ -68,9 +74,9 @@ void PileViewer::layout_viewer() {
 }
 
 void PileViewer::load_pictures(const Pile& pile, PileKind kind, int seat, std::string_view title) {
+  const bool opening = !loaded_;
   if (!loaded_) {
     layout_viewer();
-    move(kViewerStart.left / kTwipsPerPixel, kViewerStart.top / kTwipsPerPixel);
     loaded_ = true;
   }
   setWindowTitle(to_qstring(title));
@@ -85,8 +91,9 @@ void PileViewer::load_pictures(const Pile& pile, PileKind kind, int seat, std::s
     b->raise();
   }
   const int right = pixels(viewer_place(std::max(n, 1) - 1), kCardWidth, kCardHeight).right();
+  const QRect room = screen_room();
   setFixedSize(std::max(kViewerWidth / kTwipsPerPixel, right + kMargin / kTwipsPerPixel),
-               kViewerHeight / kTwipsPerPixel);
+               std::min(kViewerHeight / kTwipsPerPixel, room.height()));
   for (int i = 0; i < box_count(); ++i) {
     CardBox* b = boxes_[static_cast<std::size_t>(i)];
     if (i < n) {
@@ -96,8 +103,36 @@ void PileViewer::load_pictures(const Pile& pile, PileKind kind, int seat, std::s
       b->hide();
     }
   }
+  if (opening) move(place_beside_board(room));
   show();
   raise();
+}
+
+QRect PileViewer::screen_room() const {
+  const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {0, 0, 1 << 16, 1 << 16};
+  return screen->availableGeometry().marginsRemoved(kFrame);
+}
+
+// Beside the board, to its right where there is room, else to its left,
+// else over the board's right edge; always wholly on the screen.
+QPoint PileViewer::place_beside_board(const QRect& room) const {
+  const QWidget* board = parentWidget();
+  const QRect beside = board != nullptr ? board->frameGeometry() : room;
+  int left = beside.right() + kFrame.left() + kFrame.right();
+  if (left + width() > room.right()) left = beside.left() - kFrame.right() - width();
+  if (left < room.left()) left = room.right() - width();
+  const int top = std::min(beside.top() + kFrame.top(), room.bottom() - height());
+  return {std::max(left, room.left()), std::max(top, room.top())};
+}
+
+void PileViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool PileViewer::shows(PileKind kind, int seat) const {

@@ -20,8 +20,6 @@ class CardBox;
 inline constexpr int kViewerBoxes = 43;
 inline constexpr int kViewerWidth = 4335;
 inline constexpr int kViewerHeight = 8715;
-// Where the viewer opens on the screen, in twips.
-inline constexpr TwipPoint kViewerStart{12500, 4500};
 
 // Box i: 21 cards down the first column, 22 down the second, then further
 // columns of 21 to the right for a pile that needs them.
@@ -32,8 +30,8 @@ class PileViewer : public QWidget {
  public:
   PileViewer(const PictureStore& pictures, QWidget* parent);
 
-  // Fills the viewer with a copy of the pile and shows it; opened again at
-  // its start-up place when the person had closed it.
+  // Fills the viewer with a copy of the pile and shows it; opened (again,
+  // after the person closed it) beside the board, within the screen.
   void load_pictures(const Pile& pile, PileKind kind, int seat, std::string_view title);
   bool shows(PileKind kind, int seat) const;
 
@@ -46,9 +44,14 @@ class PileViewer : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes the viewer, as it closes a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void layout_viewer();
+  // The part of the screen the viewer may take, its frame left out.
+  QRect screen_room() const;
+  QPoint place_beside_board(const QRect& room) const;
   CardBox* create_box(int i);
 
   const PictureStore& pictures_;

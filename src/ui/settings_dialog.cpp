@@ -2,35 +2,26 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QValidator>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "engine/settings_file.h"
+#include "state/rules.h"
+#include "state/text_files.h"
 #include "ui/layout.h"
 #include "ui/text.h"
 
 namespace zarnith::ui {
 
 namespace {
-
-QRect pixels(TwipRect r) {
-  return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
-          r.height / kTwipsPerPixel};
-}
-
-constexpr std::array<TwipRect, 4> kNameBoxes{{{1320, 2835, 1935, 375},
-                                              {1320, 3360, 1935, 375},
-                                              {1320, 3840, 1935, 375},
-                                              {1320, 4320, 1935, 375}}};
-constexpr std::array<TwipRect, 4> kNameLabels{{{120, 2880, 1335, 375},
-                                               {120, 3405, 1335, 375},
-                                               {120, 3885, 1335, 375},
-                                               {120, 4365, 1335, 375}}};
 
 std::string file_text(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -71,51 +62,63 @@ SettingsDialog::SettingsDialog(const std::filesystem::path& data_dir, QWidget* p
 }
 
 void SettingsDialog::build() {
-  setFixedSize(4950 / kTwipsPerPixel, 6480 / kTwipsPerPixel);
-  const auto label = [this](const char* name, const char* text, TwipRect where) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
+  // Laid out by Qt, so every caption shows whole at whatever font the
+  // desktop uses.
+  auto* form = new QFormLayout;
+  const auto label = [this](const char* name, const QString& text) {
+    auto* l = new QLabel(text, this);
     l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(pixels(where));
+    l->setTextFormat(Qt::PlainText);
+    return l;
   };
-  label("Label1", "Number of Players:", {120, 240, 2295, 615});
   players_ = new QComboBox(this);
   players_->setObjectName(QStringLiteral("comboNumPlayers"));
   players_->setEditable(false);
   players_->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
   players_->setCurrentIndex(2);
-  players_->setGeometry(pixels({2520, 240, 735, 315}));
   // Only a choice by the person sets the honor pool to suit the players.
   connect(players_, &QComboBox::activated, this, &SettingsDialog::players_chosen);
+  form->addRow(label("Label1", QStringLiteral("Number of Players:")), players_);
 
-  label("Label2", "Honor Consumed Before Game Ends:", {120, 840, 2295, 615});
   honor_ = new QLineEdit(QStringLiteral("90"), this);
   honor_->setObjectName(QStringLiteral("txtHonor"));
   // A pool that is not a positive whole number would never end the game.
   honor_->setValidator(new HonorValidator(honor_));
   honor_->setMaxLength(5);
-  honor_->setGeometry(pixels({2520, 960, 735, 375}));
+  form->addRow(label("Label2", QStringLiteral("Honor Consumed Before Game Ends:")), honor_);
 
   sort_ = new QCheckBox(QStringLiteral("Sort Center Pile"), this);
   sort_->setObjectName(QStringLiteral("chkSort"));
-  sort_->setGeometry(pixels({240, 1920, 3615, 375}));
+  form->addRow(sort_);
 
   const Settings initial;
   for (std::size_t k = 0; k < names_.size(); ++k) {
     const std::string label_name = "Label" + std::to_string(3 + k);
-    const std::string caption = "Player " + std::to_string(k + 1) + ":";
-    label(label_name.c_str(), caption.c_str(), kNameLabels[k]);
     names_[k] = new QLineEdit(to_qstring(initial.names[k]), this);
     names_[k]->setObjectName(QStringLiteral("txtNames_%1").arg(k));
-    names_[k]->setGeometry(pixels(kNameBoxes[k]));
+    // The board has room for this much of a name; an empty box plays under
+    // the seat's own name, which it shows greyed.
+    names_[k]->setMaxLength(kMaxNameLength);
+    names_[k]->setPlaceholderText(to_qstring(initial.names[k]));
+    form->addRow(label(label_name.c_str(), QStringLiteral("Player %1:").arg(k + 1)), names_[k]);
   }
 
-  save_ = new QPushButton(QStringLiteral("Save Changes and Start New Game"), this);
+  auto* buttons = new QDialogButtonBox(this);
+  save_ = buttons->addButton(QStringLiteral("Save Changes and Start New Game"),
+                             QDialogButtonBox::AcceptRole);
   save_->setObjectName(QStringLiteral("cmdSave"));
-  save_->setGeometry(pixels({600, 5280, 2775, 615}));
   save_->setAutoDefault(false);
+  QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  cancel->setAutoDefault(false);
   connect(save_, &QPushButton::clicked, this, &SettingsDialog::save_clicked);
+  // Cancel is closing the dialog: the edits are forgotten.
+  connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* whole = new QVBoxLayout(this);
+  whole->addLayout(form);
+  whole->addWidget(buttons);
+  whole->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 Settings SettingsDialog::values() const {
@@ -125,7 +128,11 @@ Settings SettingsDialog::values() const {
   // The box only takes whole numbers from 1 up, but it can be left empty:
   // an empty pool would never end the game, so the initial pool stands in.
   if (!valid_honor(s.honor)) s.honor = Settings{}.honor;
-  for (std::size_t k = 0; k < names_.size(); ++k) s.names[k] = from_qstring(names_[k]->text());
+  // A name the board cannot show plays under the seat's own name.
+  for (std::size_t k = 0; k < names_.size(); ++k) {
+    const std::string name = from_qstring(names_[k]->text().trimmed());
+    if (valid_name(name)) s.names[k] = name;
+  }
   s.sort_center = sort_->isChecked();
   return s;
 }
@@ -139,23 +146,12 @@ void SettingsDialog::set_values(const Settings& settings) {
 }
 
 void SettingsDialog::players_chosen(int index) {
-  const QString players = players_->itemText(index);
-  if (players == QLatin1String("2")) {
-    honor_->setText(QStringLiteral("60"));
-  } else if (players == QLatin1String("3")) {
-    honor_->setText(QStringLiteral("75"));
-  } else {
-    honor_->setText(QStringLiteral("90"));
-  }
+  honor_->setText(QString::number(default_honor(players_->itemText(index).toInt())));
 }
 
 bool SettingsDialog::save() const {
-  const Settings s = values();
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << settings_file_text(s);
-  out.close();
-  return static_cast<bool>(out);
+  std::string why;
+  return write_file_safely(file_, settings_file_text(values()), why);
 }
 
 void SettingsDialog::save_clicked() {

@@ -10,13 +10,9 @@
 namespace zarnith {
 namespace {
 
+using test::ComputerToMove;
 using test::Table;
 using Rows = std::vector<AiAction>;
-
-// A computer seat (seat 1) to move, as in every search.
-struct ComputerToMove : Table {
-  ComputerToMove() : Table(2) { g.current_player = 1; }
-};
 
 struct ForcedCase {
   const char* what;
@@ -84,11 +80,11 @@ TEST(ForcedAction, PicksTheFirstOfConstructInHandThenDecisionlessCardThenConstru
     t.g.honor_pool = static_cast<std::int16_t>(c.pool);
     t.g.game_ending = static_cast<std::int16_t>(c.game_ending);
 
-    AiAction record{9, 9, 7};
-    EXPECT_EQ(forced_action(t.g, 1, record), c.forced);
-    const AiAction expected =
-        c.forced ? AiAction{c.action.kind, c.action.index, 7} : AiAction{9, 9, 7};
-    EXPECT_EQ(record, expected) << "kind and index written, option left as it was";
+    const AiAction before{ActionKind::end, 99, 7};
+    AiAction action = before;
+    EXPECT_EQ(forced_action(t.g, 1, action), c.forced);
+    const AiAction expected = c.forced ? AiAction{c.action.kind, c.action.index, 7} : before;
+    EXPECT_EQ(action, expected) << "kind and index written, option left as it was";
   }
 }
 

@@ -5,40 +5,23 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/deal.h"
-#include "engine/headless_board.h"
-#include "engine/turn.h"
+#include "support/table.h"
 
 namespace zarnith {
 namespace {
 
-// A game with no person at the board, played from the deal to the winners
-// by pressing Continue after every computer turn.
-struct AiGame {
-  HeadlessBoard board;
-  Game g;
-  int turns = 0;
-  std::uint64_t steps = 0;
-  std::uint64_t nodes_reported = 0;
+using test::AiGame;
 
-  AiGame(int players, std::uint64_t seed) : g(board, seed) {
-    board.current_settings.number_of_players = std::to_string(players);
-    g.human_seat = kNoSeat;
-    g.search.on_step = [this](double seconds, std::uint64_t nodes) {
+// Counts every computer step the hook hears of.
+struct StepCount {
+  std::uint64_t steps = 0;
+  std::uint64_t nodes = 0;
+  void listen(Game& g) {
+    g.search.on_step = [this](double seconds, std::uint64_t step_nodes) {
       EXPECT_GE(seconds, 0);
       ++steps;
-      nodes_reported += nodes;
+      nodes += step_nodes;
     };
-  }
-
-  void play() {
-    new_game(g);
-    start_turn(g);
-    // A game that would never end stops here instead of hanging the suite.
-    while (g.action_mode != ActionMode::review && turns < 1000) {
-      continue_clicked(g);
-      ++turns;
-    }
   }
 };
 
@@ -46,6 +29,8 @@ TEST(AiOnlyGame, RunsFromTheDealToTheWinners) {
   for (int players : {2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << players << " players");
     AiGame game(players, 20 + static_cast<std::uint64_t>(players));
+    StepCount count;
+    count.listen(game.g);
     game.play();
     EXPECT_EQ(game.g.action_mode, ActionMode::review);
     EXPECT_LT(game.turns, 1000);
@@ -53,9 +38,9 @@ TEST(AiOnlyGame, RunsFromTheDealToTheWinners) {
     ASSERT_EQ(game.board.messages.size(), 1u);
     EXPECT_NE(game.board.messages[0].find("Winner"), std::string::npos);
     // Every step told the hook what it searched.
-    EXPECT_GT(game.steps, static_cast<std::uint64_t>(game.turns));
-    EXPECT_EQ(game.nodes_reported, game.g.search.nodes);
-    EXPECT_EQ(game.g.simulating, 0);
+    EXPECT_GT(count.steps, static_cast<std::uint64_t>(game.turns));
+    EXPECT_EQ(count.nodes, game.g.search.nodes);
+    EXPECT_FALSE(game.g.simulating);
   }
 }
 

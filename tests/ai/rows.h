@@ -8,14 +8,16 @@
 namespace zarnith {
 
 constexpr AiAction play(int index, int option = 0) {
-  return {kPlayHandCard, static_cast<std::int16_t>(index), static_cast<std::int16_t>(option)};
+  return {ActionKind::play, static_cast<std::int16_t>(index), static_cast<std::int16_t>(option)};
 }
-constexpr AiAction take(int slot) { return {kTakeOffer, static_cast<std::int16_t>(slot), 0}; }
-constexpr AiAction use(int index) { return {kUseConstruct, static_cast<std::int16_t>(index), 0}; }
-constexpr AiAction end_row() { return {kEndActions, 0, 0}; }
+constexpr AiAction take(int slot) { return {ActionKind::take, static_cast<std::int16_t>(slot), 0}; }
+constexpr AiAction use(int index) { return {ActionKind::use, static_cast<std::int16_t>(index), 0}; }
+constexpr AiAction end_row() { return {ActionKind::end, 0, 0}; }
 
 inline void PrintTo(const AiAction& a, std::ostream* os) {
-  *os << "{kind " << a.kind << ", index " << a.index << ", option " << a.option << "}";
+  constexpr const char* kKinds[] = {"play", "take", "use", "end"};
+  *os << "{" << kKinds[static_cast<int>(a.kind)] << " " << a.index << ", option " << a.option
+      << "}";
 }
 
 }  // namespace zarnith

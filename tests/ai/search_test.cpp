@@ -8,23 +8,19 @@
 #include <vector>
 
 #include "ai/candidates.h"
+#include "engine/turn.h"
 #include "rows.h"
 #include "support/table.h"
+#include "support/whole_state.h"
 
 namespace zarnith {
 namespace {
 
 using test::cards_of;
+using test::ComputerToMove;
 using test::Table;
+using test::WholeState;
 using Rows = std::vector<AiAction>;
-
-// Seat 1, a computer seat, to move; the person sits at seat 0 unless a test
-// says otherwise.
-struct ComputerToMove : Table {
-  explicit ComputerToMove(int players = 2, std::uint64_t seed = 1) : Table(players, seed) {
-    g.current_player = 1;
-  }
-};
 
 // The search's own top level, keeping the score the computer step drops.
 struct Searched {
@@ -35,57 +31,13 @@ struct Searched {
 
 Searched search(Game& g) {
   const std::uint64_t before = g.search.nodes;
-  g.simulating = 1;
+  g.simulating = true;
   g.search.seen.clear();
-  g.next_snapshot_slot = 1;
-  AiAction record{};
-  const double score = pick_action(g, g.current_player, record, 0);
-  g.simulating = 0;
-  return {record, score, g.search.nodes - before};
-}
-
-// Everything a search must leave as it found it.
-struct Everything {
-  std::vector<std::vector<CardId>> piles;
-  std::vector<std::int16_t> values;
-  ActionMode mode;
-  std::int32_t next_snapshot_slot;
-
-  explicit Everything(const Game& g)
-      : mode(g.action_mode), next_snapshot_slot(g.next_snapshot_slot) {
-    for (const PlayerPile* rows : {&g.deck, &g.hand, &g.played, &g.discard, &g.constructs}) {
-      for (const Pile& p : *rows) piles.push_back(cards_of(p));
-    }
-    piles.push_back(cards_of(g.center_deck));
-    piles.push_back(cards_of(g.banished));
-    piles.emplace_back(g.center_row.begin(), g.center_row.end());
-    for (std::size_t s = 0; s < kSeatRows; ++s) {
-      const auto& used = g.construct_used[s];
-      piles.emplace_back(used.begin(), used.begin() + g.constructs[s].n + 1);
-    }
-    // choice_limit is left out: it is scratch for a choice being made, which
-    // no snapshot keeps.
-    values = {g.player_count,     g.current_player,
-              g.last_turn_player, g.game_ending,
-              g.honor_pool,       g.runeweaver_stock,
-              g.guard_stock,      g.turn_runes,
-              g.turn_power,       g.cog_runes,
-              g.construct_runes,  g.wildroot_hero_played,
-              g.monster_defeated, g.cog_construct_played,
-              g.courier_pending,  g.extra_turns,
-              g.simulating};
-    values.insert(values.end(), g.honor_points.begin(), g.honor_points.end());
-  }
-  bool operator==(const Everything&) const = default;
-};
-
-void PrintTo(const Everything& e, std::ostream* os) {
-  for (const auto& p : e.piles) {
-    for (CardId c : p) *os << c << ' ';
-    *os << "/ ";
-  }
-  for (auto v : e.values) *os << v << ' ';
-  *os << "mode " << mode_name(e.mode) << " slot " << e.next_snapshot_slot;
+  g.search.next_snapshot_slot = 1;
+  AiAction action{};
+  const double score = pick_action(g, g.current_player, action, 0);
+  g.simulating = false;
+  return {action, score, g.search.nodes - before};
 }
 
 // A position dealt at random: for every seat a hand, a deck, a discard pile
@@ -159,11 +111,37 @@ void for_random_positions(int count, Check check) {
 
 TEST(Search, LeavesEveryPileAndValueAsItFoundThem) {
   for_random_positions(150, [](Table& t) {
-    const Everything before(t.g);
+    const WholeState before(t.g);
     const Searched s = search(t.g);
-    EXPECT_EQ(Everything(t.g), before);
+    EXPECT_EQ(WholeState(t.g), before);
+    EXPECT_EQ(t.g.search.next_snapshot_slot, 1);
     EXPECT_GT(s.nodes, 0u);
   });
+}
+
+// A search asked to stop part of the way through unwinds at once and leaves
+// the game as it found it, the random generator included.
+TEST(Search, AStoppedSearchLeavesTheGameAsItWas) {
+  int stopped = 0;
+  for_random_positions(60, [&stopped](Table& t) {
+    const WholeState before(t.g);
+    const std::mt19937_64 rng = t.g.rng;
+    int keys = 0;
+    Game* g = &t.g;
+    t.g.search.seen_check = [g, &keys](const std::string&) {
+      if (++keys == 20) g->search.stop = true;
+      return false;
+    };
+    search_action(t.g);
+    if (keys < 20) return;  // a turn too short to be stopped
+    ++stopped;
+    EXPECT_TRUE(t.g.search.stopped);
+    EXPECT_EQ(WholeState(t.g), before);
+    EXPECT_EQ(t.g.rng, rng);
+    EXPECT_EQ(t.g.search.next_snapshot_slot, 1);
+    EXPECT_FALSE(t.g.simulating);
+  });
+  EXPECT_GT(stopped, 20);
 }
 
 TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
@@ -208,10 +186,10 @@ TEST(Search, AForcedActionAtTheTopIsTakenWithoutSearching) {
 TEST(Search, BelowTheTopAForcedActionIsTheOnlyRowAndKeepsTheOption) {
   ComputerToMove t;
   t.hand(1, {cards::cogwright_acolyte, cards::vesk});
-  t.g.simulating = 1;
-  AiAction record = play(0, 1);
-  pick_action(t.g, 1, record, 1);
-  t.g.simulating = 0;
+  t.g.simulating = true;
+  AiAction action = play(0, 1);
+  pick_action(t.g, 1, action, 1);
+  t.g.simulating = false;
   EXPECT_EQ(t.g.search.candidates[1], (Rows{play(1, 1)}));
 }
 
@@ -234,7 +212,7 @@ TEST(Search, WithNothingToDoTheSeatEndsItsActions) {
   EXPECT_EQ(s.action, end_row());
   EXPECT_EQ(t.g.search.candidates[0], (Rows{end_row()}));
 
-  computer_step(t.g);
+  start_turn(t.g);
   EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
   EXPECT_TRUE(t.board.continue_visible);
 }
@@ -288,8 +266,8 @@ TEST(Search, BadDepthIsReportedOncePerRowOutsideASearch) {
   // The person's turn, so that carrying the row out for real stops at once.
   Table t(2);
   t.hand(0, {cards::novice});
-  AiAction record{};
-  pick_action(t.g, 0, record, 1);
+  AiAction action{};
+  pick_action(t.g, 0, action, 1);
   EXPECT_EQ(t.board.messages, std::vector<std::string>{"bad depth in pick_action"});
 }
 

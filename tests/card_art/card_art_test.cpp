@@ -8,8 +8,9 @@
 
 #include "board_pictures.h"
 #include "card_painter.h"
+#include "cards/rule_texts.h"
+#include "icon.h"
 #include "picture_files.h"
-#include "rule_texts.h"
 
 using namespace zarnith;
 using namespace zarnith::art;
@@ -52,6 +53,26 @@ class CardArtTest : public QObject {
     }
   }
 
+  // The rule text says everything a card does, so a badge can only repeat part of it: the text
+  // of every card names each amount its badges show.
+  void every_badge_repeats_the_rule_text() {
+    for (CardId id = 0; id < kCardCount; ++id) {
+      const std::string_view rule = rule_text(card(id).name);
+      const QString text = QString::fromUtf8(rule.data(), static_cast<qsizetype>(rule.size()));
+      for (const QString& badge : badge_texts(id)) {
+        // "+2 Runes" is said as "2 Runes"; "+1 Card" as "draw a card", "+2 Cards" as "draw 2
+        // cards".
+        const QStringList parts = badge.mid(1).split(' ');
+        QString said = badge.mid(1);
+        if (parts.value(1).startsWith("Card")) {
+          said = parts[0] == "1" ? "draw a card" : QString("draw %1 cards").arg(parts[0]);
+        }
+        QVERIFY2(text.contains(said, Qt::CaseInsensitive),
+                 qPrintable(name_of(id) + ": the badge " + badge + " is not in \"" + text + "\""));
+      }
+    }
+  }
+
   // A long name or rule must still fit its box at a size that reads on the board and in the
   // detail view, not shrink out of sight or run off the card.
   void every_text_fits_its_box_at_a_readable_size() {
@@ -71,7 +92,7 @@ class CardArtTest : public QObject {
     const Run run = run_tool({"--out", out, "--contact-sheet", sheet});
     QVERIFY2(run.exit_code == 0, qPrintable(run.err));
 
-    QSet<QString> expected{kBackgroundFile, kWhiteFile, kContinueFile};
+    QSet<QString> expected{kBackgroundFile, kWhiteFile, kContinueFile, kPictureListFile};
     for (CardId id = 0; id < kCardCount; ++id) expected.insert(name_of(id) + ".jpg");
     const QStringList files = QDir(out).entryList(QDir::Files);
     QCOMPARE(QSet<QString>(files.begin(), files.end()), expected);
@@ -93,14 +114,76 @@ class CardArtTest : public QObject {
     QVERIFY(!QImage(sheet).isNull());
   }
 
+  // Laid out as an icon theme wants it, each size drawn for itself rather than scaled by the
+  // desktop, with the corners left clear around the fan of cards.
+  void writes_the_icon_at_each_size() {
+    QTemporaryDir tmp;
+    const Run run = run_tool({"--icons", tmp.filePath("icons")});
+    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+    for (const int size : kIconSizes) {
+      const QImage icon(tmp.filePath(QString("icons/%1x%1/apps/zarnith.png").arg(size)));
+      QCOMPARE(icon.size(), QSize(size, size));
+      QVERIFY(icon.hasAlphaChannel());
+      QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+      QCOMPARE(icon.pixelColor(size / 2, size / 2).alpha(), 255);
+    }
+  }
+
+  // The build runs --repair every time: a picture deleted or damaged since it was drawn is drawn
+  // again, exactly as it was, and nothing else is touched.
+  void repair_draws_again_only_what_is_missing_or_damaged() {
+    QTemporaryDir tmp;
+    const QString out = tmp.filePath("images");
+    QCOMPARE(run_tool({"--out", out}).exit_code, 0);
+    const QDir dir(out);
+    QVERIFY(QFile::exists(dir.filePath(kPictureListFile)));
+    const auto bytes = [&](const QString& file) {
+      QFile f(dir.filePath(file));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vesk = bytes("Vesk.jpg");
+    const QByteArray imp = bytes("Grave Imp.jpg");
+
+    const Run untouched = run_tool({"--repair", out});
+    QCOMPARE(untouched.exit_code, 0);
+    QVERIFY(QFile::remove(dir.filePath("Vesk.jpg")));
+    QFile damaged(dir.filePath("Grave Imp.jpg"));
+    QVERIFY(damaged.open(QIODevice::ReadWrite));
+    QVERIFY(damaged.resize(damaged.size() / 2));
+    damaged.close();
+
+    QProcess tool;
+    tool.start(ZARNITH_CARD_ART_PATH, {"--repair", out});
+    QVERIFY(tool.waitForFinished(120000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QString said = QString::fromUtf8(tool.readAllStandardOutput());
+    QVERIFY2(said.contains("drew again 2 ") && said.contains("Grave Imp.jpg, Vesk.jpg"),
+             qPrintable(said));
+    QCOMPARE(bytes("Vesk.jpg"), vesk);
+    QCOMPARE(bytes("Grave Imp.jpg"), imp);
+
+    // With nothing wrong it draws nothing; a folder without the list is drawn whole.
+    tool.start(ZARNITH_CARD_ART_PATH, {"--repair", out});
+    QVERIFY(tool.waitForFinished(120000));
+    QCOMPARE(tool.readAllStandardOutput(), QByteArray());
+    QVERIFY(QFile::remove(dir.filePath(kPictureListFile)));
+    tool.start(ZARNITH_CARD_ART_PATH, {"--repair", out});
+    QVERIFY(tool.waitForFinished(120000));
+    QVERIFY(tool.readAllStandardOutput().contains("drew again 56 "));
+  }
+
   void refuses_what_it_cannot_do_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("folder under a file")
         << QStringList{"--out", "{file}/images"} << "cannot create the folder";
+    QTest::newRow("icons under a file")
+        << QStringList{"--icons", "{file}/icons"} << "cannot create the folder";
     QTest::newRow("sheet in a missing folder")
         << QStringList{"--contact-sheet", "{tmp}/missing/sheet.png"} << "cannot write";
     QTest::newRow("nothing asked") << QStringList{} << "nothing to do";
+    QTest::newRow("repair under a file")
+        << QStringList{"--repair", "{file}/images"} << "cannot create the folder";
     QTest::newRow("option without a value") << QStringList{"--out"} << "--out needs a value";
     QTest::newRow("unknown option") << QStringList{"--size", "9"} << "unknown argument --size";
   }

@@ -303,7 +303,7 @@ TEST(Clicks, BanishCenterSparesHeraldOfRuinAndTheStock) {
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
 }
 
-TEST(Clicks, AHandCardIsBanishedSilentlyAndTheViewerCloses) {
+TEST(Clicks, AHandCardIsBanishedWithALogLineAndTheViewerCloses) {
   for (ActionMode mode : {ActionMode::banish_hand, ActionMode::banish_hand_or_discard}) {
     SCOPED_TRACE(mode_name(mode));
     Table t(2);
@@ -312,7 +312,8 @@ TEST(Clicks, AHandCardIsBanishedSilentlyAndTheViewerCloses) {
     hand_clicked(t.g, 1);
     EXPECT_EQ(cards_of(t.g.banished), Cards{cards::pikeman});
     EXPECT_EQ(cards_of(t.g.hand[0]), Cards{cards::novice});
-    EXPECT_TRUE(t.board.log.empty());
+    // In the form a computer seat's banish from its discard pile takes.
+    EXPECT_EQ(t.board.log, Lines{"  Human banishes Pikeman from the hand."});
     EXPECT_FALSE(t.board.viewer_visible);
     EXPECT_EQ(t.g.action_mode, ActionMode::action);
     EXPECT_EQ(t.board.prompt, kMainPrompt);
@@ -341,7 +342,7 @@ TEST(Clicks, ADiscardCardIsBanishedFromTheViewer) {
     viewer_clicked(t.g, 1);
     EXPECT_EQ(cards_of(t.g.banished), Cards{cards::novice});
     EXPECT_EQ(cards_of(t.g.discard[0]), Cards{cards::runeweaver});
-    EXPECT_TRUE(t.board.log.empty());
+    EXPECT_EQ(t.board.log, Lines{"  Human banishes Novice from the discard."});
     EXPECT_FALSE(t.board.viewer_visible);
     EXPECT_EQ(t.g.action_mode, c.then);
     EXPECT_EQ(t.board.prompt, c.prompt);

@@ -27,15 +27,7 @@ Cards joined(const Pile& a, const Pile& b) {
   return all;
 }
 
-// A table whose settings ask for `players` and whose game is dealt.
-struct Dealt : test::Table {
-  explicit Dealt(const char* players, std::uint64_t seed = 1, const char* honor = "90")
-      : Table(2, seed) {
-    board.current_settings.number_of_players = players;
-    board.current_settings.honor = honor;
-    new_game(g);
-  }
-};
+using test::Dealt;
 
 TEST(NewGame, EverySeatGetsTheStartingDeckAndAFiveCardHand) {
   for (const char* players : {"2", "3", "4"}) {
@@ -138,11 +130,10 @@ TEST(NewGame, AbandonsAPendingChoiceAndWhateverTheLastGameLeft) {
   t.g.turn_runes = 5;
   t.g.turn_power = 3;
   t.g.courier_pending = 1;
-  t.g.next_snapshot_slot = 9;
   pile_append(t.g.banished, cards::blightmaw);
   t.board.show_prompt("Choose a hero");
   t.board.show_done_button("Don't banish anything");
-  t.board.add_ai_play(t.g, cards::vesk, 0);
+  t.board.add_ai_play(t.g, cards::vesk, false);
   t.board.append("Red plays Vesk");
   t.board.show_end_game("Winner: Red");
   t.board.hide_piles();
@@ -161,7 +152,6 @@ TEST(NewGame, AbandonsAPendingChoiceAndWhateverTheLastGameLeft) {
                 +t.g.courier_pending}) {
     EXPECT_EQ(v, 0);
   }
-  EXPECT_EQ(t.g.next_snapshot_slot, 1);
   EXPECT_TRUE(t.g.banished.empty());
   EXPECT_FALSE(t.board.prompt_visible);
   EXPECT_FALSE(t.board.done_visible);
@@ -200,7 +190,7 @@ TEST(RefillCenterSlot, TakesTheTopOrRecyclesTheBanishedPile) {
     for (CardId id : c.deck) pile_append(t.g.center_deck, id);
     for (CardId id : c.banished) pile_append(t.g.banished, id);
     t.g.center_row[3] = cards::vesk;
-    t.g.simulating = 1;
+    t.g.simulating = true;
     refill_center_slot(t.g, 3);
     EXPECT_EQ(t.g.center_row[3], c.want_slot);
     EXPECT_EQ(cards_of(t.g.center_deck), c.want_deck);
@@ -275,7 +265,7 @@ TEST(DrawCards, ReshufflesTheDiscardWhenTheDeckRunsOut) {
     for (CardId id : k.hand) pile_append(t.g.hand[1], id);
     for (CardId id : k.deck) pile_append(t.g.deck[1], id);
     for (CardId id : k.discard) pile_append(t.g.discard[1], id);
-    t.g.simulating = 1;
+    t.g.simulating = true;
     draw_cards(t.g, 1, k.count);
     EXPECT_EQ(cards_of(t.g.hand[1]), k.want_hand);
     EXPECT_EQ(cards_of(t.g.deck[1]), k.want_deck);
@@ -302,7 +292,7 @@ TEST(ReshuffleDiscard, PutsTheDiscardUnderTheDeckAndShufflesOutsideASearch) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(deck, expected);
 
-  t.g.simulating = 1;
+  t.g.simulating = true;
   test::set_pile(t.g.deck[1], {cards::vesk});
   test::set_pile(t.g.discard[1], {cards::dreadblade, cards::novice});
   reshuffle_discard(t.g, 1);

@@ -31,7 +31,7 @@ void play(Table& t, CardId hero, std::int16_t option = 0) {
   if (is_human(t.g, p)) {
     play_card(t.g, hero, nullptr);
   } else {
-    const AiAction record{kPlayHandCard, 0, option};
+    const AiAction record{ActionKind::play, 0, option};
     play_card(t.g, hero, &record);
   }
 }
@@ -220,7 +220,7 @@ TEST(HeroEffect, ArchiveKeeperWithNothingToDiscardDrawsNothing) {
   play(t, cards::archive_keeper);
   EXPECT_TRUE(t.g.hand[0].empty());
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
-  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
 }
 
 TEST(HeroEffect, JudgeOfTheBrinkDrawsBeforeItAsks) {

@@ -10,11 +10,9 @@
 namespace zarnith {
 namespace {
 
-struct Dealt : test::Table {
-  Dealt() : Table(3, 9) {
-    board.current_settings.number_of_players = "3";
-    new_game(g);
-  }
+// Three seats, freshly dealt.
+struct Dealt : test::Dealt {
+  Dealt() : test::Dealt("3", 9) {}
 };
 
 TEST(Invariants, HoldForAFreshDeal) {
@@ -45,8 +43,8 @@ TEST(Invariants, CatchEachKindOfDamage) {
        "a non-construct in play"},
       {"a stock slot changed", [](Game& g) { g.center_row[kStockImpSlot] = cards::novice; },
        "a stock slot changed"},
-      {"negative Runes", [](Game& g) { g.turn_runes = -1; }, "turn_runes is -1"},
-      {"a flag out of range", [](Game& g) { g.courier_pending = 2; }, "courier_pending is 2"},
+      {"negative Runes", [](Game& g) { g.turn_runes = -1; }, "the turn's Runes is -1"},
+      {"a flag out of range", [](Game& g) { g.courier_pending = 2; }, "the courier flag is 2"},
       {"a seat out of the game", [](Game& g) { g.current_player = 3; }, "current_player"},
   };
   for (const Case& c : cases) {

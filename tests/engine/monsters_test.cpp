@@ -194,6 +194,8 @@ TEST(DeepKraken, ComputerTurnWaitsUntilThePersonIsDownToOneConstruct) {
   defeat(t, 1, cards::deep_kraken);
   ASSERT_EQ(t.g.action_mode, ActionMode::deep_kraken);
   EXPECT_EQ(constructs_of(t, 2), Cards{cards::clockwork_shrine});
+  EXPECT_TRUE(t.board.prompt_visible);
+  EXPECT_EQ(t.board.prompt, "Choose a construct to put into your discard pile.");
 
   // While the choice is open the computer seat does not act.
   start_turn(t.g);
@@ -201,6 +203,7 @@ TEST(DeepKraken, ComputerTurnWaitsUntilThePersonIsDownToOneConstruct) {
 
   construct_clicked(t.g, 1);
   EXPECT_EQ(t.g.action_mode, ActionMode::deep_kraken);
+  EXPECT_TRUE(t.board.prompt_visible);
   EXPECT_EQ(constructs_of(t, 0), (Cards{cards::dusk_ember, cards::dreadblade}));
   EXPECT_EQ(t.g.construct_used[0][1], 0);
 
@@ -208,9 +211,11 @@ TEST(DeepKraken, ComputerTurnWaitsUntilThePersonIsDownToOneConstruct) {
   EXPECT_EQ(constructs_of(t, 0), Cards{cards::dreadblade});
   EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::gloomfang, cards::dusk_ember}));
   EXPECT_EQ(t.board.log.back(), "Human puts Dusk Ember into their discard pile.");
-  // The computer seat's turn went on to its end.
+  // The computer seat's turn went on to its end, and the answered prompt
+  // went with the choice.
   EXPECT_EQ(t.g.current_player, 1);
   EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
+  EXPECT_FALSE(t.board.prompt_visible);
 }
 
 TEST(AcidSpinner, EachComputerOpponentWithConstructsGivesUpOne) {
@@ -231,10 +236,12 @@ TEST(AcidSpinner, OneClickOfThePersonLetsTheComputerTurnGoOn) {
   t.constructs(0, {cards::dusk_ember, cards::gloomfang});
   defeat(t, 1, cards::acid_spinner);
   ASSERT_EQ(t.g.action_mode, ActionMode::acid_spinner);
+  EXPECT_TRUE(t.board.prompt_visible);
   construct_clicked(t.g, 1);
   EXPECT_EQ(constructs_of(t, 0), Cards{cards::dusk_ember});
   EXPECT_EQ(cards_of(t.g.discard[0]), Cards{cards::gloomfang});
   EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
+  EXPECT_FALSE(t.board.prompt_visible);
 }
 
 // --- the banishing rewards

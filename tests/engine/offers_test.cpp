@@ -202,7 +202,7 @@ TEST(BuyOrDefeat, StocksRunOut) {
 TEST(TakeCard, ToDeckTopPutsTheHeroOnTopAndLowersItsStock) {
   Table t(2);
   t.deck(0, {cards::novice, cards::pikeman});
-  take_card(t.g, 0, kStockGuardSlot, kToDeckTop);
+  take_card(t.g, 0, kStockGuardSlot, TakeMode::to_deck_top);
   EXPECT_EQ(cards_of(t.g.deck[0]), (Cards{cards::shield_guard, cards::novice, cards::pikeman}));
   EXPECT_EQ(t.g.guard_stock, 28);
   EXPECT_TRUE(t.g.discard[0].empty());
@@ -213,15 +213,15 @@ TEST(TakeCard, SkyRunnerPutsTheNextCogwrightConstructIntoPlay) {
   t.center({cards::oracle_lens, cards::tunnelbot, cards::clockwork_shrine});
   t.constructs(0, {cards::sky_runner}, {1}).deck(0, {cards::novice});
   t.g.courier_pending = 1;
-  take_card(t.g, 0, 0, kPaid);  // Solmere: to the discard pile, the flag stays
+  take_card(t.g, 0, 0, TakeMode::paid);  // Solmere: to the discard pile, the flag stays
   EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::oracle_lens}));
   EXPECT_EQ(t.g.courier_pending, 1);
-  take_card(t.g, 0, 1, kFree);
+  take_card(t.g, 0, 1, TakeMode::free);
   EXPECT_EQ(cards_of(t.g.constructs[0]), (Cards{cards::sky_runner, cards::tunnelbot}));
   EXPECT_EQ(t.g.construct_used[0][1], 1) << "a passive construct";
   EXPECT_EQ(t.g.courier_pending, 0);
   EXPECT_EQ(t.g.cog_construct_played, 1);
-  take_card(t.g, 0, 2, kPaid);  // the flag is spent
+  take_card(t.g, 0, 2, TakeMode::paid);  // the flag is spent
   EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::oracle_lens, cards::clockwork_shrine}));
   EXPECT_EQ(t.board.log, (Lines{"Human acquires Oracle Lens", "Human acquires Tunnelbot Series 4",
                                 "  Sky Runner puts it directly into play.",
@@ -232,7 +232,7 @@ TEST(TakeCard, ACourierConstructCanBeUsedThatTurn) {
   Table t(2);
   t.center({cards::clockwork_shrine});
   t.g.courier_pending = 1;
-  take_card(t.g, 0, 0, kPaid);
+  take_card(t.g, 0, 0, TakeMode::paid);
   EXPECT_EQ(cards_of(t.g.constructs[0]), (Cards{cards::clockwork_shrine}));
   EXPECT_EQ(t.g.construct_used[0][0], 0);
 }
@@ -244,14 +244,15 @@ TEST(TakeCard, ComputerTakesAreShownWithTheirMode) {
     int slot;
     TakeMode mode;
     bool monster;
-    int mark;
+    bool marked;
   };
   const Case cases[] = {
-      {0, kPaid, false, 0}, {0, kFree, false, 1}, {0, kToDeckTop, false, 1},
-      {1, kPaid, true, 0},  {1, kFree, true, 1},
+      {0, TakeMode::paid, false, false},       {0, TakeMode::free, false, true},
+      {0, TakeMode::to_deck_top, false, true}, {1, TakeMode::paid, true, false},
+      {1, TakeMode::free, true, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.slot * 10 + c.mode);
+    SCOPED_TRACE(c.slot * 10 + static_cast<int>(c.mode));
     Table t(2);
     t.center({cards::tavrin, cards::storm_drake});
     t.g.current_player = kComputer;
@@ -259,7 +260,7 @@ TEST(TakeCard, ComputerTakesAreShownWithTheirMode) {
     const auto& shown = c.monster ? t.board.ai_defeated : t.board.ai_bought;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].card, c.monster ? cards::storm_drake : cards::tavrin);
-    EXPECT_EQ(shown[0].mark, c.mark);
+    EXPECT_EQ(shown[0].marked, c.marked);
     EXPECT_TRUE((c.monster ? t.board.ai_bought : t.board.ai_defeated).empty());
   }
 }
@@ -267,8 +268,8 @@ TEST(TakeCard, ComputerTakesAreShownWithTheirMode) {
 TEST(TakeCard, ThePersonsTakesAreNotShownAsComputerActivity) {
   Table t(2);
   t.center({cards::tavrin, cards::storm_drake});
-  take_card(t.g, 0, 0, kPaid);
-  take_card(t.g, 0, 1, kPaid);
+  take_card(t.g, 0, 0, TakeMode::paid);
+  take_card(t.g, 0, 1, TakeMode::paid);
   EXPECT_FALSE(t.board.activity_open);
 }
 
@@ -288,11 +289,11 @@ TEST(EmptyCenterSlot, CanBeNeitherTakenNorBanished) {
   t.g.turn_runes = 10;
   t.g.turn_power = 10;
   EXPECT_FALSE(buy_or_defeat(t.g, 0, 0));
-  take_card(t.g, 0, 0, kFree);
-  take_card(t.g, 0, 0, kToDeckTop);
+  take_card(t.g, 0, 0, TakeMode::free);
+  take_card(t.g, 0, 0, TakeMode::to_deck_top);
   banish_from_center(t.g, 0, 0);
   EXPECT_FALSE(buy_or_defeat(t.g, 0, -1));
-  take_card(t.g, 0, -1, kFree);
+  take_card(t.g, 0, -1, TakeMode::free);
   banish_from_center(t.g, 0, kStockImpSlot);  // only the center row can be banished from
   EXPECT_TRUE(t.board.log.empty());
   EXPECT_TRUE(t.g.banished.empty());

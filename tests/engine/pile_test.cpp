@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/display.h"
 #include "state/game.h"
+#include "state/numbers.h"
 #include "support/table.h"
 
 namespace zarnith {

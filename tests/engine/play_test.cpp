@@ -216,7 +216,7 @@ TEST(PlayCard, ThePersonGetsTheMainPromptBackUnlessAChoiceIsPending) {
   Table t(2);
   t.hand(0, {cards::novice, cards::valdren});
   play_card(t.g, cards::novice, nullptr);
-  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
   EXPECT_TRUE(t.board.done_visible);
   EXPECT_EQ(t.board.done_caption, "Done");
   play_card(t.g, cards::valdren, nullptr);
@@ -228,7 +228,7 @@ TEST(PlayCard, AComputerPlayLeavesThePromptAlone) {
   Table t(2);
   t.g.current_player = kComputer;
   t.hand(kComputer, {cards::novice});
-  const AiAction record{kPlayHandCard, 0, 0};
+  const AiAction record{ActionKind::play, 0, 0};
   play_card(t.g, cards::novice, &record);
   EXPECT_FALSE(t.board.prompt_visible);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
@@ -281,7 +281,7 @@ TEST(DiscardFromHand, LogsAndMovesTheCard) {
 TEST(PlayCard, ASearchChangesTheStateButShowsNothing) {
   Table t(2);
   t.g.current_player = kComputer;
-  t.g.simulating = 1;
+  t.g.simulating = true;
   t.hand(kComputer, {cards::fox_caller, cards::clockwork_shrine})
       .constructs(kComputer, {cards::thistlebloom, cards::tunnelbot}, {0, 1});
   t.deck(kComputer, {cards::novice, cards::novice});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace zarnith {
@@ -42,6 +44,30 @@ TEST(SettingsFile, NameWithALineBreakIsWrittenOnOneLine) {
   EXPECT_EQ(read.used, kSettingsValues);
 }
 
+TEST(SettingsFile, NamesTheBoardCannotShowKeepTheSeatsOwn) {
+  const std::string twenty(20, 'x');
+  const std::string long_name(200, 'x');
+  const std::string text =
+      " 2 \r\n4\r\n90\r\n\r\n" + long_name + "\r\n   \r\n" + twenty + "\r\n 0 \r\n";
+  const SettingsFileRead read = read_settings_file(text);
+  EXPECT_EQ(read.settings.names, (std::array<std::string, 4>{"Human", "Red", "Yellow", twenty}));
+  EXPECT_EQ(read.used, 4);
+}
+
+TEST(SettingsFile, ValidNames) {
+  // Twenty characters of two bytes each are still twenty characters.
+  std::string umlauts;
+  for (int i = 0; i < 20; ++i) umlauts += "\xc3\xbc";
+  for (const std::string& ok : {std::string("A"), std::string("<b>Bold</b>"), std::string(20, 'x'),
+                                umlauts, std::string(" Ann ")}) {
+    EXPECT_TRUE(valid_name(ok)) << ok;
+  }
+  for (const std::string& bad : {std::string(), std::string("   "), std::string(21, 'x'),
+                                 umlauts + "x", std::string("tab\there")}) {
+    EXPECT_FALSE(valid_name(bad)) << bad;
+  }
+}
+
 // Each case: the file, and the settings expected from it (the initial values
 // where the file cannot be used).
 struct ReadCase {
@@ -55,6 +81,9 @@ struct ReadCase {
   std::string name3;
   bool sort;
 };
+
+// The case's own words, not its bytes, name it wherever the test is listed.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 
 class SettingsFileRead_ : public ::testing::TestWithParam<ReadCase> {};
 
@@ -106,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"raw comma-split file is not shifted",
                  " 2 \r\n4\r\n90\r\nA,B\r\nC\r\nD\r\nE\r\n 0 \r\n", true, 7, "4", "90", "A,B", "E",
                  false}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) {
+    [](const ::testing::TestParamInfo<ReadCase>& param_info) {
       std::string name;
-      for (const char c : std::string(info.param.what)) {
+      for (const char c : std::string(param_info.param.what)) {
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       }
       return name;

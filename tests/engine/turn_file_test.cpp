@@ -362,7 +362,7 @@ TEST(RedoTurn, RestoresTheTurnsStartingStateExactly) {
   EXPECT_TRUE(t.board.log.empty());
   EXPECT_FALSE(t.board.pool_alarm);  // the restored turn is from before the pool ran out
   EXPECT_FALSE(t.board.continue_visible);
-  EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+  EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
   EXPECT_TRUE(t.board.messages.empty());
 }
 
@@ -416,7 +416,7 @@ TEST(RedoTurn, RefusesAFileItCannotUseAndChangesNothing) {
       {"missing", [](const DataDir&, const std::string&) {},
        "Cannot redo the turn: save.txt is missing."},
       {"a folder", [](const DataDir& d, const std::string&) { fs::create_directory(d.save_txt()); },
-       "Cannot redo the turn: save.txt cannot be read."},
+       "Cannot redo the turn: save.txt is a folder."},
       {"empty", [](const DataDir& d, const std::string&) { d.write(""); },
        "Cannot redo the turn: save.txt is empty."},
       {"short",

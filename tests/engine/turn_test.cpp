@@ -65,7 +65,7 @@ TEST(GainHonor, APoolThatReadAsZeroNeverEndsTheGame) {
 TEST(GainHonor, WhileSearchingTheGameEndsButTheLabelsStay) {
   test::Table t(2);
   t.g.honor_pool = 1;
-  t.g.simulating = 1;
+  t.g.simulating = true;
   gain_honor(t.g, 1, 2);
   EXPECT_EQ(t.g.game_ending, 1);
   EXPECT_FALSE(t.board.pool_alarm);
@@ -76,32 +76,32 @@ TEST(StartTurn, PromptsThePersonOrLetsAComputerSeatAct) {
     const char* what;
     int seat;
     ActionMode mode;
-    int simulating;
+    bool simulating;
     bool want_prompt;
     ActionMode want_mode;
   };
   const Case cases[] = {
-      {"person, action", 0, ActionMode::action, 0, true, ActionMode::action},
-      {"person, pending choice", 0, ActionMode::free_hero, 0, false, ActionMode::free_hero},
-      {"computer, action: its step runs", 1, ActionMode::action, 0, false, ActionMode::waiting},
-      {"computer, paused for the person", 1, ActionMode::deep_kraken, 0, false,
+      {"person, action", 0, ActionMode::action, false, true, ActionMode::action},
+      {"person, pending choice", 0, ActionMode::free_hero, false, false, ActionMode::free_hero},
+      {"computer, action: its step runs", 1, ActionMode::action, false, false, ActionMode::waiting},
+      {"computer, paused for the person", 1, ActionMode::deep_kraken, false, false,
        ActionMode::deep_kraken},
-      {"computer, waiting", 1, ActionMode::waiting, 0, false, ActionMode::waiting},
-      {"computer, inside a search", 1, ActionMode::action, 1, false, ActionMode::action},
+      {"computer, waiting", 1, ActionMode::waiting, false, false, ActionMode::waiting},
+      {"computer, inside a search", 1, ActionMode::action, true, false, ActionMode::action},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::Table t(2);
     t.g.current_player = static_cast<std::int16_t>(c.seat);
     t.g.action_mode = c.mode;
-    t.g.simulating = static_cast<std::int16_t>(c.simulating);
+    t.g.simulating = c.simulating;
     t.board.hide_piles();
     start_turn(t.g);
     EXPECT_EQ(t.g.action_mode, c.want_mode);
     EXPECT_EQ(t.board.prompt_visible, c.want_prompt);
     EXPECT_EQ(t.board.done_visible, c.want_prompt);
     if (c.want_prompt) {
-      EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+      EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
       EXPECT_EQ(t.board.done_caption, "Done");
     }
     EXPECT_EQ(t.board.piles_visible, c.seat == 0);
@@ -141,7 +141,7 @@ TEST(DoneClicked, DependsOnTheMode) {
     EXPECT_EQ(t.files.size(), c.ends_turn ? 1u : 0u);
     EXPECT_EQ(t.g.action_mode, c.want_mode);
     if (c.want_mode == ActionMode::action) {
-      EXPECT_EQ(t.board.prompt, "Choose an card to play / acquire / defeat");
+      EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");
       EXPECT_EQ(t.board.done_caption, "Done");
     }
   }
@@ -194,7 +194,6 @@ TEST(EndTurn, CleansUpDrawsAndPassesTheTurn) {
   g.cog_construct_played = 1;
   g.turn_runes = 4;
   g.turn_power = 2;
-  g.next_snapshot_slot = 7;
 
   end_turn(g);
 
@@ -210,7 +209,6 @@ TEST(EndTurn, CleansUpDrawsAndPassesTheTurn) {
                 +g.courier_pending, +g.cog_construct_played, +g.turn_runes, +g.turn_power}) {
     EXPECT_EQ(v, 0);
   }
-  EXPECT_EQ(g.next_snapshot_slot, 1);
   EXPECT_EQ(t.board.log, (Lines{"Human is done.", "--------------------"}));
   EXPECT_EQ(g.current_player, 1);
   // The file is written for the coming turn, before that turn starts.

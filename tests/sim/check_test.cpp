@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "ai/search.h"
+#include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "sim/bench.h"
 #include "sim/games.h"
 #include "sim/sim.h"
 #include "sim_test_support.h"
+#include "support/table.h"
 
 namespace zarnith::sim {
 namespace {
@@ -22,16 +24,11 @@ using test::sim;
 using test::SimRun;
 
 // A freshly dealt game between computer seats.
-struct Dealt {
-  HeadlessBoard board;
-  std::unique_ptr<Game> game;
-  Game& g;
-
-  Dealt(int players, std::uint64_t seed) : game(std::make_unique<Game>(board, seed)), g(*game) {
-    board.current_settings.number_of_players = std::to_string(players);
-    board.current_settings.honor = std::to_string(default_honor(players));
-    g.human_seat = kNoSeat;
-    new_game(g);
+struct Dealt : zarnith::test::Dealt {
+  Dealt(int players, std::uint64_t seed)
+      : zarnith::test::Dealt(std::to_string(players), seed,
+                             std::to_string(default_honor(players))) {
+    computers_only();
   }
 };
 
@@ -86,14 +83,14 @@ TEST(Check, ARealActionOnADamagedStateStopsBeforeTheNextTurn) {
   arm_checks(d.g);
   pile_append(d.g.hand[d.g.current_player], d.g.center_deck[0]);
   const int player = d.g.current_player;
-  EXPECT_THROW(perform_action(d.g, player, AiAction{kEndActions, 0, 0}, 0), CheckFailure);
+  EXPECT_THROW(perform_computer_action(d.g, AiAction{ActionKind::end, 0, 0}), CheckFailure);
   EXPECT_EQ(d.g.current_player, player);
 }
 
 // A seat with Runes to spend and no card in hand to play first has choices
 // to weigh, so the search goes down more than one level.
 void give_choices(Game& g) {
-  pile_clear(g.hand[static_cast<std::size_t>(g.current_player)]);
+  pile_clear(g.hand[g.current_player]);
   g.turn_runes = 8;
 }
 
@@ -108,7 +105,7 @@ TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
     g->search.snapshots[1].length = 5;
     return false;
   };
-  choose_action(d.g);
+  search_action(d.g);
   EXPECT_NE(d.g.search.check_failure.find("restore of slot"), std::string::npos)
       << d.g.search.check_failure;
   EXPECT_NE(check_failure_of(d.g), "");
@@ -118,23 +115,26 @@ TEST(Check, SoundRestoresLeaveNothingToReport) {
   Dealt d(4, 2);
   give_choices(d.g);
   d.g.search.check_restores = true;
-  choose_action(d.g);
+  search_action(d.g);
   EXPECT_GT(d.g.search.nodes, 1u);
   EXPECT_EQ(d.g.search.check_failure, "");
 }
 
 std::filesystem::path repository() {
-  for (std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path();
-       dir.has_relative_path(); dir = dir.parent_path()) {
-    if (std::filesystem::exists(dir / "bench" / "signature.txt")) return dir;
-  }
-  return {};
+  const std::filesystem::path dir = ZARNITH_SOURCE_DIR;
+  return std::filesystem::exists(dir / "bench" / "signature.txt") ? dir : std::filesystem::path{};
 }
 
 TEST(Bench, HashIsFnv1a) {
   EXPECT_EQ(fnv1a(""), 0xcbf29ce484222325ULL);
   EXPECT_EQ(fnv1a("a"), 0xaf63dc4c8601ec8cULL);
   EXPECT_EQ(fnv1a("b", fnv1a("a")), fnv1a("ab"));
+}
+
+TEST(Bench, CountsGamesAndPositionsInWords) {
+  EXPECT_EQ(bench_totals_line(20, 1, 2.5), "20 games and 1 position in 2.5 s");
+  EXPECT_EQ(bench_totals_line(1, 0, 1), "1 game and 0 positions in 1 s");
+  EXPECT_EQ(bench_totals_line(20, 6, 3), "20 games and 6 positions in 3 s");
 }
 
 TEST(Bench, RefusesAFolderItCannotRead) {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ai/search.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
+#include "engine/scoring.h"
 #include "engine/turn.h"
 #include "sim/options.h"
 #include "sim_test_support.h"
@@ -59,7 +61,7 @@ TEST(Play, GamesEndWithTheirWinnersAndAFileForEveryTurn) {
 
   ASSERT_TRUE(r.finished) << r.stopped;
   EXPECT_GT(r.turns, 3);
-  EXPECT_EQ(r.winners, best_seats(r.totals));
+  EXPECT_EQ(r.winners, winning_seats(r.totals));
   int pool_taken = 0;
   for (int seat = 0; seat < 3; ++seat) pool_taken += r.honor_points[seat];
   // The game ends only once the pool is used up.
@@ -138,6 +140,8 @@ std::vector<WatchedTurn> watch_game(int players, std::uint64_t seed) {
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
+  SearchPlayer normal;
+  seat_computer_players(g, normal);
 
   std::vector<WatchedTurn> turns;
   std::mt19937_64 rng_at_start;

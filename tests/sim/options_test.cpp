@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ struct BadArgs {
   std::vector<std::string> args;
   std::string says;
 };
+
+// The command line itself, not its bytes, names each case wherever the test
+// is listed.
+void PrintTo(const BadArgs& c, std::ostream* out) {
+  *out << "zarnith-sim";
+  for (const std::string& arg : c.args) *out << ' ' << arg;
+}
 
 class RefusedOptions : public testing::TestWithParam<BadArgs> {};
 

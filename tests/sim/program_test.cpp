@@ -14,15 +14,12 @@ namespace {
 
 bool have_python() { return std::system("python3 -c '' >/dev/null 2>&1") == 0; }
 
-// The interface check lives beside the repository, in shared/checks.
+// The interface check lives beside the repository, in ../shared/checks.
 std::filesystem::path contract_script() {
   if (const char* given = std::getenv("ZARNITH_SIM_CONTRACT")) return given;
-  for (std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path();
-       dir.has_relative_path(); dir = dir.parent_path()) {
-    const auto script = dir / "shared" / "checks" / "sim-contract";
-    if (std::filesystem::exists(script)) return script;
-  }
-  return {};
+  const auto script = std::filesystem::path(ZARNITH_SOURCE_DIR).parent_path() / "shared" /
+                      "checks" / "sim-contract";
+  return std::filesystem::exists(script) ? script : std::filesystem::path();
 }
 
 std::string output_of(const std::string& command, int& status) {
@@ -40,7 +37,11 @@ std::string output_of(const std::string& command, int& status) {
 
 TEST(Program, KeepsItsInterface) {
   const std::filesystem::path script = contract_script();
-  if (script.empty()) GTEST_SKIP() << "shared/checks/sim-contract not found";
+  if (script.empty()) {
+    GTEST_SKIP() << "Skipped: the simulator's interface check (shared/checks/sim-contract) is "
+                    "kept outside the repository and was not found beside it. .ci/run runs it "
+                    "when it is there; ZARNITH_SIM_CONTRACT=PATH points this test at it.";
+  }
   if (!have_python()) GTEST_SKIP() << "python3 not found";
   int status = 0;
   const std::string said = output_of(script.string() + " " ZARNITH_SIM_PATH " 2>&1", status);

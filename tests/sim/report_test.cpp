@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scoring.h"
 #include "sim/summary.h"
 
 namespace zarnith::sim {
@@ -19,7 +20,7 @@ GameResult finished_game(std::uint64_t seed, std::vector<int> totals, std::vecto
   GameResult r;
   r.seed = seed;
   r.finished = true;
-  r.winners = best_seats(totals);
+  r.winners = winning_seats(totals);
   r.totals = std::move(totals);
   r.honor_points = std::move(points);
   r.turns = turns;
@@ -64,10 +65,10 @@ TEST(Percentiles, NearestRankAndMedian) {
 }
 
 TEST(BestSeats, TiesKeepEverySeatAtTheTop) {
-  EXPECT_EQ(best_seats({30, 41, 12}), (std::vector<int>{1}));
-  EXPECT_EQ(best_seats({41, 30, 41}), (std::vector<int>{0, 2}));
-  EXPECT_EQ(best_seats({0, 0, 0, 0}), (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(best_seats({}), (std::vector<int>{}));
+  EXPECT_EQ(winning_seats({30, 41, 12}), (std::vector<int>{1}));
+  EXPECT_EQ(winning_seats({41, 30, 41}), (std::vector<int>{0, 2}));
+  EXPECT_EQ(winning_seats({0, 0, 0, 0}), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(winning_seats({}), (std::vector<int>{}));
 }
 
 TEST(Summary, TiesShareAWinAndUnfinishedGamesStayOutOfTheMeans) {

@@ -1,5 +1,8 @@
 #include "support/table.h"
 
+#include "engine/deal.h"
+#include "engine/turn.h"
+
 namespace zarnith::test {
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards) {
@@ -10,9 +13,10 @@ void set_pile(Pile& p, std::initializer_list<CardId> cards) {
 std::vector<CardId> cards_of(const Pile& p) { return {p.begin(), p.end()}; }
 
 Table::Table(int players, std::uint64_t seed) : g(board, seed) {
+  seat_computer_players(g, normal);
   g.player_count = static_cast<std::int16_t>(players);
   const char* names[] = {"Human", "Red", "Yellow", "Green", "Seat4", "Seat5", "Seat6"};
-  for (int s = 0; s < kSeatRows; ++s) g.player_names[static_cast<std::size_t>(s)] = names[s];
+  for (int s = 0; s < kSeatRows; ++s) g.player_names[s] = names[s];
   for (int s = 0; s < 6; ++s) g.center_row[static_cast<std::size_t>(s)] = kNoCard;
   g.center_row[kStockRuneweaverSlot] = cards::runeweaver;
   g.center_row[kStockGuardSlot] = cards::shield_guard;
@@ -24,25 +28,25 @@ Table::Table(int players, std::uint64_t seed) : g(board, seed) {
 }
 
 Table& Table::hand(int seat, std::initializer_list<CardId> cards) {
-  set_pile(g.hand[static_cast<std::size_t>(seat)], cards);
+  set_pile(g.hand[seat], cards);
   return *this;
 }
 Table& Table::deck(int seat, std::initializer_list<CardId> cards) {
-  set_pile(g.deck[static_cast<std::size_t>(seat)], cards);
+  set_pile(g.deck[seat], cards);
   return *this;
 }
 Table& Table::discard(int seat, std::initializer_list<CardId> cards) {
-  set_pile(g.discard[static_cast<std::size_t>(seat)], cards);
+  set_pile(g.discard[seat], cards);
   return *this;
 }
 Table& Table::played(int seat, std::initializer_list<CardId> cards) {
-  set_pile(g.played[static_cast<std::size_t>(seat)], cards);
+  set_pile(g.played[seat], cards);
   return *this;
 }
 Table& Table::constructs(int seat, std::initializer_list<CardId> cards,
                          std::initializer_list<std::int16_t> used) {
-  set_pile(g.constructs[static_cast<std::size_t>(seat)], cards);
-  auto& flags = g.construct_used[static_cast<std::size_t>(seat)];
+  set_pile(g.constructs[seat], cards);
+  auto& flags = g.construct_used[seat];
   flags.fill(0);
   std::size_t i = 0;
   for (std::int16_t u : used) flags[i++] = u;
@@ -64,6 +68,26 @@ Table& Table::banished(std::initializer_list<CardId> cards) {
 Table& Table::computers_only() {
   g.human_seat = kNoSeat;
   return *this;
+}
+
+Dealt::Dealt(std::string players, std::uint64_t seed, std::string honor) : Table(2, seed) {
+  board.current_settings.number_of_players = std::move(players);
+  board.current_settings.honor = std::move(honor);
+  new_game(g);
+}
+
+AiGame::AiGame(int players, std::uint64_t seed) : Table(players, seed) {
+  board.current_settings.number_of_players = std::to_string(players);
+  computers_only();
+}
+
+void AiGame::play(int turn_limit) {
+  new_game(g);
+  start_turn(g);
+  while (g.action_mode != ActionMode::review && turns < turn_limit) {
+    continue_clicked(g);
+    ++turns;
+  }
 }
 
 }  // namespace zarnith::test

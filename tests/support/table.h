@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/search.h"
 #include "engine/headless_board.h"
 #include "state/game.h"
 
@@ -15,6 +16,7 @@ namespace zarnith::test {
 
 struct Table {
   HeadlessBoard board;
+  SearchPlayer normal;
   Game g;
 
   // An empty position for `players` seats: empty piles, an empty center row
@@ -35,6 +37,28 @@ struct Table {
   Table& banished(std::initializer_list<CardId> cards);
   // No person at the board: every seat is a computer seat.
   Table& computers_only();
+};
+
+// A table whose game is dealt from settings asking for `players` seats.
+struct Dealt : Table {
+  explicit Dealt(std::string players, std::uint64_t seed = 1, std::string honor = "90");
+};
+
+// Seat 1, a computer seat, to move; the person sits at seat 0 unless a test
+// says otherwise.
+struct ComputerToMove : Table {
+  explicit ComputerToMove(int players = 2, std::uint64_t seed = 1) : Table(players, seed) {
+    g.current_player = 1;
+  }
+};
+
+// A game with no person at the board, played from the deal to the winners
+// by pressing Continue after every computer turn; it stops after `turn_limit`
+// turns instead of hanging the suite.
+struct AiGame : Table {
+  AiGame(int players, std::uint64_t seed);
+  void play(int turn_limit = 1000);
+  int turns = 0;
 };
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards);

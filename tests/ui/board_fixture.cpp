@@ -67,6 +67,7 @@ bool BoardFixture::start(std::uint64_t seed, const Settings& settings) {
   BoardStart start;
   start.seed = seed;
   start.data_dir = data.path().toStdString();
+  start.wait_for_computer = wait_for_computer;
   window = std::make_unique<BoardWindow>(dialogs, start);
   window->use_settings(settings);
   window->canvas().resize(kBoardWidth / kTwipsPerPixel, kBoardHeight / kTwipsPerPixel);

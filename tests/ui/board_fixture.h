@@ -42,6 +42,10 @@ class BoardFixture {
   QTemporaryDir data;
   RecordingDialogs dialogs;
   std::unique_ptr<BoardWindow> window;
+  // The window waits for each computer step where it is started, so that a
+  // test sees a computer turn played the moment it starts one. Tests of the
+  // thinking itself turn it off before start().
+  bool wait_for_computer = true;
 
   BoardFixture();
   // Builds and loads the window (at the board's own size) and shows it.

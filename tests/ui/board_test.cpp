@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "board_fixture.h"
@@ -56,6 +57,11 @@ class BoardTest : public QObject {
   void hovering_shows_the_card_in_the_detail_view();
   void the_board_scales_with_the_window();
   void text_with_carriage_returns_shows_as_lines();
+  void the_result_stays_in_view_after_the_last_turn();
+  void scoreboard_numbers_and_headings_stand_clear();
+  void names_are_plain_text_and_fit_their_place();
+  void the_board_fits_a_small_screen();
+  void an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase();
 };
 
 void BoardTest::start_up_shows_the_dealt_game() {
@@ -103,7 +109,7 @@ void BoardTest::start_up_shows_the_dealt_game() {
   QCOMPARE(t.text("lblLastTurn"), QStringLiteral("Yellow will have the last turn."));
 
   // The person's turn: the prompt and the Done button.
-  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose a card to play / acquire / defeat"));
   QVERIFY(t.shown("cmdNext"));
   QCOMPARE(t.find<QPushButton>("cmdNext")->text(), QStringLiteral("Done"));
   QVERIFY(!t.shown("cmdContinue"));
@@ -154,12 +160,14 @@ void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
   // The person's zones still show his own cards: the new hand.
   QCOMPARE(t.shown_tags("imgHand"), cards_in(g.hand[0]));
 
-  // A marked entry stands out of its column until the area is reset.
+  // A marked entry keeps its place in the column and says what it is, until
+  // the area is reset.
   const int marked = t.shown_tags("imgOpponentPlayed").size();
   t.window->add_ai_play(g, cards::dusk_ember, 1);
   const QString marked_box = QStringLiteral("imgOpponentPlayed_%1").arg(marked);
-  const TwipPoint slot = activity_place(ActivityColumn::played, marked);
-  QCOMPARE(t.place(marked_box), (TwipPoint{slot.left + kMarkShift, slot.top}));
+  const TwipPoint slot = activity_place(ActivityColumn::played, marked, marked + 1);
+  QCOMPARE(t.place(marked_box), slot);
+  QCOMPARE(t.box(marked_box)->mark(), QStringLiteral("Used"));
 
   t.click("cmdContinue");
   QCOMPARE(g.current_player, 0);
@@ -172,8 +180,8 @@ void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
   for (const char* family : {"imgOpponentPlayed", "imgOpponentBought", "imgOpponentDefeated"}) {
     QVERIFY(t.shown_tags(family).isEmpty());
   }
-  QCOMPARE(t.place(marked_box), slot);
-  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose an card to play / acquire / defeat"));
+  QCOMPARE(t.box(marked_box)->mark(), QString());
+  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose a card to play / acquire / defeat"));
 }
 
 Q_DECLARE_METATYPE(zarnith::ui::TwipPoint)
@@ -183,18 +191,19 @@ void BoardTest::the_activity_area_places_cards_data() {
   QTest::addColumn<int>("count");
   QTest::addColumn<int>("mark");
   QTest::addColumn<TwipPoint>("last");
-  QTest::newRow("eighth played card opens the second column")
-      << "imgOpponentPlayed" << 8 << 0 << TwipPoint{6200, 480};
-  QTest::newRow("a construct used stands 200 to the right")
-      << "imgOpponentPlayed" << 2 << 1 << TwipPoint{4400, 880};
-  QTest::newRow("a card taken for nothing stands out")
-      << "imgOpponentBought" << 1 << 1 << TwipPoint{8480, 480};
+  QTest::addColumn<QString>("tag");
+  QTest::newRow("an eighth played card stays in the column")
+      << "imgOpponentPlayed" << 8 << 0 << TwipPoint{4200, 3280} << "";
+  QTest::newRow("a construct used keeps its place and says so")
+      << "imgOpponentPlayed" << 2 << 1 << TwipPoint{4200, 880} << "Used";
+  QTest::newRow("a card taken for nothing says so")
+      << "imgOpponentBought" << 1 << 1 << TwipPoint{8280, 480} << "Free";
   QTest::newRow("a card put on the deck does not")
-      << "imgOpponentBought" << 3 << 3 << TwipPoint{8280, 1280};
+      << "imgOpponentBought" << 3 << 3 << TwipPoint{8280, 1280} << "";
   QTest::newRow("defeated monsters in their own column")
-      << "imgOpponentDefeated" << 2 << 0 << TwipPoint{10800, 880};
-  QTest::newRow("a column past its 41 boxes grows")
-      << "imgOpponentDefeated" << 43 << 0 << TwipPoint{10800, 480 + 400 * 42};
+      << "imgOpponentDefeated" << 2 << 1 << TwipPoint{10800, 880} << "Free";
+  QTest::newRow("a column past its 41 boxes grows and closes up")
+      << "imgOpponentDefeated" << 43 << 0 << TwipPoint{10800, 480 + 42 * 67} << "";
 }
 
 void BoardTest::the_activity_area_places_cards() {
@@ -202,19 +211,32 @@ void BoardTest::the_activity_area_places_cards() {
   QFETCH(int, count);
   QFETCH(int, mark);
   QFETCH(TwipPoint, last);
+  QFETCH(QString, tag);
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
   g.current_player = 1;
   const CardId c = family == "imgOpponentDefeated" ? cards::grave_imp : cards::vesk;
   for (int i = 0; i < count; ++i) {
-    const int m = i == count - 1 ? mark : 0;
+    const bool m = i == count - 1 && mark == 1;
     if (family == "imgOpponentPlayed") t.window->add_ai_play(g, c, m);
     if (family == "imgOpponentBought") t.window->add_ai_buy(g, c, m);
     if (family == "imgOpponentDefeated") t.window->add_ai_defeat(g, c, m);
   }
   QCOMPARE(t.shown_tags(qPrintable(family)).size(), count);
-  QCOMPARE(t.place(QStringLiteral("%1_%2").arg(family).arg(count - 1)), last);
+  const QString last_box = QStringLiteral("%1_%2").arg(family).arg(count - 1);
+  QCOMPARE(t.place(last_box), last);
+  QCOMPARE(t.box(last_box)->mark(), tag);
+  // Every card of the column lies on its own place, in the order it came,
+  // and each later one in front: a card's top band stays in view.
+  for (int i = 1; i < count; ++i) {
+    const QString box = QStringLiteral("%1_%2").arg(family).arg(i);
+    const QString before = QStringLiteral("%1_%2").arg(family).arg(i - 1);
+    QCOMPARE(t.place(box).left, t.place(before).left);
+    QVERIFY(t.place(box).top > t.place(before).top);
+    const QRect earlier = t.find(before)->geometry();
+    QCOMPARE(t.window->canvas().childAt(earlier.topLeft() + QPoint(2, 2)), t.find(before));
+  }
   QVERIFY(t.shown("imgWhite"));
   QCOMPARE(t.text("lblPrompt2"), QStringLiteral("Red Played: "));
 }
@@ -397,6 +419,142 @@ void BoardTest::text_with_carriage_returns_shows_as_lines() {
   QVERIFY(t.shown("lblEndGame"));
   QVERIFY(t.shown("imgWhite"));
   QCOMPARE(t.text("lblEndGame"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
+}
+
+void BoardTest::the_result_stays_in_view_after_the_last_turn() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  // Red has played the last turn of the game; the person moves next.
+  g.current_player = 1;
+  g.last_turn_player = 1;
+  g.game_ending = 1;
+  g.action_mode = ActionMode::waiting;
+  t.window->show_continue();
+  t.click("cmdContinue");
+  QCOMPARE(g.action_mode, ActionMode::review);
+  QCOMPARE(g.current_player, 0);
+  QVERIFY(t.text("lblEndGame").contains("Winner"));
+
+  // The result lies where the center row was, and nothing is over it.
+  const auto result_is_on_top = [&] {
+    const QRect area = t.find("lblEndGame")->geometry();
+    for (const QPoint p :
+         {area.topLeft() + QPoint(20, 20), area.center(), area.bottomRight() - QPoint(20, 20),
+          area.bottomLeft() + QPoint(20, -20)}) {
+      if (t.window->canvas().childAt(p) != t.find("lblEndGame")) return false;
+    }
+    return true;
+  };
+  QVERIFY(t.shown("lblEndGame"));
+  QVERIFY(result_is_on_top());
+  for (const char* name : {"imgCenter_0", "imgStock_2", "lblRuneweaverCount", "lblGuardCount"}) {
+    QVERIFY2(!t.shown(name), name);
+  }
+
+  // R has no turn left to redo: it says so, and the result stays.
+  QTest::keyClick(t.window.get(), Qt::Key_R);
+  QCOMPARE(g.action_mode, ActionMode::review);
+  QVERIFY(result_is_on_top());
+  QVERIFY2(t.window->status().contains("game is over"), qPrintable(t.window->status()));
+  QCOMPARE(t.dialogs.messages.size(), 1);  // the result, and nothing after it
+}
+
+void BoardTest::scoreboard_numbers_and_headings_stand_clear() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(4)), players(4)));
+  const char* families[] = {"lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"};
+  for (int r = 0; r < 4; ++r) {
+    for (const char* family : families) {
+      t.find<QLabel>(QStringLiteral("%1_%2").arg(family).arg(r))->setText("888");
+    }
+  }
+  // A label paints only inside itself: a text that fits its label, in a
+  // label that meets no other, stands clear of its neighbours.
+  const auto check = [&] {
+    QList<QLabel*> row_of_headings;
+    for (int c = 0; c < 5; ++c)
+      row_of_headings << t.find<QLabel>(QStringLiteral("Label11_%1").arg(c));
+    QList<QList<QLabel*>> rows{row_of_headings};
+    for (int r = 0; r < 4; ++r) {
+      QList<QLabel*> row{t.find<QLabel>(QStringLiteral("lblOpponent_%1").arg(r))};
+      for (const char* family : families) {
+        row << t.find<QLabel>(QStringLiteral("%1_%2").arg(family).arg(r));
+      }
+      rows << row;
+    }
+    QList<QLabel*> all;
+    for (const auto& row : rows) all << row;
+    for (QLabel* l : all) {
+      QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+               qPrintable(l->objectName() + " at " + QString::number(l->width())));
+      for (QLabel* other : all) {
+        if (other != l)
+          QVERIFY2(!l->geometry().intersects(other->geometry()),
+                   qPrintable(l->objectName() + " meets " + other->objectName()));
+      }
+    }
+  };
+  check();
+  const QSize full = t.window->size();
+  for (const double scale : {0.8, 1.37, 2.0}) {
+    t.window->resize((QSizeF(full) * scale).toSize());
+    check();
+  }
+}
+
+void BoardTest::names_are_plain_text_and_fit_their_place() {
+  Settings odd = players(2);
+  odd.names = {"<b>Bold</b>", "Abcdefghijklmnopqrst", "Yellow", "Green"};
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, odd), odd));
+  for (const QLabel* l : t.window->findChildren<QLabel*>()) {
+    QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+  }
+  QVERIFY(t.text("lblOpponent_0").startsWith("<b>Bold"));
+  QCOMPARE(t.find("lblOpponent_0")->toolTip(), Qt::convertFromPlainText("<b>Bold</b>"));
+  // A long name is cut short in the scoreboard, never over the numbers.
+  auto* long_name = t.find<QLabel>("lblOpponent_1");
+  QVERIFY(long_name->text().endsWith(QChar(0x2026)));
+  QVERIFY(long_name->fontMetrics().horizontalAdvance(long_name->text()) <= long_name->width());
+  QCOMPARE(long_name->toolTip(), Qt::convertFromPlainText("Abcdefghijklmnopqrst"));
+  t.click("imgHand_0");
+  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().startsWith("<b>Bold</b> plays "));
+}
+
+void BoardTest::the_board_fits_a_small_screen() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  // 1280 x 720 with a title bar and a frame.
+  const QSize smallest = t.window->minimumSizeHint().expandedTo(t.window->minimumSize());
+  QVERIFY2(smallest.width() <= 1280 - 16 && smallest.height() <= 720 - 48,
+           qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+  t.window->resize(smallest);
+  QVERIFY(t.window->canvas().board_rect().height() <= 720 - 48);
+  // The smallest print, the log's, stays readable.
+  QVERIFY(t.find("txtLog")->font().pixelSize() >= 8);
+  QVERIFY(t.find("Label11_0")->font().pixelSize() >= 8);
+}
+
+void BoardTest::an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  g.runeweaver_stock = 0;
+  t.window->refresh_lists(g);
+  QVERIFY(t.box("imgStock_0")->dimmed());
+  QVERIFY(!t.box("imgStock_1")->dimmed());
+
+  // A hero bought from the center row: the slot's new card shows in the
+  // detail view at once, with the pointer still over it.
+  g.center_row[1] = cards::novice;
+  g.center_deck[0] = cards::vesk;
+  t.window->set_image(ImageZone::center, 1, cards::novice);
+  QTest::mouseMove(t.find("imgCenter_1"), QPoint(5, 5));
+  QCOMPARE(t.box("imgDetails")->tag(), cards::novice);
+  t.click("imgCenter_1");
+  QCOMPARE(g.center_row[1], cards::vesk);
+  QCOMPARE(t.box("imgDetails")->tag(), cards::vesk);
 }
 
 QTEST_MAIN(BoardTest)

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <initializer_list>
 
@@ -78,6 +79,11 @@ class InputTest : public QObject {
   void honor_box_takes_whole_numbers_only();
   void closing_the_dialog_forgets_unsaved_edits();
   void a_settings_file_that_cannot_be_written_is_reported();
+  void redo_belongs_to_the_game_on_the_board();
+  void refused_clicks_say_why_in_the_status_line();
+  void the_viewer_opens_beside_the_board_and_closes();
+  void the_settings_dialog_shows_its_texts_whole_and_cancels();
+  void names_the_board_cannot_show_are_refused();
 
  private:
   static Settings two_players() {
@@ -129,9 +135,10 @@ void InputTest::keys_act_only_where_they_apply_data() {
         {Qt::Key_N, true},
         {Qt::Key_A, false},
         {Qt::Key_D, false}}},
+      // A finished game has no turn to redo: R only says so.
       {"review",
        {{Qt::Key_Space, false},
-        {Qt::Key_R, true},
+        {Qt::Key_R, false},
         {Qt::Key_N, true},
         {Qt::Key_A, false},
         {Qt::Key_D, false}}},
@@ -343,6 +350,7 @@ void InputTest::help_texts_and_links() {
   t.find<QAction>("mnuAbout")->trigger();
   QVERIFY(t.dialogs.messages.value(1).contains("Version 0.3"));
   QVERIFY(t.dialogs.messages.value(1).contains("deck-building card game"));
+  QVERIFY(t.dialogs.messages.value(1).contains(QDir::toNativeSeparators(t.data.path())));
 
   t.find<QAction>("mnuDiscuss")->trigger();
   t.find<QAction>("mnuRules")->trigger();
@@ -496,6 +504,125 @@ void InputTest::closing_the_dialog_forgets_unsaved_edits() {
   t.window->findChild<QWidget*>("Settings")->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCOMPARE(t.window->settings().names[0], std::string("Human"));
+}
+
+void InputTest::redo_belongs_to_the_game_on_the_board() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  QVERIFY(QFile::exists(t.data.filePath("save.txt")));
+  // R right after a new game restarts that game's first turn, not the last
+  // turn of the game before it.
+  QTest::keyClick(t.window.get(), Qt::Key_D);
+  QTest::keyClick(t.window.get(), Qt::Key_Space);
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  const QList<int> hand = cards_of(g.hand[0]);
+  const QList<int> center{g.center_row[0], g.center_row[5]};
+  const int first = g.current_player;
+  if (first == 0) t.click("imgHand_0");
+  QTest::keyClick(t.window.get(), Qt::Key_R);
+  QCOMPARE(t.dialogs.messages, QStringList{});
+  QCOMPARE(g.current_player, first);
+  QCOMPARE(cards_of(g.hand[0]), hand);
+  QCOMPARE((QList<int>{g.center_row[0], g.center_row[5]}), center);
+}
+
+void InputTest::refused_clicks_say_why_in_the_status_line() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  g.turn_runes = 2;
+  g.center_row[1] = cards::fiendbane;
+  t.window->set_image(ImageZone::center, 1, cards::fiendbane);
+  t.click("imgCenter_1");
+  QCOMPARE(t.window->status(), QStringLiteral("Fiendbane costs 4 Runes; you have 2."));
+  QCOMPARE(g.center_row[1], cards::fiendbane);
+  // Said on the board, never in a box that waits for a click.
+  QCOMPARE(t.dialogs.messages, QStringList{});
+  QVERIFY(t.window->findChild<QWidget*>("statusLine")->isVisible());
+
+  // Herald of Ruin holds its place in a center banish.
+  g.center_row[2] = cards::herald_of_ruin;
+  t.window->set_image(ImageZone::center, 2, cards::herald_of_ruin);
+  g.action_mode = ActionMode::banish_center;
+  t.click("imgCenter_2");
+  QCOMPARE(t.window->status(), QStringLiteral("Herald of Ruin cannot be banished."));
+  // A click that acts clears the line, and so does the end of the turn.
+  g.action_mode = ActionMode::action;
+  t.click("imgHand_0");
+  QCOMPARE(t.window->status(), QString());
+  t.click("imgCenter_1");
+  QVERIFY(!t.window->status().isEmpty());
+  QTest::keyClick(t.window.get(), Qt::Key_D);
+  QCOMPARE(t.window->status(), QString());
+}
+
+void InputTest::the_viewer_opens_beside_the_board_and_closes() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  t.window->move(0, 0);
+  t.click("lblDiscard_1");
+  auto* viewer = t.window->findChild<PileViewer*>(kViewer);
+  QVERIFY(viewer->isVisible());
+  const QRect screen = t.window->screen()->availableGeometry();
+  QVERIFY2(screen.contains(viewer->frameGeometry()), qPrintable(QStringLiteral("viewer %1,%2 %3x%4")
+                                                                    .arg(viewer->x())
+                                                                    .arg(viewer->y())
+                                                                    .arg(viewer->width())
+                                                                    .arg(viewer->height())));
+  QTest::keyClick(viewer, Qt::Key_Escape);
+  QVERIFY(!viewer->isVisible());
+
+  // A new game closes a pile of the old one.
+  t.click("lblDiscard_1");
+  QVERIFY(viewer->isVisible());
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  QVERIFY(!viewer->isVisible());
+}
+
+void InputTest::the_settings_dialog_shows_its_texts_whole_and_cancels() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  t.find<QAction>("mnuSettings")->trigger();
+  auto* dialog = t.window->findChild<QWidget*>("Settings");
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  for (const QPushButton* b : dialog->findChildren<QPushButton*>()) {
+    QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+  }
+  for (const QLabel* l : dialog->findChildren<QLabel*>()) {
+    QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+  }
+  for (const QCheckBox* c : dialog->findChildren<QCheckBox*>()) {
+    QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->text()));
+  }
+  QCOMPARE(t.find<QPushButton>("cmdSave")->text(),
+           QStringLiteral("Save Changes and Start New Game"));
+
+  // Cancel forgets the edits and writes nothing.
+  auto* name = t.window->findChild<QLineEdit*>("txtNames_0");
+  name->setText("Unsaved");
+  t.click("cmdCancel");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!QFile::exists(t.data.filePath("settings.txt")));
+  QCOMPARE(t.window->settings().names[0], std::string("Human"));
+}
+
+void InputTest::names_the_board_cannot_show_are_refused() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  t.find<QAction>("mnuSettings")->trigger();
+  auto* red = t.window->findChild<QLineEdit*>("txtNames_1");
+  auto* human = t.window->findChild<QLineEdit*>("txtNames_0");
+  red->clear();
+  QTest::keyClicks(red, QString(30, QChar('r')));
+  QCOMPARE(red->text(), QString(20, QChar('r')));
+  human->clear();
+  QTest::keyClicks(human, "   ");
+  t.click("cmdSave");
+  // An empty name plays under the seat's own.
+  QCOMPARE(t.game().player_names[0], std::string("Human"));
+  QCOMPARE(t.game().player_names[1], std::string(20, 'r'));
+  QVERIFY(!t.find<QPlainTextEdit>("txtLog")->toPlainText().contains("\n "));
 }
 
 QTEST_MAIN(InputTest)

@@ -30,6 +30,7 @@ class LayoutTest : public QObject {
   void long_piles_stay_on_the_board();
   void activity_data();
   void activity();
+  void activity_columns_stay_whole();
   void center_sort_data();
   void center_sort();
 };
@@ -69,24 +70,42 @@ void LayoutTest::long_piles_stay_on_the_board() {
 void LayoutTest::activity_data() {
   QTest::addColumn<ActivityColumn>("column");
   QTest::addColumn<int>("index");
+  QTest::addColumn<int>("count");
   QTest::addColumn<TwipPoint>("expected");
-  QTest::newRow("first played card") << ActivityColumn::played << 0 << TwipPoint{4200, 480};
-  QTest::newRow("seventh played card") << ActivityColumn::played << 6 << TwipPoint{4200, 2880};
-  QTest::newRow("eighth played card starts the second column")
-      << ActivityColumn::played << 7 << TwipPoint{6200, 480};
-  QTest::newRow("ninth played card") << ActivityColumn::played << 8 << TwipPoint{6200, 880};
-  QTest::newRow("first bought card") << ActivityColumn::bought << 0 << TwipPoint{8280, 480};
-  QTest::newRow("eighth bought card stays in its column")
-      << ActivityColumn::bought << 7 << TwipPoint{8280, 3280};
-  QTest::newRow("first defeated card") << ActivityColumn::defeated << 0 << TwipPoint{10800, 480};
-  QTest::newRow("third defeated card") << ActivityColumn::defeated << 2 << TwipPoint{10800, 1280};
+  QTest::newRow("first played card") << ActivityColumn::played << 0 << 1 << TwipPoint{4200, 480};
+  QTest::newRow("seventh of seven") << ActivityColumn::played << 6 << 7 << TwipPoint{4200, 2880};
+  QTest::newRow("eighth of eight still steps 400 in the same column")
+      << ActivityColumn::played << 7 << 8 << TwipPoint{4200, 3280};
+  QTest::newRow("ten cards close up to end at the bottom")
+      << ActivityColumn::played << 9 << 10 << TwipPoint{4200, 480 + 9 * 313};
+  QTest::newRow("first bought card") << ActivityColumn::bought << 0 << 1 << TwipPoint{8280, 480};
+  QTest::newRow("third of three defeated")
+      << ActivityColumn::defeated << 2 << 3 << TwipPoint{10800, 1280};
 }
 
 void LayoutTest::activity() {
   QFETCH(ActivityColumn, column);
   QFETCH(int, index);
+  QFETCH(int, count);
   QFETCH(TwipPoint, expected);
-  QCOMPARE(activity_place(column, index), expected);
+  QCOMPARE(activity_place(column, index, count), expected);
+}
+
+// However long the computer's turn, every column is one column, in order,
+// each card a little below the one before it, and none past the bottom of
+// the area.
+void LayoutTest::activity_columns_stay_whole() {
+  for (const ActivityColumn column :
+       {ActivityColumn::played, ActivityColumn::bought, ActivityColumn::defeated}) {
+    for (int count = 1; count <= 45; ++count) {
+      for (int i = 0; i < count; ++i) {
+        const TwipPoint p = activity_place(column, i, count);
+        QCOMPARE(p.left, activity_first(column).left);
+        QVERIFY(p.top + kCardHeight <= kActivityBottom);
+        if (i > 0) QVERIFY(p.top > activity_place(column, i - 1, count).top);
+      }
+    }
+  }
 }
 
 using Row = QList<int>;

@@ -1,8 +1,8 @@
 // Random input on the real board: seeded runs of clicks on whatever cards,
 // buttons and scoreboard numbers are visible, mixed with the board's keys,
 // with the game's invariants checked after every single event. A run fails
-// on a broken invariant, on any Qt warning, or on a crash, and says which
-// seed and which event to replay.
+// on a broken invariant, on any Qt warning, on a crash, or when the game
+// never passed from one seat to the next, and says which seed to replay.
 #include <unistd.h>
 
 #include <QApplication>
@@ -29,6 +29,9 @@ namespace {
 // ZARNITH_MONKEY_EVENTS=count in the environment.
 constexpr quint64 kSeeds = 20;
 constexpr int kEventsPerSeed = 2000;
+// A run of this many events always ends a turn (one event in thirteen is the
+// D key, and as many are Space); a shorter hunt is not held to it.
+constexpr int kEventsToAdvance = 100;
 
 std::pair<quint64, quint64> seed_range() {
   const QString text = qEnvironmentVariable("ZARNITH_MONKEY_SEEDS");
@@ -316,6 +319,13 @@ void MonkeyTest::random_events_keep_the_game_sound() {
       static_cast<long long>(clock.elapsed()), seat_changes, games_over,
       static_cast<long long>(t.dialogs.messages.size()),
       static_cast<long long>(t.dialogs.questions.size()), qPrintable(reached.join(' ')));
+  // Every check above also holds for a board that takes no input at all.
+  if (events >= kEventsToAdvance) {
+    QVERIFY2(seat_changes > 0, qPrintable(QStringLiteral("seed %1: %2 events and the turn never "
+                                                         "passed to another seat")
+                                              .arg(seed)
+                                              .arg(events)));
+  }
 }
 
 QTEST_MAIN(MonkeyTest)

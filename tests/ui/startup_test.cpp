@@ -17,6 +17,7 @@ class StartupTest : public QObject {
   void bad_options_are_refused_data();
   void bad_options_are_refused();
   void without_a_display_it_names_the_simulator();
+  void help_and_version_need_no_display();
   void screenshot_draws_the_board();
 
  private:
@@ -26,6 +27,7 @@ class StartupTest : public QObject {
   };
   static Run run(const QStringList& arguments, const QProcessEnvironment& env);
   static QProcessEnvironment offscreen();
+  static QProcessEnvironment no_display();
 };
 
 StartupTest::Run StartupTest::run(const QStringList& arguments, const QProcessEnvironment& env) {
@@ -101,12 +103,31 @@ void StartupTest::bad_options_are_refused() {
   QVERIFY2(r.err.contains(said), qPrintable(r.err));
 }
 
-void StartupTest::without_a_display_it_names_the_simulator() {
+QProcessEnvironment StartupTest::no_display() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  const Run r = run({}, env);
+  return env;
+}
+
+void StartupTest::without_a_display_it_names_the_simulator() {
+  const Run r = run({}, no_display());
   QVERIFY(r.code != 0);
   QVERIFY2(r.err.contains("zarnith-sim"), qPrintable(r.err));
+}
+
+void StartupTest::help_and_version_need_no_display() {
+  const Run help = run({"--help"}, no_display());
+  QCOMPARE(help.code, 0);
+  for (const char* option : {"--seed", "--data-dir", "--images-dir", "--screenshot", "--version"}) {
+    QVERIFY2(help.out.contains(QLatin1String(option)), qPrintable(help.out));
+  }
+  const Run version = run({"--version"}, no_display());
+  QCOMPARE(version.code, 0);
+  QCOMPARE(version.out, QStringLiteral("zarnith 0.3\n"));
+  // A bad option is named before the missing display.
+  const Run bad = run({"--colour"}, no_display());
+  QCOMPARE(bad.code, 2);
+  QVERIFY2(bad.err.contains("colour"), qPrintable(bad.err));
 }
 
 void StartupTest::screenshot_draws_the_board() {

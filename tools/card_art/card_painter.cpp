@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "card_style.h"
+#include "cards/rule_texts.h"
 #include "paint_kit.h"
-#include "rule_texts.h"
 #include "scenes.h"
 
 namespace zarnith::art {
@@ -377,6 +377,12 @@ TextFit fit_card_texts(CardId id) {
   const TitleLayout title = fit_title(qstr(c.name));
   const RuleLayout rule = fit_rule(qstr(rule_text(c.name)), rule_box_of(c));
   return {title.em, rule.em, title.fits && rule.fits};
+}
+
+QStringList badge_texts(CardId id) {
+  QStringList texts;
+  for (const Chip& chip : chips_of(card(id))) texts << chip.text;
+  return texts;
 }
 
 QImage render_card(CardId id) {

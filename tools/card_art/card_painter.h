@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 #include "cards/card_table.h"
 
@@ -29,5 +30,9 @@ inline constexpr int kMinRuleEm = 90;
 TextFit fit_card_texts(CardId id);
 
 QImage render_card(CardId id);
+
+// The badges over a card's rule text, as printed ("+3 Power", "+1 Card"): a summary of what the
+// text says the card gives.
+QStringList badge_texts(CardId id);
 
 }  // namespace zarnith::art

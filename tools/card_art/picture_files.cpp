@@ -1,12 +1,18 @@
 #include "picture_files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "board_pictures.h"
 #include "card_painter.h"
+#include "icon.h"
 
 namespace zarnith::art {
 namespace {
@@ -40,26 +46,120 @@ QString card_file_name(CardId id) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + ".jpg";
 }
 
-QString write_pictures(const QString& folder) {
+namespace {
+
+struct Picture {
+  QString file;
+  std::function<QImage()> render;
+  const char* format;
+};
+
+// Every picture the game reads, with how to draw it.
+std::vector<Picture> all_pictures() {
+  std::vector<Picture> pictures;
+  for (CardId id = 0; id < kCardCount; ++id) {
+    pictures.push_back({card_file_name(id), [id] { return render_card(id); }, "jpg"});
+  }
+  pictures.push_back({kBackgroundFile, render_background, "jpg"});
+  pictures.push_back({kWhiteFile, render_white, "jpg"});
+  pictures.push_back({kContinueFile, render_continue, "png"});
+  return pictures;
+}
+
+QString checksum_of(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!hash.addData(&file)) return {};
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+// The list of what was written: "<sha256>  <file>" a line, as sha256sum writes it.
+std::map<QString, QString> read_list(const QDir& dir) {
+  std::map<QString, QString> sums;
+  QFile file(dir.filePath(kPictureListFile));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return sums;
+  while (!file.atEnd()) {
+    QString line = QString::fromUtf8(file.readLine());
+    if (line.endsWith('\n')) line.chop(1);
+    const qsizetype gap = line.indexOf(QStringLiteral("  "));
+    if (gap > 0) sums[line.mid(gap + 2)] = line.left(gap);
+  }
+  return sums;
+}
+
+QString write_list(const QDir& dir, const std::map<QString, QString>& sums) {
+  QSaveFile file(dir.filePath(kPictureListFile));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    return QString("cannot write %1: %2")
+        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+  }
+  for (const auto& [name, sum] : sums) file.write((sum + "  " + name + "\n").toUtf8());
+  if (!file.commit()) {
+    return QString("cannot write %1: %2")
+        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+  }
+  return {};
+}
+
+// Draws the pictures that `redraw` picks, and brings the list up to date.
+QString draw_pictures(
+    const QString& folder,
+    const std::function<bool(const Picture&, const QString&, const QString&)>& redraw,
+    QStringList* drawn) {
   const QDir dir(folder);
   if (!dir.mkpath(".")) {
     return QString("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
   }
-  for (CardId id = 0; id < kCardCount; ++id) {
-    const QString error =
-        save(render_card(id), dir.filePath(card_file_name(id)), "jpg", kJpegQuality);
+  std::map<QString, QString> sums = read_list(dir);
+  for (const Picture& picture : all_pictures()) {
+    const QString path = dir.filePath(picture.file);
+    if (!redraw(picture, path, sums[picture.file])) continue;
+    const QString error = save(picture.render(), path, picture.format, kJpegQuality);
     if (!error.isEmpty()) return error;
+    sums[picture.file] = checksum_of(path);
+    if (drawn != nullptr) *drawn << picture.file;
   }
-  struct Board {
-    const char* file;
-    QImage image;
-    const char* format;
-  };
-  const Board board[] = {{kBackgroundFile, render_background(), "jpg"},
-                         {kWhiteFile, render_white(), "jpg"},
-                         {kContinueFile, render_continue(), "png"}};
-  for (const Board& b : board) {
-    const QString error = save(b.image, dir.filePath(b.file), b.format, kJpegQuality);
+  return write_list(dir, sums);
+}
+
+}  // namespace
+
+QString write_pictures(const QString& folder) {
+  return draw_pictures(
+      folder, [](const Picture&, const QString&, const QString&) { return true; }, nullptr);
+}
+
+bool pictures_intact(const QString& folder) {
+  const QDir dir(folder);
+  const std::map<QString, QString> sums = read_list(dir);
+  for (const Picture& picture : all_pictures()) {
+    const auto written = sums.find(picture.file);
+    if (written == sums.end() || checksum_of(dir.filePath(picture.file)) != written->second) {
+      return false;
+    }
+  }
+  return true;
+}
+
+QString repair_pictures(const QString& folder, QStringList& redrawn) {
+  // A picture is taken as drawn when its bytes are still the ones written; a missing picture, a
+  // damaged one, or one the list does not know is drawn again.
+  return draw_pictures(
+      folder,
+      [](const Picture&, const QString& path, const QString& written) {
+        return written.isEmpty() || checksum_of(path) != written;
+      },
+      &redrawn);
+}
+
+QString write_icons(const QString& folder) {
+  for (const int size : kIconSizes) {
+    const QString apps = QString("%1/%2x%2/apps").arg(folder).arg(size);
+    if (!QDir().mkpath(apps)) {
+      return QString("cannot create the folder %1").arg(QDir::toNativeSeparators(apps));
+    }
+    const QString error = save(render_icon(size), QDir(apps).filePath("zarnith.png"), "png");
     if (!error.isEmpty()) return error;
   }
   return {};

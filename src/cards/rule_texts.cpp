@@ -1,15 +1,16 @@
-#include "rule_texts.h"
+#include "cards/rule_texts.h"
 
 #include <array>
 
 #include "cards/card_table.h"
 
-namespace zarnith::art {
+namespace zarnith {
 namespace {
 
-// A card's picture is the only place a player reads what the card does, so every card has a text
-// here, even one whose whole effect is the Runes, Power or cards it gives. For heroes and monsters
-// the text carries the card's own rule; what the card table gives is shown beside it as well.
+// A card's picture and the card list are the places a player reads what the card does, so every
+// card has a text here, even one whose whole effect is the Runes, Power or cards it gives. The text
+// states everything the card does; the badges above it only repeat the Runes, Power, Honor and
+// cards it gives, as a summary, so a card never gives the badge and the text on top of each other.
 // clang-format off
 constexpr std::array<RuleText, kCardCount> kRuleTexts{{
   // Base cards
@@ -19,23 +20,26 @@ constexpr std::array<RuleText, kCardCount> kRuleTexts{{
   {"Grave Imp",                 "Always on offer. Defeat it to gain 1 Honor."},
   {"Novice",                    "Gain 1 Rune."},
   // Monsters
-  {"Blightmaw",                 "Steal a random card from the hand of every other player."},
+  {"Blightmaw",                 "Gain 3 Honor. Steal a random card from the hand of every other "
+                                "player."},
   {"Storm Drake",               "Gain 3 Runes and 3 Honor."},
   {"Wailing Wisp",              "Gain 1 Honor and draw a card."},
-  {"Deep Kraken",               "Every opponent puts Constructs into their discard pile until they "
-                                "have only one left."},
+  {"Deep Kraken",               "Gain 5 Honor. Every opponent puts Constructs into their discard "
+                                "pile until they have only one left."},
   {"Goblin Prankster",          "Gain 1 Rune and 1 Honor."},
-  {"Flawed Horror",             "You may banish a card from your discard pile and a card from the "
-                                "center row."},
-  {"Cinder Sprite",             "You may banish a card from the center row."},
+  {"Flawed Horror",             "Gain 4 Honor. You may banish a card from your discard pile and a "
+                                "card from the center row."},
+  {"Cinder Sprite",             "Gain 2 Honor. You may banish a card from the center row."},
   {"Stone Colossus",            "Gain 5 Honor and draw 2 cards."},
-  {"Acid Spinner",              "Every opponent puts one of their Constructs into their discard pile."},
-  {"Herald of Ruin",            "Defeat or acquire any card in the center row for free."},
+  {"Acid Spinner",              "Gain 3 Honor. Every opponent puts one of their Constructs into "
+                                "their discard pile."},
+  {"Herald of Ruin",            "Gain 4 Honor. Defeat or acquire any card in the center row for "
+                                "free."},
   // Solmere
   {"Oracle Lens",               "Once per turn: draw a card."},
   {"Archive Keeper",            "Discard a card from your hand. If you do, draw 2 cards."},
   {"Hourglass of Echoes",       "Banish this Construct to take another turn after this one."},
-  {"Pathfinder Sage",           "You may banish a card from the center row."},
+  {"Pathfinder Sage",           "Draw a card. You may banish a card from the center row."},
   {"Valdren the Unbroken",      "Defeat a Monster with 6 Power or less for free."},
   {"Archon Kaleth",             "Draw 3 cards."},
   {"Hermit of the Silent Peak", "Draw 2 cards."},
@@ -48,25 +52,27 @@ constexpr std::array<RuleText, kCardCount> kRuleTexts{{
   {"Fox Caller",                "Gain 1 Rune and draw a card."},
   {"Thistlebloom",              "Once per turn: gain 1 Rune. When you play your first Wildroot Hero "
                                 "each turn, gain 1 Honor."},
-  {"Glyph Werebeast",           "If you have already played a Wildroot Hero this turn, gain "
-                                "2 Power."},
-  {"Wildroot Acolyte",          "Gain 1 Honor."},
+  {"Glyph Werebeast",           "Gain 2 Runes, and 2 Power if you have already played a Wildroot "
+                                "Hero this turn."},
+  {"Wildroot Acolyte",          "Gain 1 Rune and 1 Honor."},
   {"Earthspeaker",              "Gain 3 Runes."},
-  {"Briar Hag",                 "Gain 2 Honor."},
+  {"Briar Hag",                 "Gain 2 Honor and draw a card."},
   {"Maelis",                    "Acquire any Hero on offer for free and put it on top of your deck."},
   {"Grovekeepers",              "Acquire a Hero costing 3 or less for free and put it on top of "
                                 "your deck."},
   // Umbrane
   {"Gloomfang",                 "Once per turn: gain 1 Power. When you first defeat a Monster other "
                                 "than Grave Imp each turn, gain 1 Honor."},
-  {"Umbrane Acolyte",           "You may banish a card from your hand or discard pile."},
+  {"Umbrane Acolyte",           "Gain 1 Rune. You may banish a card from your hand or discard "
+                                "pile."},
   {"Barbed Siren",              "Gain 1 Power and draw a card."},
   {"Dusk Ember",                "Once per turn: gain 1 Power."},
-  {"Wraith of the Night Vigil", "You may banish a card from your hand or discard pile."},
+  {"Wraith of the Night Vigil", "Gain 2 Power. You may banish a card from your hand or discard "
+                                "pile."},
   {"Dreadblade",                "Once per turn: gain 3 Power."},
   {"Tavrin",                    "Gain 4 Power."},
   {"Fiendbane",                 "Gain 3 Power."},
-  {"Judge of the Brink",        "After drawing, banish a card from your hand."},
+  {"Judge of the Brink",        "Draw 2 cards, then banish a card from your hand."},
   // Cogwright
   {"Clockwork Shrine",          "Once per turn: gain 1 Rune to spend only on a Cogwright "
                                 "Construct."},
@@ -74,16 +80,17 @@ constexpr std::array<RuleText, kCardCount> kRuleTexts{{
                                 "Construct."},
   {"Sky Runner Z-12",           "Once per turn: the next Cogwright Construct you acquire this turn "
                                 "goes straight into play."},
-  {"Furnace Friar",             "Gain 1 extra Rune to spend only on a Construct."},
+  {"Furnace Friar",             "Gain 2 Runes, and 1 extra Rune to spend only on a Construct."},
   {"Cogwright Acolyte",         "Gain 1 Power or 1 Rune, as you choose."},
-  {"Vesk",                      "If you have two or more Constructs in play, draw a card."},
+  {"Vesk",                      "Gain 2 Power. If you have two or more Constructs in play, draw a "
+                                "card."},
   {"Prism Nexus Engine",        "On your turn, every Construct counts as Cogwright for you."},
   {"Prism Lance",               "Once per turn: gain 1 Power for each Cogwright Construct you have "
                                 "in play, this one included."},
   {"Tunnelbot Series 4",        "The first time a Cogwright Construct comes into play each turn, "
                                 "this one included, draw a card."},
-  {"Brass Titan",               "Gain 1 Honor for each different faction among your Constructs in "
-                                "play."},
+  {"Brass Titan",               "Gain 2 Power, and 1 Honor for each faction among your "
+                                "Constructs in play."},
 }};
 // clang-format on
 
@@ -110,4 +117,4 @@ std::string_view rule_text(std::string_view card_name) {
   return {};
 }
 
-}  // namespace zarnith::art
+}  // namespace zarnith

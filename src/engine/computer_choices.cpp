@@ -1,4 +1,4 @@
-#include "ai/choices.h"
+#include "engine/computer_choices.h"
 
 #include "engine/display.h"
 #include "engine/heroes.h"
@@ -64,12 +64,11 @@ void ai_banish_center(Game& g) {
 // is not put among the banished cards that refill the center deck.
 void ai_banish_from_discard(Game& g) {
   const int p = g.current_player;
-  Pile& discard = g.discard[static_cast<std::size_t>(p)];
+  Pile& discard = g.discard[p];
   for (int i = 0; i < discard.n; ++i) {
     const CardId c = discard[i];
     if (c != cards::novice && c != cards::pikeman) continue;
-    append(g, "  ", g.player_names[static_cast<std::size_t>(p)], " banishes ", card(c).name,
-           " from the discard.");
+    append(g, "  ", g.player_names[p], " banishes ", card(c).name, " from the discard.");
     pile_remove_at(discard, i);
     return;
   }

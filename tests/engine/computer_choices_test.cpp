@@ -1,4 +1,4 @@
-#include "ai/choices.h"
+#include "engine/computer_choices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,166 @@
+#include "ai/explained_step.h"
+
+#include <cstdio>
+
+#include "ai/action_text.h"
+#include "ai/search.h"
+
+namespace zarnith {
+
+namespace {
+
+// The weights the evaluation gives a deck's Runes and Power per card drawn,
+// and the densities past which more counts for nothing.
+constexpr double kRunesWeight = 80 / 1.4;
+constexpr double kPowerWeight = 60 / 1.4;
+constexpr double kRunesCap = 1.4;
+constexpr double kPowerCap = 2;
+constexpr int kEndgamePool = 15;
+
+CardId card_at(const Pile& pile, int position) {
+  return position >= 0 && position < pile.n ? pile[position] : kNoCard;
+}
+
+CardId card_of(const Game& g, int seat, const AiAction& action) {
+  switch (action.kind) {
+    case ActionKind::play:
+      return card_at(g.hand[seat], action.index);
+    case ActionKind::take:
+      return action.index >= 0 && action.index < kCenterSlots
+                 ? g.center_row[static_cast<std::size_t>(action.index)]
+                 : kNoCard;
+    case ActionKind::use:
+      return card_at(g.constructs[seat], action.index);
+    case ActionKind::end:
+      break;
+  }
+  return kNoCard;
+}
+
+// The action as a player would say it. Cogwright Acolyte's choice is the
+// one a player reads from the option: Power or a Rune.
+std::string player_text(const Game& g, int seat, const AiAction& action) {
+  if (action.kind == ActionKind::end) return "end the turn";
+  if (action.kind == ActionKind::play && card_of(g, seat, action) == cards::cogwright_acolyte) {
+    return action.option == 0 ? "play Cogwright Acolyte for 1 Power"
+                              : "play Cogwright Acolyte for 1 Rune";
+  }
+  return action_text(g, seat, action);
+}
+
+ForcedReason forced_reason(const ExplainedStep& step) {
+  if (step.searched || step.card == kNoCard) return ForcedReason::none;
+  if (step.card == cards::hourglass_of_echoes && step.chosen.action.kind == ActionKind::use) {
+    return ForcedReason::hourglass;
+  }
+  if (step.chosen.action.kind == ActionKind::play && card(step.card).is_construct()) {
+    return ForcedReason::construct;
+  }
+  return ForcedReason::no_decision;
+}
+
+std::string forced_words(const ExplainedStep& step) {
+  switch (step.forced) {
+    case ForcedReason::construct:
+      return step.chosen.text + ": no choice to weigh, a construct in hand always goes into " +
+             "play first";
+    case ForcedReason::hourglass:
+      return step.chosen.text + ": no choice to weigh, with the honor pool nearly gone the " +
+             "extra turn is always taken";
+    case ForcedReason::no_decision:
+    case ForcedReason::none:
+      break;
+  }
+  return step.chosen.text + ": no choice to weigh, a card that needs no decision is " +
+         (step.chosen.action.kind == ActionKind::use ? "used" : "played") + " at once";
+}
+
+// The best action other than the chosen one: the highest score, the
+// earliest of equal ones.
+const ExplainedAction* next_best(const ExplainedStep& step) {
+  const ExplainedAction* best = nullptr;
+  for (const ExplainedAction& c : step.candidates) {
+    if (c.action == step.chosen.action) continue;
+    if (best == nullptr || c.score > best->score) best = &c;
+  }
+  return best;
+}
+
+std::string figure(double value, int decimals) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+ExplainedStep explain_step(const Game& g) {
+  const StepAccount& account = g.search.account;
+  ExplainedStep step;
+  step.seat = g.current_player;
+  step.player = g.player_names[g.current_player];
+  step.searched = account.searched;
+  step.nodes = account.nodes;
+  step.chosen = {account.chosen, player_text(g, step.seat, account.chosen), account.score};
+  step.card = card_of(g, step.seat, account.chosen);
+  for (const StepAccount::Candidate& c : account.candidates) {
+    step.candidates.push_back({c.action, player_text(g, step.seat, c.action), c.score});
+  }
+  step.parts = account.line_end;
+  step.parts_known = account.searched && account.line_end_known;
+  step.forced = forced_reason(step);
+  return step;
+}
+
+std::string score_text(double score) { return figure(score, 1); }
+
+std::string choice_words(const ExplainedStep& step) {
+  if (!step.searched) return forced_words(step);
+  std::string words = step.chosen.text + ": " + score_text(step.chosen.score);
+  const ExplainedAction* other = next_best(step);
+  if (other == nullptr) return words + " — the only choice";
+  words += " — best of " + std::to_string(step.candidates.size());
+  if (other->score == kSearchedBefore) {
+    return words + "; every other choice leads where another order of the same plays goes";
+  }
+  if (other->score == step.chosen.score) {
+    return words + "; tied with " + other->text + ", and the one tried first stands";
+  }
+  return words + "; next best: " + other->text + " " + score_text(other->score);
+}
+
+std::string candidate_words(const ExplainedAction& candidate) {
+  if (candidate.score == kSearchedBefore) {
+    return candidate.text + ": the same as another order of these plays, weighed already";
+  }
+  return candidate.text + ": " + score_text(candidate.score);
+}
+
+std::vector<std::string> parts_words(const ExplainedStep& step) {
+  if (!step.parts_known) return {};
+  const EvaluationFigures& p = step.parts;
+  if (p.endgame) {
+    return {"The honor pool is down to " + std::to_string(kEndgamePool) +
+                " or less, so only Honor counts now.",
+            "Honor at the end of the line: " + std::to_string(p.honor) +
+                " (Honor won plus the Honor printed on every card owned)."};
+  }
+  const double runes = p.density_runes * kRunesWeight;
+  const double power = p.density_power * kPowerWeight;
+  const double total = ((p.owned + p.honor) - p.pressure) + runes + power;
+  return {
+      "Cards owned: +" + std::to_string(p.owned) +
+          " (what every card owned cost, constructs in play twice)",
+      "Honor: +" + std::to_string(p.honor) +
+          " (Honor won plus the Honor printed on every card owned)",
+      "The other players' hands and constructs: −" + std::to_string(p.pressure) +
+          " (a card in hand 1, a construct in play 4)",
+      "Runes per card drawn: " + figure(p.density_runes, 2) + " (counted up to " +
+          figure(kRunesCap, 1) + "): +" + score_text(runes),
+      "Power per card drawn: " + figure(p.density_power, 2) + " (counted up to " +
+          figure(kPowerCap, 0) + "): +" + score_text(power),
+      "Worth at the end of the line: " + score_text(total),
+  };
+}
+
+}  // namespace zarnith

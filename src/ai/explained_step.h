@@ -1,0 +1,66 @@
+// A computer step told in a player's words: what the search chose, what it
+// preferred it to and by how much, and what the position at the end of the
+// chosen line was worth. The board's account of a computer turn and the hint
+// are both made of these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/ai_action.h"
+#include "state/game.h"
+
+namespace zarnith {
+
+struct ExplainedAction {
+  AiAction action;
+  std::string text;  // "acquire Fiendbane", "play Cogwright Acolyte for 1 Rune", "end the turn"
+  double score = 0;
+};
+
+// Why a step was taken without a search.
+enum class ForcedReason : std::uint8_t {
+  none,         // it was searched
+  construct,    // a construct in hand always goes into play first
+  no_decision,  // a card that needs no decision is played, or used, at once
+  hourglass,    // an Hourglass of Echoes whose extra turn is due
+};
+
+struct ExplainedStep {
+  int seat = 0;
+  std::string player;  // the seat's name
+  bool searched = false;
+  ForcedReason forced = ForcedReason::none;
+  std::uint64_t nodes = 0;
+  ExplainedAction chosen;
+  // The card the chosen action plays, takes or uses (none for the end).
+  CardId card = kNoCard;
+  // Every action weighed at the top, in the order the search tried them.
+  std::vector<ExplainedAction> candidates;
+  // The parts of the position the chosen line ends in.
+  EvaluationFigures parts;
+  bool parts_known = false;
+};
+
+// The step the current seat is about to take, from the account its search
+// kept (g.search.account), named in the position it is taken from.
+ExplainedStep explain_step(const Game& g);
+
+// A score as the account shows it: one decimal, "112.4".
+std::string score_text(double score);
+
+// What the step chose and what it preferred it to, in one line:
+// "acquire Fiendbane: 112.4 — best of 7; next best: defeat Cinder Sprite 108.1".
+// A forced step says why no choice was weighed.
+std::string choice_words(const ExplainedStep& step);
+
+// The chosen line's end position, part by part, one line each, the last
+// giving the total; empty for a step without a search.
+std::vector<std::string> parts_words(const ExplainedStep& step);
+
+// The text of one weighed action and its score, for a list of them; a line
+// that reached a position another order had weighed says so instead.
+std::string candidate_words(const ExplainedAction& candidate);
+
+}  // namespace zarnith

@@ -1,0 +1,94 @@
+#include "ui/account_html.h"
+
+#include <QLocale>
+
+#include "ai/search.h"
+#include "ui/text.h"
+
+namespace zarnith::ui {
+
+namespace {
+
+QString escaped(const std::string& text) { return to_qstring(text).toHtmlEscaped(); }
+
+QString how_the_search_scores() {
+  return QStringLiteral(
+      "<p>Before every action the search plays out every way the rest of the turn can go, "
+      "scores the position each line ends in, and takes the first action of the best line. "
+      "A position is worth what its cards cost (constructs in play twice), plus its Honor, "
+      "less what the other players hold in hand and in play, plus how many Runes and how much "
+      "Power the deck gives for each card drawn. With the honor pool at 15 or less only Honor "
+      "counts.</p>");
+}
+
+// Every action weighed, in the order tried, the chosen one in bold.
+QString candidates_table(const ExplainedStep& step) {
+  QString html = QStringLiteral("<p>Everything weighed, in the order tried:</p><table>");
+  for (const ExplainedAction& c : step.candidates) {
+    const bool chosen = c.action == step.chosen.action;
+    const QString score = c.score == kSearchedBefore ? QStringLiteral("weighed in another order")
+                                                     : to_qstring(score_text(c.score));
+    html += chosen ? QStringLiteral(
+                         "<tr><td><b>%1</b>&nbsp;&nbsp;</td><td align=right><b>%2</b>"
+                         "</td></tr>")
+                   : QStringLiteral("<tr><td>%1&nbsp;&nbsp;</td><td align=right>%2</td></tr>");
+    html = html.arg(escaped(c.text), score);
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QString parts_list(const ExplainedStep& step) {
+  const std::vector<std::string> parts = parts_words(step);
+  if (parts.empty()) return {};
+  QString html = QStringLiteral("<p>Where the chosen line ends:</p><ul>");
+  for (const std::string& part : parts) html += QStringLiteral("<li>%1</li>").arg(escaped(part));
+  return html + QStringLiteral("</ul>");
+}
+
+// A forced step is one line; a searched one has its heading, everything it
+// weighed and the parts of its chosen line.
+QString step_html(int number, const ExplainedStep& step) {
+  if (!step.searched) {
+    return QStringLiteral("<p>%1. %2</p>").arg(number).arg(escaped(choice_words(step)));
+  }
+  QString html = QStringLiteral("<h3>%1. %2</h3><p><b>%3</b></p>")
+                     .arg(number)
+                     .arg(escaped(step.chosen.text), escaped(choice_words(step)));
+  html += candidates_table(step);
+  html += parts_list(step);
+  html += QStringLiteral("<p><small>%1 positions searched.</small></p>")
+              .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(step.nodes)));
+  return html;
+}
+
+}  // namespace
+
+QString turn_account_html(const std::vector<ExplainedStep>& steps) {
+  if (steps.empty()) {
+    return QStringLiteral(
+        "<p>No computer turn to explain yet: after a computer player's turn, this page shows "
+        "why it played what it played.</p>");
+  }
+  QString html =
+      QStringLiteral("<h2>Why %1 played what it played</h2>").arg(escaped(steps.front().player));
+  html += how_the_search_scores();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    html += step_html(static_cast<int>(i) + 1, steps[i]);
+  }
+  return html;
+}
+
+QString hint_html(const Hint& hint) {
+  QString html = QStringLiteral(
+      "<h2>Hint</h2><p>What the computer players' search would play in your seat, knowing "
+      "only what you know. The numbers on the board show the order.</p>");
+  html += how_the_search_scores();
+  for (std::size_t i = 0; i < hint.steps.size(); ++i) {
+    html += step_html(static_cast<int>(i) + 1, hint.steps[i]);
+  }
+  html += hint.depends_on_draw ? QStringLiteral("<p><b>… then it depends on what you draw.</b></p>")
+                               : QStringLiteral("<p><b>That is the whole turn.</b></p>");
+  return html;
+}
+
+}  // namespace zarnith::ui

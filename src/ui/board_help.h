@@ -1,0 +1,93 @@
+// What the board offers a person learning the game: How to Play, the account
+// of the last computer turn (the Why? button and panel), the hint for his own
+// turn with its numbered cards, and the way from a refused click to the rules
+// ("Why can't I?"). The board window holds one and calls it at a few points;
+// everything else it finds on the board by the controls' names.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "ai/explained_step.h"
+#include "ai/hint.h"
+
+class QMenu;
+class QPushButton;
+class QThread;
+
+namespace zarnith::ui {
+
+class AccountPanel;
+class BoardCanvas;
+class BoardWindow;
+class HintBadge;
+class HowToPlay;
+
+class BoardHelp : public QObject {
+  Q_OBJECT
+ public:
+  // Keeps an account of every computer step of the board's game from now on.
+  explicit BoardHelp(BoardWindow& board);
+  ~BoardHelp() override;
+
+  // Help > How to Play, Hint and Why?, How to Play first.
+  void extend_help_menu(QMenu* help);
+  // The H key and Help > Hint.
+  void hint_pressed();
+  // The Why? button and Help > Why?.
+  void why_pressed();
+  // How to Play, on its rules page at an anchor when one is given.
+  void show_how_to_play(const QString& anchor = {});
+
+  // The board was redrawn after a change of the game: a hint shown belongs
+  // to the position before it.
+  void board_changed();
+  // A new game: the computer turn kept belongs to the old one.
+  void forget_computer_turn();
+  // The turn under way starts again from its turn file: what it had done
+  // so far is undone.
+  void turn_restarted();
+
+  // The last computer turn that came to its end, step by step.
+  const std::vector<ExplainedStep>& last_computer_turn() const { return finished_; }
+  // Whether a hint is being thought about.
+  bool hint_pending() const { return hint_thread_ != nullptr; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct HintJob;
+
+  void computer_step();
+  void build_why_button();
+  void build_why_not_link();
+  AccountPanel& why_panel();
+  AccountPanel& hint_panel();
+  void hint_found(const std::shared_ptr<HintJob>& job);
+  void show_hint(const Hint& hint);
+  void clear_hint_marks();
+  void mark_hint_line(const Hint& hint);
+
+  BoardWindow& board_;
+  QPointer<HowToPlay> how_to_play_;
+  QPointer<AccountPanel> why_panel_;
+  QPointer<AccountPanel> hint_panel_;
+  QPushButton* why_button_ = nullptr;
+  QPushButton* why_not_link_ = nullptr;
+  std::vector<HintBadge*> hint_marks_;
+
+  // The computer turn under way, and the last one that came to its end.
+  std::vector<ExplainedStep> current_, finished_;
+  bool turn_over_ = true;
+
+  // Counts the board's changes, so a hint thought about meanwhile is known
+  // to belong to a position that has gone.
+  std::uint64_t board_changes_ = 0;
+  QThread* hint_thread_ = nullptr;
+};
+
+}  // namespace zarnith::ui

@@ -1,0 +1,44 @@
+// Where the game finds its pictures and keeps its files. A build or a
+// portable copy keeps everything beside the program; an installed program
+// reads its pictures from the installation's share folder and keeps the
+// person's files in their own data folder, since nobody can write beside
+// it.
+#pragma once
+
+#include <QString>
+
+namespace zarnith::ui {
+
+// The card pictures: the images folder beside the program when there is one
+// (a build, a portable copy), else the one an installation puts under
+// share/zarnith, found from the program's own place so that a moved
+// installation still finds them.
+QString default_images_folder(const QString& program_folder);
+
+// What the data folder choice needs to know about the program's folder.
+struct ProgramFolder {
+  QString path;
+  // Pictures beside the program: a build or a portable copy, not an
+  // installation (which may be writable too, for root or in a home folder,
+  // yet is no place for one person's files).
+  bool holds_pictures = false;
+  bool writable = false;
+
+  static ProgramFolder of(const QString& path);
+};
+
+struct DataFolder {
+  QString path;  // absolute
+  // Empty, or why the folder cannot be used, naming it.
+  QString problem;
+  bool exists = true;
+};
+
+// The folder of settings.txt, save.txt and every other file the game keeps:
+// `chosen` (--data-dir) when given; else the program's own folder when it is
+// a build or a portable copy that can be written; else $XDG_DATA_HOME/zarnith
+// (~/.local/share/zarnith), created on first use. A folder that is missing
+// or cannot be written comes with its problem.
+DataFolder choose_data_folder(const ProgramFolder& program, const QString& chosen);
+
+}  // namespace zarnith::ui

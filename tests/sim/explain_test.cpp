@@ -1,0 +1,198 @@
+// `turn --explain`: one line of JSON per computer step that searched, naming
+// the actions the way a player reads them, in the order the turn took them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/action_text.h"
+#include "ai/search.h"
+#include "engine/computer_turn.h"
+#include "engine/headless_board.h"
+#include "engine/turn_file.h"
+#include "sim/sim.h"
+#include "sim_test_support.h"
+#include "state/turn_file.h"
+
+namespace zarnith::sim {
+namespace {
+
+using test::lines_of;
+using test::sim;
+using test::SimRun;
+
+std::vector<std::string> explain_lines(const std::string& err) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines_of(err)) {
+    if (line.rfind("explain ", 0) == 0) found.push_back(line.substr(8));
+  }
+  return found;
+}
+
+// The turn file of the slowest step the bench keeps: a rich four-player turn.
+const std::string kPosition =
+    std::string(ZARNITH_SOURCE_DIR) + "/bench/positions/slowest_step_4p.txt";
+
+TEST(Explain, OneLinePerSearchedStepAndTheTurnUnchanged) {
+  const SimRun plain = sim({"turn", "--players", "4", "--turn-file", kPosition, "--seed", "3"});
+  const SimRun told =
+      sim({"turn", "--players", "4", "--turn-file", kPosition, "--seed", "3", "--explain"});
+  ASSERT_EQ(told.code, kOk) << told.err;
+  EXPECT_EQ(told.out, plain.out) << "explaining must not change a choice";
+  const std::vector<std::string> lines = explain_lines(told.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(explain_lines(plain.err).empty());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].rfind("{\"step\": ", 0), 0u) << lines[i];
+    EXPECT_NE(lines[i].find("\"candidates\": [{\"action\": "), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find("\"parts\": {\"owned\": "), std::string::npos) << lines[i];
+  }
+}
+
+// Read back by a JSON reader: the chosen action is the first candidate with
+// the best score, and the end position has its six parts.
+TEST(Explain, ReadsBackAsJson) {
+  if (std::system("python3 -c '' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not found";
+  test::ScratchFolder folder;
+  const SimRun r =
+      sim({"turn", "--players", "4", "--turn-file", kPosition, "--seed", "3", "--explain"});
+  ASSERT_EQ(r.code, kOk) << r.err;
+  std::string text;
+  for (const std::string& line : explain_lines(r.err)) text += line + "\n";
+  test::write_file(folder / "explain.jsonl", text);
+  const std::string check =
+      "python3 -c 'import json, sys\n"
+      "for line in open(sys.argv[1]):\n"
+      "    s = json.loads(line)\n"
+      "    scores = [c[\"score\"] for c in s[\"candidates\"]]\n"
+      "    best = scores.index(max(scores))\n"
+      "    assert s[\"candidates\"][best] == s[\"chosen\"], line\n"
+      "    assert set(s[\"parts\"]) == {\"owned\", \"honor\", \"pressure\", \"runes_density\",\n"
+      "                              \"power_density\", \"endgame\"}, line\n"
+      "' " +
+      (folder / "explain.jsonl").string();
+  EXPECT_EQ(std::system(check.c_str()), 0);
+}
+
+// What a line says of one step: the positions searched, the action chosen
+// with its score as written, and the actions weighed, in order.
+struct Told {
+  std::string step, nodes, chosen, score;
+  std::vector<std::string> weighed;
+  friend bool operator==(const Told&, const Told&) = default;
+};
+
+std::string between(const std::string& line, const std::string& from, const std::string& to,
+                    std::size_t& at) {
+  const std::size_t start = line.find(from, at);
+  if (start == std::string::npos) return "?";
+  const std::size_t begin = start + from.size();
+  at = line.find(to, begin);
+  return line.substr(begin, at - begin);
+}
+
+Told read_told(const std::string& line) {
+  Told told;
+  std::size_t at = 0;
+  told.step = between(line, "{\"step\": ", ",", at);
+  told.nodes = between(line, "\"nodes\": ", ",", at);
+  told.chosen = between(line, "\"chosen\": {\"action\": \"", "\"", at);
+  told.score = between(line, "\"score\": ", "}", at);
+  const std::size_t end = line.find("\"parts\"");
+  while (true) {
+    const std::string action = between(line, "{\"action\": \"", "\"", at);
+    if (action == "?" || at > end) break;
+    told.weighed.push_back(action);
+  }
+  return told;
+}
+
+std::string written(double score) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", score);
+  return text;
+}
+
+// The same turn played again with the search asked plainly, keeping no
+// account: what each searched step chose, its score and the rows it tried.
+std::vector<Told> search_plainly(const std::string& turn_file, int players, std::uint64_t seed) {
+  const TurnFileRead read = read_turn_file(turn_file, players);
+  EXPECT_TRUE(read.ok) << read.why;
+  HeadlessBoard board;
+  auto game = std::make_unique<Game>(board, seed);
+  Game& g = *game;
+  g.human_seat = kNoSeat;
+  SearchPlayer normal;
+  seat_computer_players(g, normal);
+  restore_turn_file(g, read.file);
+  std::vector<Told> steps;
+  for (int step = 1; computer_may_act(g); ++step) {
+    g.simulating = true;
+    g.search.seen.clear();
+    g.search.next_snapshot_slot = 1;
+    const std::uint64_t before = g.search.nodes;
+    AiAction action{};
+    const double score = pick_action(g, g.current_player, action, 0);
+    g.simulating = false;
+    if (!g.search.candidates[0].empty()) {
+      Told told{std::to_string(step),
+                std::to_string(g.search.nodes - before),
+                action_text(g, g.current_player, action),
+                written(score),
+                {}};
+      for (const AiAction& row : g.search.candidates[0]) {
+        told.weighed.push_back(action_text(g, g.current_player, row));
+      }
+      steps.push_back(told);
+    }
+    perform_computer_action(g, action);
+  }
+  return steps;
+}
+
+// On fixed positions (the bench's richest step, and turns of 2 and 3 player
+// games), every line says exactly what the search chose, scored and tried,
+// and its step is the step's number among all the computer steps of the run.
+TEST(Explain, MatchesWhatThePlainSearchChoseOnFixedPositions) {
+  test::ScratchFolder folder;
+  struct Position {
+    std::string file;
+    int players;
+  };
+  std::vector<Position> positions{{kPosition, 4}};
+  for (int players : {2, 3}) {
+    const std::string seed = std::to_string(10 + players);
+    const std::string dir = (folder / ("p" + std::to_string(players))).string();
+    const SimRun r =
+        sim({"play", "--players", std::to_string(players), "--seed", seed, "--turn-files", dir});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    for (const char* turn : {"4", "9", "14"})
+      positions.push_back({dir + "/" + seed + "-" + turn + ".txt", players});
+  }
+  int steps = 0;
+  for (const Position& p : positions) {
+    SCOPED_TRACE(p.file);
+    const SimRun r = sim({"turn", "--players", std::to_string(p.players), "--turn-file", p.file,
+                          "--seed", "3", "--explain"});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    std::vector<Told> told;
+    for (const std::string& line : explain_lines(r.err)) told.push_back(read_told(line));
+    const std::vector<Told> plain = search_plainly(p.file, p.players, 3);
+    ASSERT_EQ(told.size(), plain.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+      EXPECT_EQ(told[i].step, plain[i].step) << "line " << i + 1;
+      EXPECT_EQ(told[i].chosen, plain[i].chosen) << "step " << i + 1;
+      EXPECT_EQ(told[i].score, plain[i].score) << "step " << i + 1;
+      EXPECT_EQ(told[i].nodes, plain[i].nodes) << "step " << i + 1;
+      EXPECT_EQ(told[i].weighed, plain[i].weighed) << "step " << i + 1;
+    }
+    steps += static_cast<int>(told.size());
+  }
+  EXPECT_GT(steps, 10);
+}
+
+}  // namespace
+}  // namespace zarnith::sim

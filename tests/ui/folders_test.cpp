@@ -1,0 +1,153 @@
+// Where the game keeps its files and finds its pictures: a build or a
+// portable copy keeps them beside the program, an installed program in the
+// person's data folder, and --data-dir overrides both.
+#include "ui/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace zarnith::ui;
+
+class FoldersTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void the_data_folder_data();
+  void the_data_folder();
+  void a_named_data_folder_must_exist();
+  void a_data_folder_that_cannot_be_made_is_reported_data();
+  void a_data_folder_that_cannot_be_made_is_reported();
+  void the_program_folder_is_read_from_disk();
+  void pictures_beside_the_program_come_first();
+
+ private:
+  QString home() const { return home_->path(); }
+
+  // A fresh home folder for every case, so that each one makes its own.
+  std::unique_ptr<QTemporaryDir> home_;
+  QByteArray saved_home_, saved_data_home_;
+};
+
+void FoldersTest::init() {
+  saved_home_ = qgetenv("HOME");
+  saved_data_home_ = qgetenv("XDG_DATA_HOME");
+  home_ = std::make_unique<QTemporaryDir>();
+  qputenv("HOME", QFile::encodeName(home()));
+  qunsetenv("XDG_DATA_HOME");
+}
+
+void FoldersTest::cleanup() {
+  qputenv("HOME", saved_home_);
+  if (saved_data_home_.isNull()) {
+    qunsetenv("XDG_DATA_HOME");
+  } else {
+    qputenv("XDG_DATA_HOME", saved_data_home_);
+  }
+}
+
+void FoldersTest::the_data_folder_data() {
+  QTest::addColumn<bool>("holds_pictures");
+  QTest::addColumn<bool>("writable");
+  // XDG_DATA_HOME: "/x" for x in the home folder, other text as it is, empty for unset.
+  QTest::addColumn<QString>("data_home");
+  QTest::addColumn<QString>("expected");  // "program", or relative to the home folder
+
+  QTest::newRow("a build keeps its files beside the program") << true << true << ""
+                                                              << "program";
+  QTest::newRow("a read-only portable copy uses the person's folder") << true << false << ""
+                                                                      << ".local/share/zarnith";
+  QTest::newRow("an installed program uses the person's folder even when writable")
+      << false << true << ""
+      << ".local/share/zarnith";
+  QTest::newRow("XDG_DATA_HOME moves the person's folder") << false << false << "/data"
+                                                           << "data/zarnith";
+  QTest::newRow("a relative XDG_DATA_HOME is not used") << false << false << "data"
+                                                        << ".local/share/zarnith";
+}
+
+void FoldersTest::the_data_folder() {
+  QFETCH(bool, holds_pictures);
+  QFETCH(bool, writable);
+  QFETCH(QString, data_home);
+  QFETCH(QString, expected);
+  if (data_home.startsWith('/')) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home() + data_home));
+  } else if (!data_home.isEmpty()) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_home));
+  }
+  QTemporaryDir program;
+  const DataFolder data = choose_data_folder({program.path(), holds_pictures, writable}, {});
+
+  QVERIFY2(data.problem.isEmpty(), qPrintable(data.problem));
+  const QString want = expected == "program" ? program.path() : QDir(home()).filePath(expected);
+  QCOMPARE(data.path, want);
+  // Created on first use, so the game's writers find it there.
+  QVERIFY(QDir(data.path).exists());
+}
+
+void FoldersTest::a_named_data_folder_must_exist() {
+  QTemporaryDir chosen;
+  const ProgramFolder build{QDir::currentPath(), true, true};
+  const DataFolder given = choose_data_folder(build, chosen.path());
+  QCOMPARE(given.path, chosen.path());
+  QVERIFY(given.problem.isEmpty());
+
+  const QString missing = QDir(chosen.path()).filePath("not here");
+  const DataFolder refused = choose_data_folder(build, missing);
+  QVERIFY2(refused.problem.contains(missing), qPrintable(refused.problem));
+  QVERIFY(!refused.exists);
+  QVERIFY(!QDir(missing).exists());
+}
+
+void FoldersTest::a_data_folder_that_cannot_be_made_is_reported_data() {
+  QTest::addColumn<bool>("has_home");
+  QTest::addColumn<QString>("said");
+  // A file where the folder should go stops it being made, even for root.
+  QTest::newRow("a file in the way") << true << "{home}/blocked/zarnith\" cannot be created";
+  QTest::newRow("no home folder") << false << "there is no home folder";
+}
+
+void FoldersTest::a_data_folder_that_cannot_be_made_is_reported() {
+  QFETCH(bool, has_home);
+  QFETCH(QString, said);
+  QFile in_the_way(QDir(home()).filePath("blocked"));
+  QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+  in_the_way.close();
+  qputenv("XDG_DATA_HOME", QFile::encodeName(in_the_way.fileName()));
+  if (!has_home) {
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("HOME");
+  }
+
+  const DataFolder data = choose_data_folder({home(), false, false}, {});
+  QVERIFY2(data.problem.contains(said.replace("{home}", home())), qPrintable(data.problem));
+  QVERIFY(!data.exists);
+}
+
+void FoldersTest::the_program_folder_is_read_from_disk() {
+  QTemporaryDir program;
+  QVERIFY(!ProgramFolder::of(program.path()).holds_pictures);
+  QVERIFY(QDir(program.path()).mkdir("images"));
+  const ProgramFolder folder = ProgramFolder::of(program.path());
+  QVERIFY(folder.holds_pictures);
+  QVERIFY(folder.writable);
+  QCOMPARE(folder.path, program.path());
+}
+
+void FoldersTest::pictures_beside_the_program_come_first() {
+  QTemporaryDir prefix;
+  const QDir root(prefix.path());
+  QVERIFY(root.mkpath("bin"));
+  // Installed: bin/zarnith finds share/zarnith/images, wherever the prefix
+  // was moved to.
+  QCOMPARE(default_images_folder(root.filePath("bin")), root.filePath("share/zarnith/images"));
+  QVERIFY(root.mkpath("bin/images"));
+  QCOMPARE(default_images_folder(root.filePath("bin")), root.filePath("bin/images"));
+}
+
+QTEST_GUILESS_MAIN(FoldersTest)
+#include "folders_test.moc"

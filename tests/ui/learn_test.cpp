@@ -1,0 +1,280 @@
+// Learning the game at the board: How to Play with its card list, the
+// account of the last computer turn behind Why?, the hint on H, and the way
+// from a refused click to the rules.
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <initializer_list>
+#include <random>
+
+#include "board_fixture.h"
+#include "cards/rule_texts.h"
+#include "support/whole_state.h"
+#include "ui/account_panel.h"
+#include "ui/board_help.h"
+#include "ui/hint_badge.h"
+#include "ui/text.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+namespace {
+
+void set_pile(Pile& p, std::initializer_list<CardId> cards) {
+  p.n = 0;
+  for (CardId c : cards) p.cards[static_cast<std::size_t>(p.n++)] = c;
+}
+
+Settings two_players() {
+  Settings s;
+  s.number_of_players = "2";
+  s.honor = "60";
+  return s;
+}
+
+QString plain(const char* name, const BoardFixture& t) {
+  auto* text = t.find<QTextBrowser>(QString::fromLatin1(name));
+  return text != nullptr ? text->toPlainText() : QString();
+}
+
+// The badges on the board, by the control each lies on.
+QStringList badges(const BoardFixture& t) {
+  QStringList found;
+  for (HintBadge* b : t.window->canvas().findChildren<HintBadge*>()) {
+    if (!b->isHidden()) found << b->text();
+  }
+  found.sort();
+  return found;
+}
+
+// Whether each step that played, took or used a card is a line of the log,
+// in the order of the steps.
+bool steps_follow_the_log(const BoardFixture& t, const std::vector<ExplainedStep>& steps) {
+  const QStringList log = t.find<QPlainTextEdit>("txtLog")->toPlainText().split('\n');
+  int line = 0;
+  for (const ExplainedStep& step : steps) {
+    if (step.chosen.action.kind == ActionKind::end) continue;
+    const QString name = to_qstring(card(step.card).name);
+    const QString who = to_qstring(step.player) + QLatin1Char(' ');
+    while (line < log.size() &&
+           !(log[line].startsWith(who) && log[line].endsWith(QLatin1Char(' ') + name))) {
+      ++line;
+    }
+    if (line == log.size()) return false;
+    ++line;
+  }
+  return true;
+}
+
+// The badge lying on a control, if any.
+QString badge_on(const BoardFixture& t, const QString& name) {
+  const TwipRect box = t.window->canvas().place_of(t.find(name));
+  for (HintBadge* b : t.window->canvas().findChildren<HintBadge*>()) {
+    const TwipRect at = t.window->canvas().place_of(b);
+    if (at.left >= box.left && at.top >= box.top && at.left < box.left + box.width &&
+        at.top < box.top + box.height / 4) {
+      return b->text();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class LearnTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void how_to_play_needs_no_browser_and_lists_every_card();
+  void why_tells_the_last_computer_turn_step_by_step();
+  void the_account_waits_for_the_end_of_the_turn();
+  void hint_numbers_the_line_and_changes_nothing();
+  void hint_is_only_for_the_persons_own_action();
+  void a_refused_click_leads_to_how_to_play();
+};
+
+void LearnTest::how_to_play_needs_no_browser_and_lists_every_card() {
+  BoardFixture t;
+  QVERIFY(t.start(1));
+  QList<QUrl> opened;
+  t.window->set_link_opener([&](const QUrl& u) { opened << u; });
+
+  t.find<QAction>("mnuHowToPlay")->trigger();
+  QVERIFY(t.find("howToPlay")->isVisible());
+  QVERIFY(opened.isEmpty());
+  const QString rules = plain("howToPlayRules", t);
+  for (const char* said :
+       {"The aim", "8 Novice and 2 Pikeman", "center deck of 101", "Grave Imp",
+        "Cogwright Construct only", "The pool can be overdrawn", "will have the last turn.",
+        "\"from points\"", "\"from cards\"", "Redo Turn", "Hint"}) {
+    QVERIFY2(rules.contains(QLatin1String(said)), said);
+  }
+
+  // Every card, with its picture and the very text its picture prints.
+  auto* cards = t.find<QTextBrowser>("howToPlayCards");
+  const QString list = cards->toPlainText();
+  for (int id = 0; id < kCardCount; ++id) {
+    const Card& c = card(static_cast<CardId>(id));
+    QVERIFY2(list.contains(to_qstring(c.name)), c.name.data());
+    QVERIFY2(list.contains(to_qstring(rule_text(c.name))), c.name.data());
+    const QVariant picture = cards->document()->resource(QTextDocument::ImageResource,
+                                                         QUrl(QStringLiteral("card:%1").arg(id)));
+    QVERIFY2(!picture.value<QImage>().isNull(), c.name.data());
+  }
+  for (const char* said :
+       {"30 in the stock", "29 in the stock", "8 in each starting deck", "always on offer",
+        "3 in the center deck", "Umbrane Hero", "6 Power to defeat"}) {
+    QVERIFY2(list.contains(QLatin1String(said)), said);
+  }
+
+  // Help > Rules still opens the rules document.
+  t.find<QAction>("mnuRules")->trigger();
+  QCOMPARE(opened.size(), 1);
+  QCOMPARE(opened[0].path(), QStringLiteral("/download/rules/zarnith_rules_hq.pdf"));
+}
+
+void LearnTest::why_tells_the_last_computer_turn_step_by_step() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(1, s), s));
+  Game& g = t.game();
+  QCOMPARE(g.action_mode, ActionMode::waiting);
+  QVERIFY(t.shown("cmdWhy"));
+
+  const std::vector<ExplainedStep>& steps = t.window->help().last_computer_turn();
+  QVERIFY(!steps.empty());
+  QCOMPARE(steps.back().chosen.text, std::string("end the turn"));
+  QVERIFY(steps_follow_the_log(t, steps));
+
+  t.click("cmdWhy");
+  QVERIFY(t.shown("whyPanel"));
+  const QString page = plain("whyPanelText", t);
+  QVERIFY(page.contains(QStringLiteral("Why Red played what it played")));
+  for (const ExplainedStep& step : steps) {
+    QVERIFY2(page.contains(to_qstring(choice_words(step))), choice_words(step).c_str());
+  }
+  bool searched = false;
+  for (const ExplainedStep& step : steps) searched = searched || step.searched;
+  if (searched) QVERIFY(page.contains(QStringLiteral("Where the chosen line ends:")));
+
+  // Continue ends the turn and takes the button with it; the account stays
+  // until the next computer turn starts.
+  t.click("cmdContinue");
+  QVERIFY(!t.shown("cmdWhy"));
+  QVERIFY(!t.window->help().last_computer_turn().empty());
+
+  // A new game forgets the old game's turn: what is kept now, if anything,
+  // is the first turn of the new one.
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  const std::vector<ExplainedStep>& now = t.window->help().last_computer_turn();
+  QCOMPARE(now.empty(), g.current_player == 0);
+  QVERIFY(steps_follow_the_log(t, now));
+}
+
+void LearnTest::the_account_waits_for_the_end_of_the_turn() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  BoardHelp& help = t.window->help();
+  QVERIFY(help.last_computer_turn().empty());
+  help.why_pressed();
+  QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("No computer turn to explain yet")));
+
+  // Red's turn starts and stops for the person's choice (a Deep Kraken of
+  // Red's): what Red holds is not told until the turn is over.
+  Game& g = t.game();
+  set_pile(g.constructs[0], {cards::dusk_ember, cards::dreadblade});
+  g.construct_used[0].fill(0);
+  set_pile(g.hand[1], {cards::tavrin, cards::barbed_siren});
+  g.center_row[0] = cards::deep_kraken;
+  t.window->set_image(ImageZone::center, 0, cards::deep_kraken);
+  QTest::keyClick(t.window.get(), Qt::Key_D);
+  QCOMPARE(g.action_mode, ActionMode::deep_kraken);
+  QVERIFY(help.last_computer_turn().empty());
+  QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("Red is still playing its turn")));
+  t.click("imgConstruct_0");
+  QCOMPARE(g.action_mode, ActionMode::waiting);
+  QVERIFY(!help.last_computer_turn().empty());
+  QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("defeat Deep Kraken")));
+}
+
+void LearnTest::hint_numbers_the_line_and_changes_nothing() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  set_pile(g.hand[0], {cards::novice, cards::novice, cards::pikeman, cards::tavrin});
+  g.center_row[0] = cards::cinder_sprite;
+  t.window->set_image(ImageZone::center, 0, cards::cinder_sprite);
+  t.window->refresh_lists(g);
+  const zarnith::test::WholeState before(g);
+  std::mt19937_64 generator = g.rng;
+
+  QTest::keyClick(t.window.get(), Qt::Key_H);
+  QTRY_VERIFY(t.shown("hintPanel"));
+  QVERIFY(!t.window->help().hint_pending());
+  QCOMPARE(zarnith::test::WholeState(g), before);
+  std::mt19937_64 after = g.rng;
+  for (int i = 0; i < 4; ++i) QCOMPARE(after(), generator());
+
+  // The three cards that need no decision come first, each on its box.
+  // The cards that need no decision come first, in the hand's order (the
+  // board keeps it sorted), then the search's choice, which turns up a new
+  // center card: there the line stops.
+  const QString page = plain("hintPanelText", t);
+  for (const char* said :
+       {"1. play Pikeman: no choice to weigh", "2. play Novice", "3. play Novice", "4. play Tavrin",
+        "5. defeat Cinder Sprite\n", "defeat Cinder Sprite: 80.0 — best of 7",
+        "Where the chosen line ends:", "… then it depends on what you draw."}) {
+    QVERIFY2(page.contains(QString::fromUtf8(said)), said);
+  }
+  QCOMPARE(badges(t), (QStringList{"1", "2", "3", "4", "5"}));
+  QCOMPARE(badge_on(t, "imgHand_0"), QStringLiteral("1"));
+  QCOMPARE(badge_on(t, "imgHand_2"), QStringLiteral("3"));
+  QCOMPARE(badge_on(t, "imgCenter_0"), QStringLiteral("5"));
+
+  // Acting on the board takes the numbers away.
+  t.click("imgHand_0");
+  QVERIFY(badges(t).isEmpty());
+  QVERIFY(plain("hintPanelText", t).contains(QStringLiteral("The board has changed")));
+}
+
+void LearnTest::hint_is_only_for_the_persons_own_action() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(1, s), s));
+  QCOMPARE(t.game().action_mode, ActionMode::waiting);
+  const zarnith::test::WholeState before(t.game());
+  t.find<QAction>("mnuHint")->trigger();
+  QVERIFY(!t.window->help().hint_pending());
+  QVERIFY(!t.window->status().isEmpty());
+  QVERIFY(t.shown("cmdWhyNot"));
+  QCOMPARE(zarnith::test::WholeState(t.game()), before);
+}
+
+void LearnTest::a_refused_click_leads_to_how_to_play() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  QVERIFY(!t.shown("cmdWhyNot"));
+  Game& g = t.game();
+  g.turn_runes = 0;
+  g.center_row[1] = cards::fiendbane;
+  t.window->set_image(ImageZone::center, 1, cards::fiendbane);
+  t.click("imgCenter_1");
+  QVERIFY(!t.window->status().isEmpty());
+  QVERIFY(t.shown("cmdWhyNot"));
+  t.click("cmdWhyNot");
+  QVERIFY(t.shown("howToPlay"));
+  auto* tabs = t.find("howToPlay")->findChild<QTabWidget*>();
+  QCOMPARE(tabs->currentWidget(), t.find("howToPlayRules"));
+  // The line clears, and the way to the rules goes with it.
+  t.window->show_status({});
+  QVERIFY(!t.shown("cmdWhyNot"));
+}
+
+QTEST_MAIN(LearnTest)
+#include "learn_test.moc"

@@ -1,0 +1,124 @@
+// A computer seat thinks on a thread of its own: the board goes on answering
+// meanwhile, says who is thinking once it takes a while, stops the thinking
+// for a new game or a closed window, ignores what would change the game, and
+// ends the turn exactly where thinking on the spot would have.
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "board_fixture.h"
+#include "state/turn_file.h"
+#include "ui/pile_viewer.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+namespace {
+
+// A rich four-seat turn kept for the benchmarks: seat 3 to move, a search of
+// about two million positions.
+const QString kRichTurn = QStringLiteral(ZARNITH_SOURCE_DIR "/bench/positions/slowest_step_4p.txt");
+
+Settings four_players() {
+  Settings s;
+  s.number_of_players = "4";
+  return s;
+}
+
+// A board dealt for four, then sent by R to the rich turn.
+bool start_at_the_rich_turn(BoardFixture& t) {
+  if (!t.start(7, four_players())) return false;
+  QFile::remove(t.data.filePath("save.txt"));
+  if (!QFile::copy(kRichTurn, t.data.filePath("save.txt"))) return false;
+  QTest::keyClick(t.window.get(), Qt::Key_R);
+  return true;
+}
+
+// Until the computer seat has ended its actions, or paused them for a
+// choice of the person's (this turn defeats an Acid Spinner).
+void wait_until_played(BoardFixture& t) {
+  QTRY_VERIFY_WITH_TIMEOUT(
+      !t.window->thinker().thinking() && t.game().action_mode != ActionMode::action, 120000);
+}
+
+}  // namespace
+
+class ThinkingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void the_board_answers_while_the_computer_thinks();
+  void the_turn_ends_where_thinking_on_the_spot_ends();
+  void a_new_game_stops_the_thinking_for_good();
+  void closing_the_board_stops_the_thinking();
+};
+
+void ThinkingTest::the_board_answers_while_the_computer_thinks() {
+  BoardFixture t;
+  t.wait_for_computer = false;
+  QVERIFY(start_at_the_rich_turn(t));
+  Game& g = t.game();
+  QCOMPARE(g.current_player, 3);
+  QVERIFY(t.window->thinker().thinking());
+  const std::string position = turn_file_text(g);
+
+  // The event loop runs: the indicator comes up, names the seat and counts.
+  QTRY_VERIFY_WITH_TIMEOUT(t.shown("lblThinking"), 5000);
+  QVERIFY(t.text("lblThinking").startsWith(QStringLiteral("Green is thinking")));
+  QVERIFY(t.text("lblThinking").endsWith(QStringLiteral(" positions")));
+
+  // What would change the game is ignored; looking at a pile is not.
+  QTest::keyClick(t.window.get(), Qt::Key_D);
+  QTest::keyClick(t.window.get(), Qt::Key_A);
+  t.click("imgHand_0");
+  t.click("lblDiscard_1");
+  QVERIFY(t.window->viewer().isVisible());
+  if (t.window->thinker().thinking()) QCOMPARE(turn_file_text(g), position);
+
+  wait_until_played(t);
+  QVERIFY(!t.shown("lblThinking"));
+  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(QStringLiteral("Green plays")));
+}
+
+void ThinkingTest::the_turn_ends_where_thinking_on_the_spot_ends() {
+  BoardFixture elsewhere;
+  elsewhere.wait_for_computer = false;
+  BoardFixture on_the_spot;
+  QVERIFY(start_at_the_rich_turn(elsewhere));
+  QVERIFY(start_at_the_rich_turn(on_the_spot));
+  wait_until_played(elsewhere);
+  QCOMPARE(elsewhere.game().action_mode, on_the_spot.game().action_mode);
+
+  QCOMPARE(elsewhere.find<QPlainTextEdit>("txtLog")->toPlainText(),
+           on_the_spot.find<QPlainTextEdit>("txtLog")->toPlainText());
+  QCOMPARE(turn_file_text(elsewhere.game()), turn_file_text(on_the_spot.game()));
+  QVERIFY(elsewhere.game().rng == on_the_spot.game().rng);
+}
+
+void ThinkingTest::a_new_game_stops_the_thinking_for_good() {
+  BoardFixture t;
+  t.wait_for_computer = false;
+  QVERIFY(start_at_the_rich_turn(t));
+  QVERIFY(t.window->thinker().thinking());
+
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  // The new game's log holds no line of the stopped turn, now or later: its
+  // answer never lands on the new game.
+  const auto log = [&t] { return t.find<QPlainTextEdit>("txtLog")->toPlainText(); };
+  QVERIFY(!log().contains(QStringLiteral("Green plays")));
+  QTest::qWait(500);
+  QVERIFY(!log().contains(QStringLiteral("Green plays")) || t.game().current_player == 3);
+}
+
+void ThinkingTest::closing_the_board_stops_the_thinking() {
+  BoardFixture t;
+  t.wait_for_computer = false;
+  QVERIFY(start_at_the_rich_turn(t));
+  QVERIFY(t.window->thinker().thinking());
+  t.window->close();
+  QVERIFY(!t.window->thinker().thinking());
+}
+
+QTEST_MAIN(ThinkingTest)
+#include "thinking_test.moc"
