@@ -94,6 +94,12 @@ void SeenStates::clear() {
 }
 
 bool SeenStates::check_and_insert(const Fingerprint& key) {
+  // The large table and its filter lie far out of the cache: both misses
+  // start now, and run while the small table is looked at.
+  if (older_.size() != 0) {
+    older_filter_.prefetch(key);
+    older_.prefetch(key);
+  }
   if (newest_.contains(key)) return true;
   if (older_.size() != 0 && older_filter_.may_hold(key) && older_.contains(key)) return true;
   if (newest_.size() == kNewestLimit) move_newest_to_older();

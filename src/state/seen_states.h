@@ -19,6 +19,8 @@ class FingerprintTable {
   // back once a turn has needed much less.
   void clear();
   bool contains(const Fingerprint& key) const;
+  // Starts fetching the slot `contains` reads first.
+  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&slots_[home(key)]); }
   // Stores a key the table does not hold yet, growing it when needed.
   void insert(const Fingerprint& key);
   // Grows the table now to the size it needs for `keys` keys.
@@ -54,6 +56,8 @@ class PresenceFilter {
   void reset(std::size_t slots);
   std::size_t slots() const { return slots_; }
   void add(const Fingerprint& key) { words_[word_of(key)] |= bits_of(key); }
+  // Starts fetching the word `may_hold` reads.
+  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&words_[word_of(key)]); }
   bool may_hold(const Fingerprint& key) const {
     const std::uint64_t bits = bits_of(key);
     return (words_[word_of(key)] & bits) == bits;
