@@ -44,26 +44,28 @@ class Polynomial {
 constexpr std::uint64_t kPointA = 0x1dfc620710488e20;
 constexpr std::uint64_t kPointB = 0x14546f8fc883be14;
 
-std::uint64_t chunk_at(const unsigned char* p, std::size_t available) {
-  std::uint64_t w = 0;
-  std::memcpy(&w, p, std::min(available, sizeof w));
+// Seven bytes from p; those past the key's end read as the zeros after it.
+std::uint64_t chunk_at(const unsigned char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
   return w & kChunkMask;
 }
 
 }  // namespace
 
-Fingerprint FingerprintBuilder::finish() const {
+Fingerprint FingerprintBuilder::finish() {
+  std::memset(bytes_.data() + length_, 0, 8);
   Polynomial a(kPointA), b(kPointB);
   const unsigned char* p = bytes_.data();
   std::size_t left = length_;
   for (; left >= 2 * kPerChunk; left -= 2 * kPerChunk, p += 2 * kPerChunk) {
-    const std::uint64_t c = chunk_at(p, left);
-    const std::uint64_t d = chunk_at(p + kPerChunk, left - kPerChunk);
+    const std::uint64_t c = chunk_at(p);
+    const std::uint64_t d = chunk_at(p + kPerChunk);
     a.take(c, d);
     b.take(c, d);
   }
   for (; left > 0; left -= std::min(left, kPerChunk), p += kPerChunk) {
-    const std::uint64_t c = chunk_at(p, left);
+    const std::uint64_t c = chunk_at(p);
     a.take(c);
     b.take(c);
   }

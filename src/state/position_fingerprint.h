@@ -50,7 +50,7 @@ class FingerprintBuilder {
     length_ = static_cast<std::size_t>(out - bytes_.data());
   }
   // Call once the last number is added.
-  Fingerprint finish() const;
+  Fingerprint finish();
 
   // A key's numbers: three piles of at most 500 cards, as many constructs
   // with their used values, and nine more.
@@ -93,7 +93,9 @@ class FingerprintBuilder {
     return true;
   }
 
-  std::array<unsigned char, 3 * kLongestKey> bytes_;  // only the first length_ are written
+  // Only the first length_ are written, and finish() clears the eight after
+  // them: chunks are read eight bytes at a time.
+  std::array<unsigned char, 3 * kLongestKey + 8> bytes_;
   std::size_t length_ = 0;
 };
 
