@@ -1,7 +1,6 @@
 #include "state/record.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "state/turn_values.h"
 
@@ -34,26 +33,9 @@ int record_length(const Game& g) {
 
 using Used = std::array<std::int16_t, kPileCapacity + 1>;
 
-// Values copied a block at a time. The search saves and restores the whole
-// record at every node, and a library copy per pile, most of a few cards,
-// cost more in its call than in its copying. Up to kBlock - 1 values past
-// `n` are read and written too: the snapshot keeps that much room past its
-// record, and a pile's slots past its end hold nothing anyone reads.
-constexpr int kBlock = 16;
-constexpr int kBlockedPileLength = kPileCapacity - kPileCapacity % kBlock;
-
-void copy_blocks(Value* to, const Value* from, int n) {
-  for (int i = 0; i < n; i += kBlock) std::memcpy(to + i, from + i, kBlock * sizeof(Value));
-}
-
 Value* put_pile(Value* out, const Pile& p) {
   *out++ = p.n;
-  if (p.n <= kBlockedPileLength) {
-    copy_blocks(out, p.cards.data(), p.n);
-  } else {
-    std::copy_n(p.cards.data(), p.n, out);
-  }
-  out += p.n;
+  out = std::copy_n(p.cards.data(), p.n, out);
   *out++ = kNoCard;
   return out;
 }
@@ -76,12 +58,6 @@ Value* put_constructs(Value* out, const Pile& p, const Used& used) {
 struct Reader {
   const Value* in;
   const Value* end;
-  const Value* room_end;  // the slot's last value, past the record's end
-
-  // Whether `n` values at `from` may be copied a block at a time.
-  bool blocks_fit(const Value* from, int n) const {
-    return n <= kBlockedPileLength && room_end - from >= (n + kBlock - 1) / kBlock * kBlock;
-  }
 
   bool has(int count) const { return end - in >= count; }
 
@@ -89,11 +65,7 @@ struct Reader {
     if (!has(1)) return false;
     const int n = in[0];
     if (n < 0 || n > kPileCapacity || !has(n + 2)) return false;
-    if (blocks_fit(in + 1, n)) {
-      copy_blocks(p.cards.data(), in + 1, n);
-    } else {
-      std::copy_n(in + 1, n, p.cards.data());
-    }
+    std::copy_n(in + 1, n, p.cards.data());
     p.n = static_cast<std::int16_t>(n);
     in += n + 2;
     return true;
@@ -147,7 +119,7 @@ int save_state(Game& g, int slot) {
   const int length = record_length(g);
   // The store only ever grows, so a search that reuses its slots allocates
   // nothing once the deepest record has been seen.
-  if (snap.values.size() < at(length + kBlock)) snap.values.resize(at(length + kBlock));
+  if (snap.values.size() < at(length)) snap.values.resize(at(length));
 
   Value* out = snap.values.data();
   for (int s = 0; s < seats(g); ++s) {
@@ -171,8 +143,7 @@ int save_state(Game& g, int slot) {
 int restore_state(Game& g, int slot) {
   Snapshot& snap = snapshot_slot(g, slot);
   const std::size_t length = std::min(at(std::max(snap.length, 0)), snap.values.size());
-  Reader r{snap.values.data(), snap.values.data() + length,
-           snap.values.data() + snap.values.size()};
+  Reader r{snap.values.data(), snap.values.data() + length};
   const Value* start = r.in;
   if (read_seats(g, r) && read_shared(g, r)) {
     g.action_mode = snap.mode;
