@@ -3,7 +3,6 @@
 // every searched node pays for.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -14,10 +13,9 @@
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/play.h"
-#include "engine/turn_file.h"
+#include "kept_turn.h"
 #include "state/game.h"
 #include "state/record.h"
-#include "state/turn_file.h"
 
 namespace zarnith {
 namespace {
@@ -130,21 +128,6 @@ struct LateGame : Position {
   }
 };
 
-// A turn file kept from a seeded game: the slowest computer step found.
-struct FromTurnFile : Position {
-  std::string error;
-
-  explicit FromTurnFile(const char* name) {
-    const auto path = std::filesystem::path(ZARNITH_SOURCE_DIR) / "bench" / "positions" / name;
-    const TurnFileRead read = read_turn_file(path, 4);
-    if (!read.ok) {
-      error = path.string() + " " + read.why;
-      return;
-    }
-    restore_turn_file(g, read.file);
-  }
-};
-
 template <typename P>
 void search_step(benchmark::State& state, P& p, Level level = Level::normal) {
   LevelPlayers players;
@@ -179,13 +162,29 @@ void BM_SearchLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchLateGame)->Unit(benchmark::kMillisecond);
 
+// The slowest computer step found in seeded four-seat games. Each run starts
+// from the file again: a search leaves the generator moved on after a line
+// through Blightmaw's steal, and the next run would search other lines.
 void BM_SearchSlowestFound(benchmark::State& state) {
-  FromTurnFile p("slowest_step_4p.txt");
+  KeptTurn p("positions/slowest_step_4p.txt", 4, 7);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());
     return;
   }
-  search_step(state, p);
+  std::uint64_t nodes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+    const std::uint64_t before = p.g.search.nodes;
+    benchmark::DoNotOptimize(search_action(p.g));
+    nodes += p.g.search.nodes - before;
+  }
+  state.counters["nodes"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+  state.counters["nodes_per_second"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["seen_positions"] = static_cast<double>(p.g.search.seen.size());
 }
 BENCHMARK(BM_SearchSlowestFound)->Unit(benchmark::kMillisecond);
 
@@ -219,6 +218,20 @@ void BM_SaveRestorePair(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveRestorePair);
+
+// The same on the long turn's position: two seats with big piles.
+void BM_SaveRestoreLongTurn(benchmark::State& state) {
+  KeptTurn p("long_turns/seed3_turn198_2p.txt", 2, 1);
+  if (!p.error.empty()) {
+    state.SkipWithError(p.error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(save_state(p.g, 1));
+    benchmark::DoNotOptimize(restore_state(p.g, 1));
+  }
+}
+BENCHMARK(BM_SaveRestoreLongTurn);
 
 }  // namespace
 }  // namespace zarnith

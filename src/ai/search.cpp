@@ -1,5 +1,6 @@
 #include "ai/search.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <tuple>
@@ -56,27 +57,25 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // discard piles (sorted first, and left sorted), its constructs with their
 // used values, the Runes, Power and extra turns, and the six center slots.
 // The deck, Honor, stocks, center deck and other seats are not part of it:
-// positions that differ only there count as one.
+// positions that differ only there count as one. They are handed over a run
+// at a time.
 template <typename Put>
 void visit_position(Game& g, int seat, Put&& put) {
-  Pile& hand = g.hand[seat];
-  Pile& played = g.played[seat];
-  Pile& discard = g.discard[seat];
-  pile_sort(hand);
-  pile_sort(played);
-  pile_sort(discard);
-  for (CardId c : hand) put(c);
-  for (CardId c : played) put(c);
-  for (CardId c : discard) put(c);
-  const Pile& built = g.constructs[seat];
-  for (int j = 0; j < built.n; ++j) {
-    put(built[j]);
-    put(g.construct_used[seat][static_cast<std::size_t>(j)]);
+  for (Pile* pile : {&g.hand[seat], &g.played[seat], &g.discard[seat]}) {
+    pile_sort(*pile);
+    put(pile->begin(), pile->n);
   }
-  put(g.turn_runes);
-  put(g.turn_power);
-  put(g.extra_turns);
-  for (int s = 0; s < 6; ++s) put(g.center_row[static_cast<std::size_t>(s)]);
+  const Pile& built = g.constructs[seat];
+  std::array<std::int16_t, 2 * kPileCapacity> pairs;
+  for (int j = 0; j < built.n; ++j) {
+    pairs[static_cast<std::size_t>(2 * j)] = built[j];
+    pairs[static_cast<std::size_t>(2 * j + 1)] =
+        g.construct_used[seat][static_cast<std::size_t>(j)];
+  }
+  put(pairs.data(), 2 * built.n);
+  const std::array<std::int16_t, 3> counters{g.turn_runes, g.turn_power, g.extra_turns};
+  put(counters.data(), 3);
+  put(g.center_row.data(), 6);
 }
 
 // A checked run's proof that a restore brings the state back exactly: the
@@ -250,21 +249,22 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
 
 bool state_seen(Game& g, int seat) {
   if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
-  PackedKey& key = g.search.packed;
-  key.clear();
-  visit_position(g, seat, [&key](int value) { key.add(value); });
-  key.finish();
-  return g.search.seen.check_and_insert(key);
+  FingerprintBuilder key;
+  visit_position(g, seat,
+                 [&key](const std::int16_t* values, int count) { key.add(values, count); });
+  return g.search.seen.check_and_insert(key.finish());
 }
 
 const std::string& state_signature(Game& g, int seat) {
   std::string& key = g.search.key;
   key.clear();
-  visit_position(g, seat, [&key](int value) {
-    char text[8];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    key.append(text, written.ptr);
-    key += '|';
+  visit_position(g, seat, [&key](const std::int16_t* values, int count) {
+    for (int i = 0; i < count; ++i) {
+      char text[8];
+      const auto written = std::to_chars(text, text + sizeof text, values[i]);
+      key.append(text, written.ptr);
+      key += '|';
+    }
   });
   return key;
 }

@@ -30,9 +30,11 @@ void pile_clear(Pile& p) { p.n = 0; }
 
 void pile_sort(Pile& p) {
   // Insertion sort: piles are a few dozen cards, and most are already sorted
-  // when the search asks again.
+  // when the search asks again. A card already in place is not written back,
+  // so a sorted pile is only read.
   for (int i = 1; i < p.n; ++i) {
     const CardId v = p[i];
+    if (p[i - 1] <= v) continue;
     int j = i;
     while (j > 0 && p[j - 1] > v) {
       p[j] = p[j - 1];

@@ -1,6 +1,6 @@
 // What the computer players keep between the levels of one search: the
 // snapshot store, the positions already searched, the candidate lists of
-// each level and the buffers the position key is built in. Everything grows
+// each level and the buffer the position key's text is built in. Everything grows
 // on demand and is reused, so a searched node allocates nothing once the
 // containers have reached the size the game needs.
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "state/action_mode.h"
 #include "state/ai_action.h"
+#include "state/seen_states.h"
 
 namespace zarnith {
 
@@ -24,90 +25,6 @@ struct Snapshot {
   std::vector<std::int16_t> values;  // the state record; may hold stale values past `length`
   int length = 0;
   ActionMode mode = ActionMode::action;
-};
-
-// A position key packed into bytes. The key's text is a list of numbers,
-// each followed by a bar, and the packing is a list of tokens for the same
-// numbers in the same order:
-//   0-191    one value, the byte less one (-1 to 190);
-//   192-254  a run: the next token's value repeated (byte - 190) times (2 to
-//            64), which the sorted piles are full of;
-//   255      one value of any size, in the two bytes that follow.
-// Every packing reads back to exactly one list of numbers, so two packed
-// keys are equal exactly when the texts they stand for are equal.
-class PackedKey {
- public:
-  void clear() {
-    bytes_.clear();
-    run_ = 0;
-  }
-  void add(int value) {
-    if (run_ > 0 && value == last_ && run_ < kLongestRun) {
-      ++run_;
-      return;
-    }
-    flush();
-    last_ = value;
-    run_ = 1;
-  }
-  // Call once the last value is added.
-  void finish() {
-    flush();
-    run_ = 0;
-  }
-  const unsigned char* data() const { return bytes_.data(); }
-  std::size_t size() const { return bytes_.size(); }
-
- private:
-  static constexpr int kLargestSingle = 190;
-  static constexpr int kRunBase = 190;
-  static constexpr int kLongestRun = 64;
-  static constexpr unsigned char kEscape = 255;
-
-  void flush() {
-    if (run_ == 0) return;
-    if (run_ > 1) bytes_.push_back(static_cast<unsigned char>(kRunBase + run_));
-    if (last_ >= -1 && last_ <= kLargestSingle) {
-      bytes_.push_back(static_cast<unsigned char>(last_ + 1));
-    } else {
-      const auto v = static_cast<std::uint16_t>(last_);
-      bytes_.push_back(kEscape);
-      bytes_.push_back(static_cast<unsigned char>(v & 0xff));
-      bytes_.push_back(static_cast<unsigned char>(v >> 8));
-    }
-  }
-
-  std::vector<unsigned char> bytes_;
-  int last_ = 0;
-  int run_ = 0;
-};
-
-// The position keys already expanded in the current computer step. Answers
-// exactly as a scan over the stored keys would, in constant time: an
-// open-addressing table whose slots point at the full keys, stored one after
-// another in large blocks. A slot is eight bytes (where its key lies, and a
-// few bits of the key's hash to pass over most other keys without reading
-// them), so a rich turn's half million positions fit in a few tens of MB.
-class SeenStates {
- public:
-  SeenStates();
-  // Empties the table. A table that grew large for one rich turn is given
-  // back once a turn has needed much less.
-  void clear();
-  // True when `key` was stored before; otherwise stores it and returns false.
-  bool check_and_insert(const unsigned char* key, std::size_t length);
-  bool check_and_insert(const PackedKey& key) { return check_and_insert(key.data(), key.size()); }
-  std::size_t size() const { return count_; }
-
- private:
-  std::uint64_t store(const unsigned char* key, std::size_t length);
-  const unsigned char* stored(std::uint64_t offset) const;
-  void grow();
-
-  std::vector<std::uint64_t> slots_;  // 0: empty; else (offset + 1) << tag bits | tag
-  std::vector<std::vector<unsigned char>> blocks_;
-  std::size_t block_used_ = 0;  // bytes used in the last block
-  std::size_t count_ = 0;
 };
 
 // Rounding to 15 significant digits, as a number written with "%.15g" and
@@ -169,7 +86,6 @@ struct SearchState {
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer
-  PackedKey packed;                               // the packed key of the position searched
   Round15 rounding;                               // the evaluation's figures
   std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
   // Scores a finished line for the seat that searches, in place of the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -74,22 +75,67 @@ std::string text_of(const std::vector<int>& values) {
   return s;
 }
 
+Fingerprint fingerprint_of(const std::vector<int>& values) {
+  FingerprintBuilder key;
+  for (int x : values) key.add(static_cast<std::int16_t>(x));
+  return key.finish();
+}
+
 TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
   RandomKeys keys;
   SeenStates seen;
-  PackedKey packed;
   for (int step = 0; step < 3; ++step) {
     seen.clear();
     std::set<std::string> texts;
-    for (int i = 0; i < 20000; ++i) {  // enough to grow the table several times
+    // Enough to fill the small table of the newest positions several times
+    // over, and to grow the large one.
+    for (int i = 0; i < 200000; ++i) {
       const std::vector<int> values = keys.next();
-      packed.clear();
-      for (int x : values) packed.add(x);
-      packed.finish();
       const bool was_there = !texts.insert(text_of(values)).second;
-      ASSERT_EQ(seen.check_and_insert(packed), was_there) << text_of(values);
+      ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there) << text_of(values);
     }
     EXPECT_EQ(seen.size(), texts.size());
+  }
+}
+
+// A pile is handed over as one run, four numbers at a time where it can; the
+// fingerprint must not depend on how a list was cut into runs.
+TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
+  std::mt19937 rng(5);
+  const std::int16_t edges[] = {-32768, -2, -1, 0, 1, 52, 253, 254, 255, 256, 32767};
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::vector<std::int16_t> list(rng() % 40);
+    for (auto& x : list) {
+      // Mostly one-byte numbers, as the game's keys are.
+      x = rng() % 4 == 0 ? edges[rng() % std::size(edges)] : static_cast<std::int16_t>(rng() % 60);
+    }
+    FingerprintBuilder one_by_one, whole, in_pieces;
+    for (std::int16_t x : list) one_by_one.add(x);
+    whole.add(list.data(), static_cast<int>(list.size()));
+    for (std::size_t at = 0; at < list.size();) {
+      const std::size_t n = std::min<std::size_t>(rng() % 9, list.size() - at);
+      in_pieces.add(list.data() + at, static_cast<int>(n));
+      at += n;
+    }
+    const Fingerprint f = one_by_one.finish();
+    ASSERT_EQ(whole.finish(), f);
+    ASSERT_EQ(in_pieces.finish(), f);
+  }
+}
+
+// Lists that a careless cut into chunks would run together: trailing zeros,
+// a list one chunk long and one a chunk longer, the ends of the 16-bit range.
+TEST(Fingerprint, NearlyAlikeListsDiffer) {
+  const std::vector<std::vector<int>> lists = {
+      {},      {0},      {0, 0},          {0, 0, 0},          {0, 0, 0, 0}, {1},
+      {0, 1},  {1, 0},   {0, 0, 1},       {1, 0, 0},          {-1},         {-1, -1, -1},
+      {-1, 0}, {0, -1},  {1, 2, 3},       {1, 2, 3, 0},       {0, 1, 2, 3}, {-32768},
+      {32767}, {1, 256}, {-32768, 32767}, {32767, -32768, 0}, {3},          {3, 0, 0, 0}};
+  std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
+  for (const auto& list : lists) {
+    const Fingerprint f = fingerprint_of(list);
+    EXPECT_NE(f.a, 0u);
+    EXPECT_TRUE(seen.insert({f.a, f.b}).second) << text_of(list);
   }
 }
 

@@ -1,0 +1,129 @@
+#include "state/seen_states.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zarnith {
+
+namespace {
+
+constexpr std::size_t kFewestSlots = 1024;
+// The small table: 64 K slots, 1 MB, moved on when three quarters full.
+constexpr std::size_t kNewestLimit = (std::size_t{1} << 16) / 4 * 3;
+// Spreads the fingerprint over the slot numbers: the top bits of the product
+// depend on every bit of the value.
+constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ull;
+
+bool empty(const Fingerprint& slot) { return slot.a == 0; }
+
+}  // namespace
+
+FingerprintTable::FingerprintTable() { resize(kFewestSlots); }
+
+std::size_t FingerprintTable::home(const Fingerprint& key) const {
+  return static_cast<std::size_t>((key.a * kSpread) >> shift_);
+}
+
+void FingerprintTable::resize(std::size_t slots) {
+  std::vector<Fingerprint> old(slots);
+  old.swap(slots_);
+  shift_ = 64 - std::countr_zero(slots);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Fingerprint& key : old) {
+    if (empty(key)) continue;
+    std::size_t i = home(key);
+    while (!empty(slots_[i])) i = (i + 1) & mask;
+    slots_[i] = key;
+  }
+}
+
+void FingerprintTable::clear() {
+  // A table sized for a turn four times richer than this one goes; the
+  // next rich turn grows its own.
+  if (slots_.size() > kFewestSlots && count_ * 4 < slots_.size()) {
+    slots_.clear();
+    slots_.shrink_to_fit();
+    count_ = 0;
+    resize(kFewestSlots);
+    return;
+  }
+  std::fill(slots_.begin(), slots_.end(), Fingerprint{});
+  count_ = 0;
+}
+
+bool FingerprintTable::contains(const Fingerprint& key) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = home(key);; i = (i + 1) & mask) {
+    const Fingerprint& slot = slots_[i];
+    if (slot == key) return true;
+    if (empty(slot)) return false;
+  }
+}
+
+void FingerprintTable::insert(const Fingerprint& key) {
+  if ((count_ + 1) * 4 > slots_.size() * 3) resize(slots_.size() * 2);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = home(key);
+  while (!empty(slots_[i])) i = (i + 1) & mask;
+  slots_[i] = key;
+  ++count_;
+}
+
+void PresenceFilter::reset(std::size_t slots) {
+  slots_ = slots;
+  if (slots == 0) {
+    words_.clear();
+    words_.shrink_to_fit();
+    return;
+  }
+  const std::size_t words = slots / 8;  // a table has 1024 slots or more
+  words_.assign(words, 0);
+  shift_ = 64 - std::countr_zero(words);
+}
+
+void FingerprintTable::reserve(std::size_t keys) {
+  std::size_t slots = slots_.size();
+  while (keys * 4 > slots * 3) slots *= 2;
+  if (slots != slots_.size()) resize(slots);
+}
+
+void SeenStates::clear() {
+  newest_.clear();
+  older_.clear();
+  older_filter_.reset(0);
+}
+
+bool SeenStates::check_and_insert(const Fingerprint& key) {
+  // The large table and its filter lie far out of the cache: both misses
+  // start now, and run while the small table is looked at.
+  if (older_.size() != 0) {
+    older_filter_.prefetch(key);
+    older_.prefetch(key);
+  }
+  if (newest_.contains(key)) return true;
+  if (older_.size() != 0 && older_filter_.may_hold(key) && older_.contains(key)) return true;
+  if (newest_.size() == kNewestLimit) move_newest_to_older();
+  newest_.insert(key);
+  return false;
+}
+
+void SeenStates::move_newest_to_older() {
+  // The small table hands its keys over in slot order, which is the large
+  // table's order too. Were the large table to grow on the way, the keys in
+  // it would all sit in the part of the order handed over so far, packed
+  // into one run that every later key would have to walk: it takes its new
+  // size first.
+  older_.reserve(older_.size() + newest_.size());
+  newest_.for_each([this](const Fingerprint& key) { older_.insert(key); });
+  if (older_filter_.slots() != older_.slots()) {
+    // The large table has grown, or the filter is new this step: a filter
+    // for the table's size, from its keys.
+    older_filter_.reset(older_.slots());
+    older_.for_each([this](const Fingerprint& key) { older_filter_.add(key); });
+  } else {
+    newest_.for_each([this](const Fingerprint& key) { older_filter_.add(key); });
+  }
+  newest_.clear();
+}
+
+}  // namespace zarnith

@@ -1,0 +1,112 @@
+// The positions one computer step has already searched, kept as
+// fingerprints (position_fingerprint.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "state/position_fingerprint.h"
+
+namespace zarnith {
+
+// An open-addressing table of fingerprints, at most three quarters full so
+// probe runs stay short: 16 bytes a slot.
+class FingerprintTable {
+ public:
+  FingerprintTable();
+  // Empties the table. A table that grew large for one rich turn is given
+  // back once a turn has needed much less.
+  void clear();
+  bool contains(const Fingerprint& key) const;
+  // Starts fetching the slot `contains` reads first.
+  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&slots_[home(key)]); }
+  // Stores a key the table does not hold yet, growing it when needed.
+  void insert(const Fingerprint& key);
+  // Grows the table now to the size it needs for `keys` keys.
+  void reserve(std::size_t keys);
+  std::size_t size() const { return count_; }
+  std::size_t slots() const { return slots_.size(); }
+  // Every key held, in slot order.
+  template <typename Visit>
+  void for_each(Visit visit) const {
+    for (const Fingerprint& key : slots_) {
+      if (key.a != 0) visit(key);
+    }
+  }
+
+ private:
+  std::size_t home(const Fingerprint& key) const;
+  void resize(std::size_t slots);
+
+  std::vector<Fingerprint> slots_;
+  int shift_ = 0;  // 64 less the bits of a slot number
+  std::size_t count_ = 0;
+};
+
+// A set of fingerprints that answers "surely not" or "maybe": three bits of
+// one 64-bit word per key (a Bloom filter), eight bits per slot of the table
+// it stands for, so eleven or more per key. It never answers "surely not"
+// for a key it was given, and it wrongly answers "maybe" about one time in
+// fifty at most.
+class PresenceFilter {
+ public:
+  // Forgets every key and takes room for a table of `slots` slots, at most
+  // three quarters full; 0 gives the memory back.
+  void reset(std::size_t slots);
+  std::size_t slots() const { return slots_; }
+  void add(const Fingerprint& key) { words_[word_of(key)] |= bits_of(key); }
+  // Starts fetching the word `may_hold` reads.
+  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&words_[word_of(key)]); }
+  bool may_hold(const Fingerprint& key) const {
+    const std::uint64_t bits = bits_of(key);
+    return (words_[word_of(key)] & bits) == bits;
+  }
+  std::size_t memory() const { return words_.capacity() * sizeof(std::uint64_t); }
+
+ private:
+  // The second value of the fingerprint, so that neither the slot nor the
+  // word depends on the other.
+  std::size_t word_of(const Fingerprint& key) const {
+    return static_cast<std::size_t>((key.b * 0xd6e8feb86659fd93ull) >> shift_);
+  }
+  static std::uint64_t bits_of(const Fingerprint& key) {
+    return std::uint64_t{1} << (key.b & 63) | std::uint64_t{1} << (key.b >> 6 & 63) |
+           std::uint64_t{1} << (key.b >> 12 & 63);
+  }
+
+  std::vector<std::uint64_t> words_;
+  int shift_ = 0;
+  std::size_t slots_ = 0;
+};
+
+// Most positions a search meets again were stored a few thousand positions
+// earlier (another order of the last few actions), but some come back
+// millions of positions later. The newest positions are kept in a small
+// table that stays in the cache; when it is full they move to a large one
+// that holds all the older positions, and a filter a tenth its size says
+// which positions it surely does not hold. A new position so costs a look
+// in the filter, and only a position met again long after costs a trip to
+// the large table. A rich turn's six million positions take 128 MB, and
+// the filter 8 MB.
+class SeenStates {
+ public:
+  // Empties both tables.
+  void clear();
+  // True when `key` was stored before; otherwise stores it and returns false.
+  bool check_and_insert(const Fingerprint& key);
+  std::size_t size() const { return newest_.size() + older_.size(); }
+  // Bytes held by the tables and the filter.
+  std::size_t memory() const {
+    return (newest_.slots() + older_.slots()) * sizeof(Fingerprint) + older_filter_.memory();
+  }
+
+ private:
+  void move_newest_to_older();
+
+  FingerprintTable newest_;
+  FingerprintTable older_;
+  PresenceFilter older_filter_;  // sized for older_ from the first move on
+};
+
+}  // namespace zarnith
