@@ -134,6 +134,12 @@ void search_step(benchmark::State& state, P& p, Level level = Level::normal) {
   ComputerPlayer& player = players.of(level);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
+    // A kept turn starts each run from its file again (see below).
+    if constexpr (requires { p.reset(); }) {
+      state.PauseTiming();
+      p.reset();
+      state.ResumeTiming();
+    }
     const std::uint64_t before = p.g.search.nodes;
     benchmark::DoNotOptimize(player.choose_action(p.g));
     nodes += p.g.search.nodes - before;
@@ -201,7 +207,7 @@ BENCHMARK(BM_LevelStepMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 void BM_LevelStepSlowestFound(benchmark::State& state) {
   const Level level = kLevels[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(level_name(level)));
-  FromTurnFile p("slowest_step_4p.txt");
+  KeptTurn p("positions/slowest_step_4p.txt", 4, 7);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());
     return;

@@ -1,12 +1,13 @@
 // Who plays a seat, as the kept game and the statistics write it: "person",
-// or "computer" followed by the computer's level once seats have levels
-// ("computer normal").
+// or "computer" followed by the level of the computer player seated there
+// ("computer normal"). A plain "computer" is read as Normal.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "state/game.h"
+#include "state/level.h"
 
 namespace zarnith {
 
@@ -15,7 +16,9 @@ inline constexpr std::string_view kComputerKind = "computer";
 
 std::string seat_kind(const Game& g, int seat);
 // Whether a text is a seat's kind: "person", "computer", or "computer" and
-// one lower-case word for its level.
+// a level's name.
 bool is_seat_kind(std::string_view text);
+// The level a computer seat's kind names; Normal when it names none.
+Level kind_level(std::string_view kind);
 
 }  // namespace zarnith

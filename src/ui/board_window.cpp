@@ -487,7 +487,7 @@ bool BoardWindow::load(const QString& images_folder) {
   white_->set_picture(&pictures_.white());
   show_details(cards::pikeman);
   // The game left when the program last closed goes on; else a new one.
-  if (!keeper_->resume()) deal_and_start();
+  if (!keeper_->resume(level_players_)) deal_and_start();
   update_undo();
   return true;
 }

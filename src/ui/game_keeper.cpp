@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QWidget>
 
+#include "engine/seat_kind.h"
 #include "engine/statistics.h"
 #include "engine/turn.h"
 #include "state/text_files.h"
@@ -39,7 +40,7 @@ std::filesystem::path GameKeeper::statistics_file() const {
   return g_.data_dir / kStatisticsFileName;
 }
 
-bool GameKeeper::resume() {
+bool GameKeeper::resume(LevelPlayers& players) {
   if (g_.data_dir.empty()) return false;
   const GameFileRead read = read_game_file(game_file());
   if (read.missing) return false;
@@ -51,6 +52,11 @@ bool GameKeeper::resume() {
                  QString::fromLatin1(kRefusedGameFileName)));
     return false;
   }
+  // The game goes on with the levels it was dealt with, whatever the
+  // settings say now.
+  std::vector<Level> levels;
+  for (const std::string& kind : read.file.kinds) levels.push_back(kind_level(kind));
+  seat_levels(g_, players, levels);
   restore_game_file(g_, read.file);
   keeping_ = read.file.keeping;
   recorded_ = !in_progress(g_);

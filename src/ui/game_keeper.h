@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "ai/level_players.h"
 #include "engine/game_file.h"
 #include "engine/undo.h"
 #include "state/game.h"
@@ -31,7 +32,8 @@ class GameKeeper : public QObject {
   // Start-up: puts the kept game back on the board. False when there is
   // none or it cannot be used (said in one line, the file put aside): a
   // new game is then due.
-  bool resume();
+  // Each computer seat gets the player of the level the kept game names.
+  bool resume(LevelPlayers& players);
   // A new game has just been dealt.
   void dealt();
   // The turn has been played again from save.txt.

@@ -11,6 +11,7 @@
 
 #include "engine/clicks.h"
 #include "engine/deal.h"
+#include "engine/seat_kind.h"
 #include "engine/turn.h"
 #include "support/table.h"
 #include "support/whole_state.h"
@@ -196,6 +197,7 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
       {"the person's seat played by the computer", with_line(good, "kind person", "kind computer"),
        "person's seat"},
       {"a level that is no word", with_line(good, "kind computer", "kind computer Hard!"), "kind"},
+      {"a level nobody knows", with_line(good, "kind computer", "kind computer clever"), "kind"},
       {"a card that does not exist", with_line(good, "activity", "activity open\r\nplayed 99"),
        "does not hold a card"},
       {"something after the end", good + "more\r\n", "goes on after the end"},
@@ -212,12 +214,19 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
   }
 }
 
-TEST(GameFile, ReadsAComputerSeatsLevel) {
-  const std::string text = with_line(kept_game(), "kind computer", "kind computer normal");
+TEST(GameFile, KeepsEachComputerSeatsLevel) {
+  // Written with the level of the player seated; a plain "computer" (no
+  // level) reads as Normal.
+  const std::string text = with_line(kept_game(), "kind computer", "kind computer hard");
   GameFile file;
   std::string why;
   ASSERT_TRUE(parse_game_file(text, file, why)) << why;
-  EXPECT_EQ(file.kinds, (std::vector<std::string>{"person", "computer normal", "computer"}));
+  EXPECT_EQ(file.kinds, (std::vector<std::string>{"person", "computer hard", "computer normal"}));
+  EXPECT_EQ(kind_level(file.kinds[1]), Level::hard);
+  EXPECT_EQ(kind_level(file.kinds[2]), Level::normal);
+  EXPECT_EQ(kind_level("computer"), Level::normal);
+  ASSERT_TRUE(parse_game_file(with_line(text, "kind computer hard", "kind computer"), file, why));
+  EXPECT_EQ(file.kinds[1], "computer");
 }
 
 TEST(GameFile, SaysWhenNoGameWasKept) {

@@ -60,8 +60,8 @@ TEST(Statistics, AFinishedGameIsOneLine) {
   t.g.honor_points[1] = 5;
   const GameResult r = game_result(t.g, 75, "2026-12-13 04:44:10");
   EXPECT_EQ(statistics_line(r),
-            "2026-12-13 04:44:10\t3\t75\tAnn\\tB\\\\\tperson\t12\tRed\tcomputer\t5\tYellow\t"
-            "computer\t12\t0,2");
+            "2026-12-13 04:44:10\t3\t75\tAnn\\tB\\\\\tperson\t12\tRed\tcomputer normal\t5\tYellow\t"
+            "computer normal\t12\t0,2");
   GameResult back;
   std::string why;
   ASSERT_TRUE(parse_statistics_line(statistics_line(r), back, why)) << why;

@@ -402,7 +402,7 @@ void KeepingTest::a_finished_game_is_recorded_once_and_shown() {
   QCOMPARE(r.players, 2);
   QCOMPARE(r.honor, 1);
   QVERIFY(r.seats[0] == (SeatResult{"Human", "person", final_total(g, 0)}));
-  QVERIFY(r.seats[1] == (SeatResult{"Red", "computer", final_total(g, 1)}));
+  QVERIFY(r.seats[1] == (SeatResult{"Red", "computer normal", final_total(g, 1)}));
   QVERIFY(r.winners == winning_seats(final_totals(g)));
 
   // The finished game comes back on its result, and is not counted again.

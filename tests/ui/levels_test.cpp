@@ -55,6 +55,7 @@ class LevelsTest : public QObject {
   void without_a_file_every_computer_seat_is_normal();
   void chosen_levels_are_saved_dealt_and_shown();
   void a_kept_file_is_played_from_the_first_deal();
+  void a_resumed_game_keeps_the_levels_it_was_dealt_with();
   void a_damaged_file_means_normal_and_is_told_once_data();
   void a_damaged_file_means_normal_and_is_told_once();
   void a_levels_file_that_cannot_be_written_is_reported();
@@ -100,6 +101,18 @@ void LevelsTest::a_kept_file_is_played_from_the_first_deal() {
   QCOMPARE(seated(t), QStringLiteral("normal/- easy/Easy hard/Hard"));
   QVERIFY(t.dialogs.messages.isEmpty());
   QVERIFY(t.game().current_player != 2 || t.game().action_mode == ActionMode::waiting);
+}
+
+void LevelsTest::a_resumed_game_keeps_the_levels_it_was_dealt_with() {
+  BoardFixture t;
+  write_levels(t, "zarnith levels 1\nhard\neasy\nnormal\n");
+  const Settings s = players("4");
+  QVERIFY(t.start(5, s));
+  QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard easy/Easy normal/Normal"));
+  // Levels chosen for the next deal do not change the game in progress.
+  write_levels(t, "zarnith levels 1\neasy\nnormal\nhard\n");
+  QVERIFY(t.restart(5, s));
+  QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard easy/Easy normal/Normal"));
 }
 
 void LevelsTest::a_damaged_file_means_normal_and_is_told_once_data() {
