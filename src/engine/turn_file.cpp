@@ -67,6 +67,11 @@ void redo_turn(Game& g) {
     return;
   }
   clear_log(g);
+  // A prompt, a Done button or choice buttons of the turn being left go with
+  // it: a computer seat's turn shows none, and the person's shows its own.
+  hide_prompt(g);
+  hide_done_button(g);
+  hide_choices(g);
   restore_turn_file(g, read.file);
   start_turn(g);
 }

@@ -120,9 +120,11 @@ void BoardHelp::build_why_not_link() {
   QStatusBar* status = board_.statusBar();
   status->addPermanentWidget(why_not_link_);
   why_not_link_->hide();
-  // Offered while the status line says why something did nothing.
-  connect(status, &QStatusBar::messageChanged, why_not_link_,
-          [this](const QString& text) { why_not_link_->setVisible(!text.isEmpty()); });
+  // Offered while the status line says why a click did nothing, not beside
+  // a menu's tip or any other word of the status line.
+  connect(status, &QStatusBar::messageChanged, why_not_link_, [this](const QString& text) {
+    why_not_link_->setVisible(!text.isEmpty() && text == refusal_);
+  });
   connect(why_not_link_, &QPushButton::clicked, this,
           [this] { show_how_to_play(QLatin1String(kRefusedClicksAnchor)); });
 }
@@ -213,7 +215,7 @@ AccountPanel& BoardHelp::hint_panel() {
 void BoardHelp::hint_pressed() {
   Game& g = board_.game();
   if (!hint_available(g)) {
-    board_.show_status(kNoHintNow);
+    board_.show_refusal(kNoHintNow);
     return;
   }
   if (hint_thread_ != nullptr) return;

@@ -50,6 +50,9 @@ class BoardHelp : public QObject {
   // The turn under way starts again from its turn file: what it had done
   // so far is undone.
   void turn_restarted();
+  // The status line is about to say why a click did nothing: only then is
+  // "Why can't I?" offered beside it.
+  void refusal_said(const QString& text) { refusal_ = text; }
 
   // The last computer turn that came to its end, step by step.
   const std::vector<ExplainedStep>& last_computer_turn() const { return finished_; }
@@ -78,6 +81,7 @@ class BoardHelp : public QObject {
   QPointer<AccountPanel> hint_panel_;
   QPushButton* why_button_ = nullptr;
   QPushButton* why_not_link_ = nullptr;
+  QString refusal_;
   std::vector<HintBadge*> hint_marks_;
 
   // The computer turn under way, and the last one that came to its end.

@@ -448,7 +448,7 @@ int BoardWindow::shown_in(Zone zone) {
 }
 
 void BoardWindow::on_center_clicked(int slot) {
-  show_status(to_qstring(center_click_refusal(*game_, slot)));
+  show_refusal(to_qstring(center_click_refusal(*game_, slot)));
   person_input([this, slot] { center_clicked(*game_, slot); });
   // The pointer is still over the slot, which may hold another card now:
   // the detail view follows without waiting for the mouse to move.
@@ -460,7 +460,7 @@ void BoardWindow::on_center_clicked(int slot) {
 void BoardWindow::on_card_clicked(Zone zone, int i) {
   switch (zone) {
     case Zone::hand:
-      show_status(to_qstring(hand_click_refusal(*game_, i)));
+      show_refusal(to_qstring(hand_click_refusal(*game_, i)));
       person_input([this, i] { hand_clicked(*game_, i); });
       break;
     case Zone::played:
@@ -517,6 +517,11 @@ void BoardWindow::seat_chosen_levels() {
                                           "saved again.")
                                .arg(QString::fromStdString(d.levels_file_path().string())));
   }
+}
+
+void BoardWindow::show_refusal(const QString& text) {
+  help_->refusal_said(text);
+  show_status(text);
 }
 
 void BoardWindow::show_status(const QString& text) {

@@ -106,6 +106,8 @@ class BoardWindow : public QMainWindow, public Board {
   // Says in the status line, without stopping anything, why a click or key
   // did nothing; an empty text clears the line.
   void show_status(const QString& text);
+  // The same for a refused click, with "Why can't I?" beside it.
+  void show_refusal(const QString& text);
   QString status() const;
   // Opens a web page; the desktop's handler unless a test sets another.
   void set_link_opener(std::function<void(const QUrl&)> opener) { open_link_ = std::move(opener); }

@@ -373,11 +373,16 @@ TEST(RedoTurn, AComputerSeatsTurnRunsAgain) {
   save_turn_file(t.g);
   t.g.action_mode = ActionMode::waiting;  // its turn has been played
   t.board.show_continue();
+  // The person's own prompt and button were showing when R was pressed.
+  t.board.show_prompt("Choose a card to play / acquire / defeat");
+  t.board.show_done_button("Done");
   redo_turn(t.g);
   EXPECT_EQ(t.g.current_player, 1);
   // The stand-in step has run the turn again and waits for Continue.
   EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
   EXPECT_TRUE(t.board.continue_visible);
+  EXPECT_FALSE(t.board.prompt_visible);
+  EXPECT_FALSE(t.board.done_visible);
 }
 
 TEST(RedoTurn, StartsTheTurnAfreshWhateverChoiceWasPending) {

@@ -274,6 +274,10 @@ void LearnTest::a_refused_click_leads_to_how_to_play() {
   // The line clears, and the way to the rules goes with it.
   t.window->show_status({});
   QVERIFY(!t.shown("cmdWhyNot"));
+  // Other words of the status line (a menu's tip, Undo's reason) are no
+  // refused click.
+  t.window->show_status(QStringLiteral("Undo takes back your own actions, in your own turn."));
+  QVERIFY(!t.shown("cmdWhyNot"));
 }
 
 QTEST_MAIN(LearnTest)
