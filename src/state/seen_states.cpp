@@ -115,10 +115,10 @@ void SeenStates::move_newest_to_older() {
   // size first.
   older_.reserve(older_.size() + newest_.size());
   newest_.for_each([this](const Fingerprint& key) { older_.insert(key); });
-  if (older_filter_.slots() != older_.slots()) {
+  if (older_filter_.slot_count() != older_.slot_count()) {
     // The large table has grown, or the filter is new this step: a filter
     // for the table's size, from its keys.
-    older_filter_.reset(older_.slots());
+    older_filter_.reset(older_.slot_count());
     older_.for_each([this](const Fingerprint& key) { older_filter_.add(key); });
   } else {
     newest_.for_each([this](const Fingerprint& key) { older_filter_.add(key); });

@@ -26,7 +26,7 @@ class FingerprintTable {
   // Grows the table now to the size it needs for `keys` keys.
   void reserve(std::size_t keys);
   std::size_t size() const { return count_; }
-  std::size_t slots() const { return slots_.size(); }
+  std::size_t slot_count() const { return slots_.size(); }
   // Every key held, in slot order.
   template <typename Visit>
   void for_each(Visit visit) const {
@@ -54,7 +54,7 @@ class PresenceFilter {
   // Forgets every key and takes room for a table of `slots` slots, at most
   // three quarters full; 0 gives the memory back.
   void reset(std::size_t slots);
-  std::size_t slots() const { return slots_; }
+  std::size_t slot_count() const { return slots_; }
   void add(const Fingerprint& key) { words_[word_of(key)] |= bits_of(key); }
   // Starts fetching the word `may_hold` reads.
   void prefetch(const Fingerprint& key) const { __builtin_prefetch(&words_[word_of(key)]); }
@@ -98,7 +98,8 @@ class SeenStates {
   std::size_t size() const { return newest_.size() + older_.size(); }
   // Bytes held by the tables and the filter.
   std::size_t memory() const {
-    return (newest_.slots() + older_.slots()) * sizeof(Fingerprint) + older_filter_.memory();
+    return (newest_.slot_count() + older_.slot_count()) * sizeof(Fingerprint) +
+           older_filter_.memory();
   }
 
  private:
