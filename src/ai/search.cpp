@@ -46,6 +46,16 @@ bool forced_use_is_idle(const Game& g, int seat, const AiAction& action) {
   return g.construct_used[seat][static_cast<std::size_t>(action.index)] == 1;
 }
 
+// Below the top, the level above restores its own record as soon as this
+// level returns, and nothing reads the state in between: a restore after the
+// last row would be written over unseen. Only cards and used values beyond
+// what the record holds, which nothing reads, may be left otherwise. The top
+// level hands the real game back, a level entered outside a search has played
+// for real, and a checked run checks every restore.
+bool must_restore_last_row(const Game& g, int depth) {
+  return depth <= 0 || !g.simulating || g.search.check_restores;
+}
+
 void build_candidates(Game& g, int seat, CandidateList& list) {
   center_candidates(g, seat, list);
   hand_candidates(g, seat, list);
@@ -200,6 +210,7 @@ double pick_action(Game& g, int seat, AiAction& action, int depth) {
     }
     if (g.search.keep_account) [[unlikely]]
       note_row(g, depth, action, score, best);
+    if (i + 1 == level_size(g, depth) && !must_restore_last_row(g, depth)) break;
     restore_state(g, slot);
     if (g.search.check_restores) [[unlikely]]
       check_restore(g, slot);
