@@ -320,8 +320,10 @@ class Parser {
     if (value == kHidden) return true;
     const auto [kind, rest] = first_word(value);
     const auto [seat, title] = first_word(rest);
+    // A lambda may not capture a structured binding with every compiler.
+    const std::string_view pile = kind;
     const auto* known = std::find_if(std::begin(kPileNames), std::end(kPileNames),
-                                     [&](const auto& p) { return p.second == kind; });
+                                     [pile](const auto& p) { return p.second == pile; });
     const std::optional<long> n = parse_integer(seat);
     if (known == std::end(kPileNames) || !n || *n < 0 || *n >= players_) {
       return damaged("should name a pile and a seat, or say \"hidden\"");
