@@ -1,8 +1,6 @@
 #include "engine/game_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -11,6 +9,7 @@
 #include "engine/turn_file.h"
 #include "state/escaped_text.h"
 #include "state/numbers.h"
+#include "state/text_files.h"
 #include "state/turn_values.h"
 
 namespace zarnith {
@@ -438,29 +437,10 @@ bool parse_game_file(std::string_view text, GameFile& out, std::string& why) {
 
 GameFileRead read_game_file(const std::filesystem::path& path) {
   GameFileRead read;
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    read.missing = true;
-    read.why = "is missing";
-    return read;
-  }
-  if (std::filesystem::is_directory(status)) {
-    read.why = "is a folder";
-    return read;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kLargestGameFile) {
-    read.why = "is far too large to be a kept game";
-    return read;
-  }
-  std::ifstream in(path, std::ios::binary);
-  const std::string text(std::istreambuf_iterator<char>(in), {});
-  if (!in) {
-    read.why = "cannot be read";
-    return read;
-  }
-  read.ok = parse_game_file(text, read.file, read.why);
+  const TextFileRead file = read_text_file(path, kLargestGameFile, "a kept game");
+  read.missing = file.missing;
+  read.why = file.why;
+  if (file.ok) read.ok = parse_game_file(file.text, read.file, read.why);
   return read;
 }
 

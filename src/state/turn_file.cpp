@@ -4,14 +4,13 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 
 #include "state/invariants.h"
 #include "state/numbers.h"
 #include "state/record.h"
+#include "state/text_files.h"
 #include "state/turn_values.h"
 
 namespace zarnith {
@@ -305,30 +304,10 @@ TurnFileRead read_turn_file(const std::filesystem::path& path, int player_count)
   // is not worth reading into memory to find that out.
   constexpr std::uintmax_t kLargestTurnFile = 1 << 20;
   TurnFileRead read;
-  read.unreadable = true;
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    read.why = "is missing";
-    return read;
-  }
-  if (std::filesystem::is_directory(status)) {
-    read.why = "is a folder";
-    return read;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kLargestTurnFile) {
-    read.why = "is far too large to be a turn file";
-    return read;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (!in) {
-    read.why = "cannot be read";
-    return read;
-  }
-  read.unreadable = false;
-  read.ok = parse_turn_file(text, player_count, read.file, read.why);
+  const TextFileRead file = read_text_file(path, kLargestTurnFile, "a turn file");
+  read.unreadable = !file.ok;
+  read.why = file.why;
+  if (file.ok) read.ok = parse_turn_file(file.text, player_count, read.file, read.why);
   return read;
 }
 
