@@ -67,14 +67,14 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // discard piles (sorted first, and left sorted), its constructs with their
 // used values, the Runes, Power and extra turns, and the six center slots.
 // The deck, Honor, stocks, center deck and other seats are not part of it:
-// positions that differ only there count as one. They are handed over a run
-// at a time.
-template <typename Put>
-void visit_position(Game& g, int seat, Put&& put) {
-  for (Pile* pile : {&g.hand[seat], &g.played[seat], &g.discard[seat]}) {
-    pile_sort(*pile);
-    put(pile->begin(), pile->n);
-  }
+// positions that differ only there count as one. The visitor is handed the
+// three piles (part 0 to 2), which it sorts, and then runs of values, the
+// constructs as part 3.
+template <typename Visitor>
+void visit_position(Game& g, int seat, Visitor& visit) {
+  visit.pile(g.hand[seat], 0);
+  visit.pile(g.played[seat], 1);
+  visit.pile(g.discard[seat], 2);
   const Pile& built = g.constructs[seat];
   std::array<std::int16_t, 2 * kPileCapacity> pairs;
   for (int j = 0; j < built.n; ++j) {
@@ -82,11 +82,73 @@ void visit_position(Game& g, int seat, Put&& put) {
     pairs[static_cast<std::size_t>(2 * j + 1)] =
         g.construct_used[seat][static_cast<std::size_t>(j)];
   }
-  put(pairs.data(), 2 * built.n);
-  const std::array<std::int16_t, 3> counters{g.turn_runes, g.turn_power, g.extra_turns};
-  put(counters.data(), 3);
-  put(g.center_row.data(), 6);
+  visit.run(pairs.data(), 2 * built.n, 3);
+  const std::array<std::int16_t, 9> rest{g.turn_runes,    g.turn_power,    g.extra_turns,
+                                         g.center_row[0], g.center_row[1], g.center_row[2],
+                                         g.center_row[3], g.center_row[4], g.center_row[5]};
+  visit.values(rest.data(), 9);
 }
+
+// The key as text: each value and a bar.
+struct KeyText {
+  std::string& key;
+
+  void pile(Pile& p, int part) {
+    pile_sort(p);
+    run(p.begin(), p.n, part);
+  }
+  void run(const std::int16_t* v, int count, int) { values(v, count); }
+  void values(const std::int16_t* v, int count) {
+    for (int i = 0; i < count; ++i) {
+      char text[8];
+      const auto written = std::to_chars(text, text + sizeof text, v[i]);
+      key.append(text, written.ptr);
+      key += '|';
+    }
+  }
+};
+
+// The key's fingerprint. A pile equal to one its part gave lately is sorted
+// already (the copy kept was taken once it was sorted) and its run's value
+// is known. A pile of a few cards is read at once.
+struct KeyFingerprint {
+  static constexpr int kShortRun = 4;
+
+  std::array<RunMemo<RunHash>, 4>& runs;
+  FingerprintBuilder key;
+
+  void pile(Pile& p, int part) {
+    if (p.n <= kShortRun) {
+      pile_sort(p);
+      key.add(p.begin(), p.n);
+      return;
+    }
+    if (const RunHash* known = find(p.begin(), p.n, part)) {
+      key.add(*known);
+      return;
+    }
+    pile_sort(p);
+    add_new(p.begin(), p.n, part);
+  }
+  void run(const std::int16_t* v, int count, int part) {
+    if (const RunHash* known = find(v, count, part)) {
+      key.add(*known);
+      return;
+    }
+    add_new(v, count, part);
+  }
+  void values(const std::int16_t* v, int count) { key.add(v, count); }
+
+ private:
+  const RunHash* find(const std::int16_t* v, int count, int part) const {
+    return runs[static_cast<std::size_t>(part)].find(v, count);
+  }
+  void add_new(const std::int16_t* v, int count, int part) {
+    const RunHash hash = hash_run(v, count);
+    runs[static_cast<std::size_t>(part)].keep(v, count, hash);
+    key.add(hash);
+  }
+};
 
 // A checked run's proof that a restore brings the state back exactly: the
 // state is saved again into the next slot, free once the level below is
@@ -260,23 +322,16 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
 
 bool state_seen(Game& g, int seat) {
   if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
-  FingerprintBuilder key;
-  visit_position(g, seat,
-                 [&key](const std::int16_t* values, int count) { key.add(values, count); });
-  return g.search.seen.check_and_insert(key.finish());
+  KeyFingerprint visit{g.search.key_runs, {}};
+  visit_position(g, seat, visit);
+  return g.search.seen.check_and_insert(visit.key.finish());
 }
 
 const std::string& state_signature(Game& g, int seat) {
   std::string& key = g.search.key;
   key.clear();
-  visit_position(g, seat, [&key](const std::int16_t* values, int count) {
-    for (int i = 0; i < count; ++i) {
-      char text[8];
-      const auto written = std::to_chars(text, text + sizeof text, values[i]);
-      key.append(text, written.ptr);
-      key += '|';
-    }
-  });
+  KeyText visit{key};
+  visit_position(g, seat, visit);
   return key;
 }
 

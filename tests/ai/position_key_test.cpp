@@ -151,5 +151,48 @@ TEST(StateSeen, RecordsAPositionOnceAndForgetsItWhenCleared) {
   EXPECT_FALSE(state_seen(t.g, 0));
 }
 
+// Long piles are read once and then known by a kept copy: a position built
+// after another must be taken as seen exactly when its text key is the same,
+// whichever piles were kept, however the cards were ordered and split.
+TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
+  struct Position {
+    Cards hand, played, discard;
+    std::vector<std::int16_t> used;  // of constructs 25, 38, 25, 38, 25 (as many as given)
+  };
+  const Cards constructs = {25, 38, 25, 38, 25};
+  const std::vector<Position> positions = {
+      {{1}, {2, 3, 4, 5, 6, 7}, {9, 8, 7, 6, 5, 4, 3}, {0, 0, 0, 0, 0}},
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0}},  // sorted: seen
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 10}, {0, 0, 0, 0, 0}},
+      {{1}, {2, 3, 4, 5, 6}, {7, 3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0}},  // played shorter
+      {{1, 2}, {3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0}},  // one key with it
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 1, 0, 0}},
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 1, 0}},
+      {{}, {}, {}, {}},
+      {{1}, {2, 3, 4, 5, 6, 7}, {9, 8, 7, 6, 5, 4, 3}, {0, 0, 0, 0, 0}},  // the first again
+  };
+  Table t(2);
+  std::set<std::string> texts;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const Position& p = positions[i];
+    const auto place = [&] {
+      const auto put = [](Pile& pile, const Cards& cards) {
+        pile_clear(pile);
+        for (CardId c : cards) pile_append(pile, c);
+      };
+      put(t.g.hand[0], p.hand);
+      put(t.g.played[0], p.played);
+      put(t.g.discard[0], p.discard);
+      put(t.g.constructs[0], Cards(constructs.begin(), constructs.begin() + p.used.size()));
+      std::copy(p.used.begin(), p.used.end(), t.g.construct_used[0].begin());
+    };
+    place();
+    const bool text_seen = !texts.insert(state_signature(t.g, 0)).second;
+    place();
+    EXPECT_EQ(state_seen(t.g, 0), text_seen) << "position " << i;
+    EXPECT_TRUE(std::is_sorted(t.g.discard[0].begin(), t.g.discard[0].end())) << "position " << i;
+  }
+}
+
 }  // namespace
 }  // namespace zarnith
