@@ -10,6 +10,7 @@
 #include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "engine/turn.h"
+#include "state/packed_fingerprint.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -150,6 +151,27 @@ struct KeyFingerprint {
   }
 };
 
+// The key's fingerprint, packed: every number read every time.
+struct KeyPacked {
+  PackedFingerprintBuilder key;
+
+  void pile(Pile& p, int part) {
+    pile_sort(p);
+    run(p.begin(), p.n, part);
+  }
+  void run(const std::int16_t* v, int count, int) { values(v, count); }
+  void values(const std::int16_t* v, int count) { key.add(v, count); }
+};
+
+// Long piles that stay put through a turn (a big discard pile, many
+// constructs) make reading keys by runs pay; shorter ones read faster packed.
+constexpr int kRunsPayFrom = 48;
+
+KeyReading key_reading_for(const Game& g, int seat) {
+  const int staying = g.discard[seat].n + 2 * g.constructs[seat].n;
+  return staying >= kRunsPayFrom ? KeyReading::by_runs : KeyReading::packed;
+}
+
 // A checked run's proof that a restore brings the state back exactly: the
 // state is saved again into the next slot, free once the level below is
 // done, and the two records must agree value for value.
@@ -223,6 +245,7 @@ AiAction search_action(Game& g) {
   g.search.stopped = false;
   g.simulating = true;
   g.search.seen.clear();
+  g.search.key_reading = g.search.chosen_key_reading.value_or(key_reading_for(g, g.current_player));
   g.search.next_snapshot_slot = 1;
   const std::uint64_t nodes_before = g.search.nodes;
   if (g.search.keep_account) [[unlikely]]
@@ -322,6 +345,11 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
 
 bool state_seen(Game& g, int seat) {
   if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
+  if (g.search.key_reading == KeyReading::packed) {
+    KeyPacked visit;
+    visit_position(g, seat, visit);
+    return g.search.seen.check_and_insert(visit.key.finish());
+  }
   KeyFingerprint visit{g.search.key_runs, {}};
   visit_position(g, seat, visit);
   return g.search.seen.check_and_insert(visit.key.finish());
