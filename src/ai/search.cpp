@@ -69,36 +69,44 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // used values, the Runes, Power and extra turns, and the six center slots.
 // The deck, Honor, stocks, center deck and other seats are not part of it:
 // positions that differ only there count as one. The visitor is handed the
-// three piles (part 0 to 2), which it sorts, and then runs of values, the
-// constructs as part 3.
+// three piles (part 0 to 2), which it sorts, the constructs with their used
+// values, and the rest as values.
 template <typename Visitor>
 void visit_position(Game& g, int seat, Visitor& visit) {
   visit.pile(g.hand[seat], 0);
   visit.pile(g.played[seat], 1);
   visit.pile(g.discard[seat], 2);
-  const Pile& built = g.constructs[seat];
-  std::array<std::int16_t, 2 * kPileCapacity> pairs;
-  for (int j = 0; j < built.n; ++j) {
-    pairs[static_cast<std::size_t>(2 * j)] = built[j];
-    pairs[static_cast<std::size_t>(2 * j + 1)] =
-        g.construct_used[seat][static_cast<std::size_t>(j)];
-  }
-  visit.run(pairs.data(), 2 * built.n, 3);
+  visit.constructs(g.constructs[seat], g.construct_used[seat].data());
   const std::array<std::int16_t, 9> rest{g.turn_runes,    g.turn_power,    g.extra_turns,
                                          g.center_row[0], g.center_row[1], g.center_row[2],
                                          g.center_row[3], g.center_row[4], g.center_row[5]};
   visit.values(rest.data(), 9);
 }
 
+using ConstructPairs = std::array<std::int16_t, 2 * kPileCapacity>;
+
+// The constructs as the key lists them, each card and then its used value;
+// returns the count of values.
+int construct_pairs(const Pile& built, const std::int16_t* used, ConstructPairs& pairs) {
+  for (int j = 0; j < built.n; ++j) {
+    pairs[static_cast<std::size_t>(2 * j)] = built[j];
+    pairs[static_cast<std::size_t>(2 * j + 1)] = used[j];
+  }
+  return 2 * built.n;
+}
+
 // The key as text: each value and a bar.
 struct KeyText {
   std::string& key;
 
-  void pile(Pile& p, int part) {
+  void pile(Pile& p, int) {
     pile_sort(p);
-    run(p.begin(), p.n, part);
+    values(p.begin(), p.n);
   }
-  void run(const std::int16_t* v, int count, int) { values(v, count); }
+  void constructs(const Pile& built, const std::int16_t* used) {
+    ConstructPairs pairs;
+    values(pairs.data(), construct_pairs(built, used, pairs));
+  }
   void values(const std::int16_t* v, int count) {
     for (int i = 0; i < count; ++i) {
       char text[8];
@@ -131,12 +139,17 @@ struct KeyFingerprint {
     pile_sort(p);
     add_new(p.begin(), p.n, part);
   }
-  void run(const std::int16_t* v, int count, int part) {
-    if (const RunHash* known = find(v, count, part)) {
+  // Known by the cards and used values as they stand, without the pairs.
+  void constructs(const Pile& built, const std::int16_t* used) {
+    RunMemo<RunHash>& kept = runs[3];
+    if (const RunHash* known = kept.find(built.begin(), built.n, used, built.n)) {
       key.add(*known);
       return;
     }
-    add_new(v, count, part);
+    ConstructPairs pairs;
+    const RunHash hash = hash_run(pairs.data(), construct_pairs(built, used, pairs));
+    kept.keep(built.begin(), built.n, used, built.n, hash);
+    key.add(hash);
   }
   void values(const std::int16_t* v, int count) { key.add(v, count); }
 
@@ -155,11 +168,14 @@ struct KeyFingerprint {
 struct KeyPacked {
   PackedFingerprintBuilder key;
 
-  void pile(Pile& p, int part) {
+  void pile(Pile& p, int) {
     pile_sort(p);
-    run(p.begin(), p.n, part);
+    values(p.begin(), p.n);
   }
-  void run(const std::int16_t* v, int count, int) { values(v, count); }
+  void constructs(const Pile& built, const std::int16_t* used) {
+    ConstructPairs pairs;
+    values(pairs.data(), construct_pairs(built, used, pairs));
+  }
   void values(const std::int16_t* v, int count) { key.add(v, count); }
 };
 
