@@ -37,32 +37,49 @@ constexpr std::array<CardWorth, kCardCount> kWorth = [] {
 
 const CardWorth& worth(CardId c) { return kWorth[static_cast<std::size_t>(c)]; }
 
-// The seat's cards outside play (hand, deck, played, discard), summed.
-struct Tally {
-  int cost = 0;
-  int honor = 0;
-  int runes = 0;
-  int power = 0;
-  int size = 0;
-};
-
-Tally tally_cards(const Game& g, int seat) {
-  const auto row = static_cast<std::size_t>(seat);
-  Tally t;
-  for (const Pile* pile : {&g.hand[row], &g.deck[row], &g.played[row], &g.discard[row]}) {
-    for (CardId c : *pile) {
-      const CardWorth& w = worth(c);
-      t.cost += w.cost;
-      t.honor += w.honor;
-      t.runes += w.runes;
-      t.power += w.power;
-      t.size += w.size;
-    }
+void add_cards(PileSums& t, const Pile& pile) {
+  for (CardId c : pile) {
+    const CardWorth& w = worth(c);
+    t.cost += w.cost;
+    t.honor += w.honor;
+    t.runes += w.runes;
+    t.power += w.power;
+    t.size += w.size;
   }
+}
+
+void add_sums(PileSums& t, const PileSums& more) {
+  t.cost += more.cost;
+  t.honor += more.honor;
+  t.runes += more.runes;
+  t.power += more.power;
+  t.size += more.size;
+}
+
+// A pile the evaluation summed lately is not read again.
+void add_kept_cards(PileSums& t, const Pile& pile, RunMemo<PileSums>& kept) {
+  if (const PileSums* known = kept.find(pile.begin(), pile.n)) {
+    add_sums(t, *known);
+    return;
+  }
+  PileSums sums;
+  add_cards(sums, pile);
+  kept.keep(pile.begin(), pile.n, sums);
+  add_sums(t, sums);
+}
+
+// The seat's cards outside play (hand, deck, played, discard), summed.
+PileSums tally_cards(Game& g, int seat) {
+  const auto row = static_cast<std::size_t>(seat);
+  PileSums t;
+  add_cards(t, g.hand[row]);
+  add_cards(t, g.played[row]);
+  add_kept_cards(t, g.deck[row], g.search.pile_sums[0]);
+  add_kept_cards(t, g.discard[row], g.search.pile_sums[1]);
   return t;
 }
 
-int record_density(Game& g, const Tally& t) {
+int record_density(Game& g, const PileSums& t) {
   const int size = t.size < 1 ? 1 : t.size;
   g.figures.deck_count = size;
   g.figures.density_power = g.search.rounding.round(static_cast<double>(t.power) / size);
@@ -88,7 +105,7 @@ int deck_density(Game& g, int seat) { return record_density(g, tally_cards(g, se
 double evaluate_position(Game& g, int seat) { return evaluate_position(g, seat, g.honor_pool); }
 
 double evaluate_position(Game& g, int seat, int endgame_pool) {
-  const Tally t = tally_cards(g, seat);
+  const PileSums t = tally_cards(g, seat);
   int owned = t.cost;
   int honor = g.honor_points[seat] + t.honor;
   for (CardId c : g.constructs[seat]) {

@@ -10,6 +10,7 @@
 #include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "engine/turn.h"
+#include "state/packed_fingerprint.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -67,25 +68,124 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // discard piles (sorted first, and left sorted), its constructs with their
 // used values, the Runes, Power and extra turns, and the six center slots.
 // The deck, Honor, stocks, center deck and other seats are not part of it:
-// positions that differ only there count as one. They are handed over a run
-// at a time.
-template <typename Put>
-void visit_position(Game& g, int seat, Put&& put) {
-  for (Pile* pile : {&g.hand[seat], &g.played[seat], &g.discard[seat]}) {
-    pile_sort(*pile);
-    put(pile->begin(), pile->n);
-  }
-  const Pile& built = g.constructs[seat];
-  std::array<std::int16_t, 2 * kPileCapacity> pairs;
+// positions that differ only there count as one. The visitor is handed the
+// three piles (part 0 to 2), which it sorts, the constructs with their used
+// values, and the rest as values.
+template <typename Visitor>
+void visit_position(Game& g, int seat, Visitor& visit) {
+  visit.pile(g.hand[seat], 0);
+  visit.pile(g.played[seat], 1);
+  visit.pile(g.discard[seat], 2);
+  visit.constructs(g.constructs[seat], g.construct_used[seat].data());
+  const std::array<std::int16_t, 9> rest{g.turn_runes,    g.turn_power,    g.extra_turns,
+                                         g.center_row[0], g.center_row[1], g.center_row[2],
+                                         g.center_row[3], g.center_row[4], g.center_row[5]};
+  visit.values(rest.data(), 9);
+}
+
+using ConstructPairs = std::array<std::int16_t, 2 * kPileCapacity>;
+
+// The constructs as the key lists them, each card and then its used value;
+// returns the count of values.
+int construct_pairs(const Pile& built, const std::int16_t* used, ConstructPairs& pairs) {
   for (int j = 0; j < built.n; ++j) {
     pairs[static_cast<std::size_t>(2 * j)] = built[j];
-    pairs[static_cast<std::size_t>(2 * j + 1)] =
-        g.construct_used[seat][static_cast<std::size_t>(j)];
+    pairs[static_cast<std::size_t>(2 * j + 1)] = used[j];
   }
-  put(pairs.data(), 2 * built.n);
-  const std::array<std::int16_t, 3> counters{g.turn_runes, g.turn_power, g.extra_turns};
-  put(counters.data(), 3);
-  put(g.center_row.data(), 6);
+  return 2 * built.n;
+}
+
+// The key as text: each value and a bar.
+struct KeyText {
+  std::string& key;
+
+  void pile(Pile& p, int) {
+    pile_sort(p);
+    values(p.begin(), p.n);
+  }
+  void constructs(const Pile& built, const std::int16_t* used) {
+    ConstructPairs pairs;
+    values(pairs.data(), construct_pairs(built, used, pairs));
+  }
+  void values(const std::int16_t* v, int count) {
+    for (int i = 0; i < count; ++i) {
+      char text[8];
+      const auto written = std::to_chars(text, text + sizeof text, v[i]);
+      key.append(text, written.ptr);
+      key += '|';
+    }
+  }
+};
+
+// The key's fingerprint. A pile equal to one its part gave lately is sorted
+// already (the copy kept was taken once it was sorted) and its run's value
+// is known. A pile of a few cards is read at once.
+struct KeyFingerprint {
+  static constexpr int kShortRun = 4;
+
+  std::array<RunMemo<RunHash>, 4>& runs;
+  FingerprintBuilder key;
+
+  void pile(Pile& p, int part) {
+    if (p.n <= kShortRun) {
+      pile_sort(p);
+      key.add(p.begin(), p.n);
+      return;
+    }
+    if (const RunHash* known = find(p.begin(), p.n, part)) {
+      key.add(*known);
+      return;
+    }
+    pile_sort(p);
+    add_new(p.begin(), p.n, part);
+  }
+  // Known by the cards and used values as they stand, without the pairs.
+  void constructs(const Pile& built, const std::int16_t* used) {
+    RunMemo<RunHash>& kept = runs[3];
+    if (const RunHash* known = kept.find(built.begin(), built.n, used, built.n)) {
+      key.add(*known);
+      return;
+    }
+    ConstructPairs pairs;
+    const RunHash hash = hash_run(pairs.data(), construct_pairs(built, used, pairs));
+    kept.keep(built.begin(), built.n, used, built.n, hash);
+    key.add(hash);
+  }
+  void values(const std::int16_t* v, int count) { key.add(v, count); }
+
+ private:
+  const RunHash* find(const std::int16_t* v, int count, int part) const {
+    return runs[static_cast<std::size_t>(part)].find(v, count);
+  }
+  void add_new(const std::int16_t* v, int count, int part) {
+    const RunHash hash = hash_run(v, count);
+    runs[static_cast<std::size_t>(part)].keep(v, count, hash);
+    key.add(hash);
+  }
+};
+
+// The key's fingerprint, packed: every number read every time.
+struct KeyPacked {
+  PackedFingerprintBuilder key;
+
+  void pile(Pile& p, int) {
+    pile_sort(p);
+    values(p.begin(), p.n);
+  }
+  void constructs(const Pile& built, const std::int16_t* used) {
+    ConstructPairs pairs;
+    values(pairs.data(), construct_pairs(built, used, pairs));
+  }
+  void values(const std::int16_t* v, int count) { key.add(v, count); }
+};
+
+// Long piles that stay put through a turn (a big discard pile, many
+// constructs) make reading keys by runs pay; shorter ones read faster packed.
+constexpr int kRunsPayFrom = 48;
+
+KeyReading key_reading_for(const Game& g, int seat) {
+  const int staying = g.discard[seat].n + 2 * g.constructs[seat].n;
+  return staying >= kRunsPayFrom ? KeyReading::by_runs : KeyReading::packed;
 }
 
 // A checked run's proof that a restore brings the state back exactly: the
@@ -161,6 +261,7 @@ AiAction search_action(Game& g) {
   g.search.stopped = false;
   g.simulating = true;
   g.search.seen.clear();
+  g.search.key_reading = g.search.chosen_key_reading.value_or(key_reading_for(g, g.current_player));
   g.search.next_snapshot_slot = 1;
   const std::uint64_t nodes_before = g.search.nodes;
   if (g.search.keep_account) [[unlikely]]
@@ -260,23 +361,21 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
 
 bool state_seen(Game& g, int seat) {
   if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
-  FingerprintBuilder key;
-  visit_position(g, seat,
-                 [&key](const std::int16_t* values, int count) { key.add(values, count); });
-  return g.search.seen.check_and_insert(key.finish());
+  if (g.search.key_reading == KeyReading::packed) {
+    KeyPacked visit;
+    visit_position(g, seat, visit);
+    return g.search.seen.check_and_insert(visit.key.finish());
+  }
+  KeyFingerprint visit{g.search.key_runs, {}};
+  visit_position(g, seat, visit);
+  return g.search.seen.check_and_insert(visit.key.finish());
 }
 
 const std::string& state_signature(Game& g, int seat) {
   std::string& key = g.search.key;
   key.clear();
-  visit_position(g, seat, [&key](const std::int16_t* values, int count) {
-    for (int i = 0; i < count; ++i) {
-      char text[8];
-      const auto written = std::to_chars(text, text + sizeof text, values[i]);
-      key.append(text, written.ptr);
-      key += '|';
-    }
-  });
+  KeyText visit{key};
+  visit_position(g, seat, visit);
   return key;
 }
 

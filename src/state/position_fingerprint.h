@@ -4,31 +4,32 @@
 // over the lists would.
 //
 // The fingerprint is the list read as a polynomial and evaluated, modulo the
-// prime p = 2^61 - 1, at two fixed points chosen at random. The numbers are
-// first written as bytes (a number from -1 to 253 as one byte, any other as
-// an escape byte and two more), which read back to exactly one list; the
-// bytes are cut into chunks of seven, each stored plus one, and the count of
-// bytes is added as a last chunk. Different lists so give different chunk
-// lists with no chunk 0, and two different chunk lists give two different
-// polynomials of degree below their length L, which agree on at most L - 1
-// of the p points: a pair of different positions gets the same fingerprint
-// with a chance of at most (L / p)^2 for two independent points. The richest
-// keys seen hold about a hundred numbers, L about 17 (at most 1,100 for piles
-// of 500 cards): a pair collides with a chance below 10^-34 (10^-30), and
-// among 10^8 positions, 5 * 10^15 pairs, the chance that any two are taken
-// for one another is below 10^-18 (10^-14). Nothing in the game knows the two
-// points, so no position is more likely to collide than another.
+// prime p = 2^61 - 1, at two fixed points x chosen at random: the i-th
+// number v (from 1) adds (v + 32769) x^i, a coefficient from 1 to 65536,
+// and the count L of numbers adds (L + 1) x^(L + 1). Two different lists of
+// the same length differ in a coefficient; of two lists of different
+// lengths the longer has the higher degree. So two different lists give
+// two different polynomials of degree at most L + 1, which agree on at most
+// L + 1 of the p points: a pair of different positions gets the same
+// fingerprint with a chance of at most ((L + 1) / p)^2 for two independent
+// points. The richest keys seen hold about a hundred numbers (at most 2,509
+// for piles of 500 cards): a pair collides with a chance below 2 * 10^-33
+// (2 * 10^-30), and among 10^8 positions, 5 * 10^15 pairs, the chance that
+// any two are taken for one another is below 10^-17 (10^-14). Nothing in the
+// game knows the two points, so no position is more likely to collide than
+// another.
+//
+// A run of numbers at any place in the list adds its own polynomial (as if
+// it stood first) times x to the count of numbers before it, so a run's
+// value can be kept. A search asks for the key of the same discard pile
+// millions of times: a run's value is kept beside a copy of the run
+// (run_memo.h), and only a run that changed is read number by number.
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace zarnith {
-
-static_assert(std::endian::native == std::endian::little, "FingerprintBuilder reads lanes so");
 
 struct Fingerprint {
   std::uint64_t a = 0;  // both are the value mod p, plus one: 0 marks an empty slot
@@ -37,66 +38,36 @@ struct Fingerprint {
   friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
 };
 
-// Builds the fingerprint of a key from its numbers, in order. The bytes are
-// gathered first and hashed at the end, two chunks at a time.
+// The polynomial of one run of a key's numbers at both points, and its length.
+struct RunHash {
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  int length = 0;
+};
+
+RunHash hash_run(const std::int16_t* values, int count);
+
+// Builds the fingerprint of a key from its numbers, or runs of them, in order.
+// The sums are kept unreduced while they cannot overflow.
 class FingerprintBuilder {
  public:
   void add(std::int16_t value) { add(&value, 1); }
-  void add(const std::int16_t* values, int count) {
-    unsigned char* out = bytes_.data() + length_;
-    int i = 0;
-    for (; i + 4 <= count && four_small(values + i, out); i += 4) out += 4;
-    for (; i < count; ++i) out = one(values[i], out);
-    length_ = static_cast<std::size_t>(out - bytes_.data());
-  }
+  void add(const std::int16_t* values, int count);
+  void add(const RunHash& run);
   // Call once the last number is added.
   Fingerprint finish();
 
-  // A key's numbers: three piles of at most 500 cards, as many constructs
-  // with their used values, and nine more.
-  static constexpr std::size_t kLongestKey = 5 * 500 + 9;
-
  private:
-  static constexpr unsigned kEscape = 255;
+  friend RunHash hash_run(const std::int16_t* values, int count);
+  __extension__ using Wide = unsigned __int128;
 
-  // Card ids and used values are small, so most numbers take one byte; the
-  // rest escape into three.
-  static unsigned char* one(std::int16_t value, unsigned char* out) {
-    const auto shifted = static_cast<unsigned>(value + 1);
-    if (shifted < kEscape) {
-      *out = static_cast<unsigned char>(shifted);
-      return out + 1;
-    }
-    const auto bits = static_cast<std::uint16_t>(value);
-    out[0] = static_cast<unsigned char>(kEscape);
-    out[1] = static_cast<unsigned char>(bits & 0xffu);
-    out[2] = static_cast<unsigned char>(bits >> 8);
-    return out + 3;
-  }
-  // Four numbers at once, the way `one` writes them (a little-endian load
-  // puts the first in the low lane), when all four take one
-  // byte; false, writing nothing, otherwise.
-  static bool four_small(const std::int16_t* values, unsigned char* out) {
-    constexpr std::uint64_t kLow15 = 0x7fff7fff7fff7fff;
-    constexpr std::uint64_t kOnes = 0x0001000100010001;
-    constexpr std::uint64_t kHighBytes = 0xff00ff00ff00ff00;
-    std::uint64_t w;
-    std::memcpy(&w, values, sizeof w);
-    // Each 16-bit lane plus one, no carry crossing into the next lane.
-    const std::uint64_t shifted = ((w & kLow15) + kOnes) ^ (w & ~kLow15);
-    // Below 255 in every lane: nothing in the high bytes, before or after
-    // one more is added.
-    if (((shifted | (shifted + kOnes)) & kHighBytes) != 0) return false;
-    const std::uint64_t pairs = shifted | shifted >> 8;
-    const auto bytes = static_cast<std::uint32_t>((pairs & 0xffff) | ((pairs >> 16) & 0xffff0000));
-    std::memcpy(out, &bytes, sizeof bytes);
-    return true;
-  }
+  void fold();
 
-  // Only the first length_ are written, and finish() clears the eight after
-  // them: chunks are read eight bytes at a time.
-  std::array<unsigned char, 3 * kLongestKey + 8> bytes_;
-  std::size_t length_ = 0;
+  Wide a_ = 0;
+  Wide b_ = 0;
+  int length_ = 0;
+  int runs_since_fold_ = 0;
+  int values_since_fold_ = 0;
 };
 
 }  // namespace zarnith

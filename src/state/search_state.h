@@ -9,12 +9,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "state/action_mode.h"
 #include "state/ai_action.h"
+#include "state/run_memo.h"
 #include "state/seen_states.h"
 
 namespace zarnith {
@@ -75,6 +77,22 @@ struct StepAccount {
   bool line_end_known = false;
 };
 
+// What a pile's cards add up to for the evaluation: their cost, Honor, Runes
+// and Power, and how much they grow the deck they are drawn from.
+struct PileSums {
+  int cost = 0;
+  int honor = 0;
+  int runes = 0;
+  int power = 0;
+  int size = 0;
+};
+
+// How a search reads position keys into fingerprints: packed, seven numbers
+// to a coefficient (packed_fingerprint.h), which suits short keys, or by
+// runs, each pile hashed once and kept (position_fingerprint.h), which suits
+// long piles that stay put. Either gives every key its own fingerprint.
+enum class KeyReading { packed, by_runs };
+
 // A plain stand-in for the seen-states table, fed the exact text keys.
 using SeenCheck = std::function<bool(const std::string& key)>;
 
@@ -86,8 +104,17 @@ struct SearchState {
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer
-  Round15 rounding;                               // the evaluation's figures
-  std::int16_t pool_at_search_start = 0;          // decides the evaluation's end-game rule
+  // Chosen at the start of each search, for all its keys; a test may choose.
+  KeyReading key_reading = KeyReading::packed;
+  std::optional<KeyReading> chosen_key_reading;
+  // The last runs each part of a position's key gave (hand, played, discard,
+  // constructs), with their values: most positions share most of them.
+  std::array<RunMemo<RunHash>, 4> key_runs;
+  Round15 rounding;  // the evaluation's figures
+  // The sums of the deck and the discard pile the evaluation read lately:
+  // in one turn they change only when a card is bought or banished.
+  std::array<RunMemo<PileSums>, 2> pile_sums;
+  std::int16_t pool_at_search_start = 0;  // decides the evaluation's end-game rule
   // Scores a finished line for the seat that searches, in place of the
   // position evaluation, when set: how a level other than Normal judges.
   double (*line_score)(Game& g, int seat) = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/search.h"
+#include "state/packed_fingerprint.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -75,13 +76,20 @@ std::string text_of(const std::vector<int>& values) {
   return s;
 }
 
-Fingerprint fingerprint_of(const std::vector<int>& values) {
-  FingerprintBuilder key;
+// Both ways of reading a key must answer alike.
+template <typename Builder>
+class Fingerprint : public ::testing::Test {};
+using Builders = ::testing::Types<FingerprintBuilder, PackedFingerprintBuilder>;
+TYPED_TEST_SUITE(Fingerprint, Builders);
+
+template <typename Builder>
+zarnith::Fingerprint fingerprint_of(const std::vector<int>& values) {
+  Builder key;
   for (int x : values) key.add(static_cast<std::int16_t>(x));
   return key.finish();
 }
 
-TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
+TYPED_TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
   RandomKeys keys;
   SeenStates seen;
   for (int step = 0; step < 3; ++step) {
@@ -92,7 +100,8 @@ TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
     for (int i = 0; i < 200000; ++i) {
       const std::vector<int> values = keys.next();
       const bool was_there = !texts.insert(text_of(values)).second;
-      ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there) << text_of(values);
+      ASSERT_EQ(seen.check_and_insert(fingerprint_of<TypeParam>(values)), was_there)
+          << text_of(values);
     }
     EXPECT_EQ(seen.size(), texts.size());
   }
@@ -100,7 +109,7 @@ TEST(SeenStates, AnswersExactlyAsAListOfTheTextKeys) {
 
 // A pile is handed over as one run, four numbers at a time where it can; the
 // fingerprint must not depend on how a list was cut into runs.
-TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
+TYPED_TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
   std::mt19937 rng(5);
   const std::int16_t edges[] = {-32768, -2, -1, 0, 1, 52, 253, 254, 255, 256, 32767};
   for (int trial = 0; trial < 2000; ++trial) {
@@ -109,7 +118,7 @@ TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
       // Mostly one-byte numbers, as the game's keys are.
       x = rng() % 4 == 0 ? edges[rng() % std::size(edges)] : static_cast<std::int16_t>(rng() % 60);
     }
-    FingerprintBuilder one_by_one, whole, in_pieces;
+    TypeParam one_by_one, whole, in_pieces;
     for (std::int16_t x : list) one_by_one.add(x);
     whole.add(list.data(), static_cast<int>(list.size()));
     for (std::size_t at = 0; at < list.size();) {
@@ -117,7 +126,7 @@ TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
       in_pieces.add(list.data() + at, static_cast<int>(n));
       at += n;
     }
-    const Fingerprint f = one_by_one.finish();
+    const zarnith::Fingerprint f = one_by_one.finish();
     ASSERT_EQ(whole.finish(), f);
     ASSERT_EQ(in_pieces.finish(), f);
   }
@@ -125,7 +134,7 @@ TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
 
 // Lists that a careless cut into chunks would run together: trailing zeros,
 // a list one chunk long and one a chunk longer, the ends of the 16-bit range.
-TEST(Fingerprint, NearlyAlikeListsDiffer) {
+TYPED_TEST(Fingerprint, NearlyAlikeListsDiffer) {
   const std::vector<std::vector<int>> lists = {
       {},      {0},      {0, 0},          {0, 0, 0},          {0, 0, 0, 0}, {1},
       {0, 1},  {1, 0},   {0, 0, 1},       {1, 0, 0},          {-1},         {-1, -1, -1},
@@ -133,7 +142,7 @@ TEST(Fingerprint, NearlyAlikeListsDiffer) {
       {32767}, {1, 256}, {-32768, 32767}, {32767, -32768, 0}, {3},          {3, 0, 0, 0}};
   std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
   for (const auto& list : lists) {
-    const Fingerprint f = fingerprint_of(list);
+    const zarnith::Fingerprint f = fingerprint_of<TypeParam>(list);
     EXPECT_NE(f.a, 0u);
     EXPECT_TRUE(seen.insert({f.a, f.b}).second) << text_of(list);
   }
@@ -149,6 +158,50 @@ TEST(StateSeen, RecordsAPositionOnceAndForgetsItWhenCleared) {
   EXPECT_FALSE(state_seen(t.g, 0));
   t.g.search.seen.clear();
   EXPECT_FALSE(state_seen(t.g, 0));
+}
+
+// Long piles are read once and then known by a kept copy: a position built
+// after another must be taken as seen exactly when its text key is the same,
+// whichever piles were kept, however the cards were ordered and split.
+TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
+  struct Position {
+    Cards hand, played, discard;
+    std::vector<std::int16_t> used;  // of constructs 25, 38, 25, 38, 25 (as many as given)
+  };
+  const Cards constructs = {25, 38, 25, 38, 25};
+  const std::vector<Position> positions = {
+      {{1}, {2, 3, 4, 5, 6, 7}, {9, 8, 7, 6, 5, 4, 3}, {0, 0, 0, 0, 0}},
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0}},  // sorted: seen
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 10}, {0, 0, 0, 0, 0}},
+      {{1}, {2, 3, 4, 5, 6}, {7, 3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0}},  // played shorter
+      {{1, 2}, {3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0}},  // one key with it
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 1, 0, 0}},
+      {{1}, {2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}, {0, 0, 1, 0}},
+      {{}, {}, {}, {}},
+      {{1}, {2, 3, 4, 5, 6, 7}, {9, 8, 7, 6, 5, 4, 3}, {0, 0, 0, 0, 0}},  // the first again
+  };
+  Table t(2);
+  t.g.search.key_reading = KeyReading::by_runs;
+  std::set<std::string> texts;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const Position& p = positions[i];
+    const auto place = [&] {
+      const auto put = [](Pile& pile, const Cards& cards) {
+        pile_clear(pile);
+        for (CardId c : cards) pile_append(pile, c);
+      };
+      put(t.g.hand[0], p.hand);
+      put(t.g.played[0], p.played);
+      put(t.g.discard[0], p.discard);
+      put(t.g.constructs[0], Cards(constructs.begin(), constructs.begin() + p.used.size()));
+      std::copy(p.used.begin(), p.used.end(), t.g.construct_used[0].begin());
+    };
+    place();
+    const bool text_seen = !texts.insert(state_signature(t.g, 0)).second;
+    place();
+    EXPECT_EQ(state_seen(t.g, 0), text_seen) << "position " << i;
+    EXPECT_TRUE(std::is_sorted(t.g.discard[0].begin(), t.g.discard[0].end())) << "position " << i;
+  }
 }
 
 }  // namespace
