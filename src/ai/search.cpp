@@ -95,18 +95,29 @@ int construct_pairs(const Pile& built, const std::int16_t* used, ConstructPairs&
   return 2 * built.n;
 }
 
-// The key as text: each value and a bar.
-struct KeyText {
-  std::string& key;
-
+// A visitor that is handed every number of the key, every time: the piles
+// sorted, the constructs paired. `Reader` takes the numbers.
+template <typename Reader>
+struct EveryNumber {
   void pile(Pile& p, int) {
     pile_sort(p);
-    values(p.begin(), p.n);
+    reader().values(p.begin(), p.n);
   }
   void constructs(const Pile& built, const std::int16_t* used) {
     ConstructPairs pairs;
-    values(pairs.data(), construct_pairs(built, used, pairs));
+    reader().values(pairs.data(), construct_pairs(built, used, pairs));
   }
+
+ private:
+  Reader& reader() { return static_cast<Reader&>(*this); }
+};
+
+// The key as text: each value and a bar.
+struct KeyText : EveryNumber<KeyText> {
+  explicit KeyText(std::string& text) : key(text) {}
+
+  std::string& key;
+
   void values(const std::int16_t* v, int count) {
     for (int i = 0; i < count; ++i) {
       char text[8];
@@ -165,17 +176,9 @@ struct KeyFingerprint {
 };
 
 // The key's fingerprint, packed: every number read every time.
-struct KeyPacked {
+struct KeyPacked : EveryNumber<KeyPacked> {
   PackedFingerprintBuilder key;
 
-  void pile(Pile& p, int) {
-    pile_sort(p);
-    values(p.begin(), p.n);
-  }
-  void constructs(const Pile& built, const std::int16_t* used) {
-    ConstructPairs pairs;
-    values(pairs.data(), construct_pairs(built, used, pairs));
-  }
   void values(const std::int16_t* v, int count) { key.add(v, count); }
 };
 

@@ -3,47 +3,33 @@
 #include <algorithm>
 #include <cstring>
 
+#include "state/prime_field.h"
+
 namespace zarnith {
 
 namespace {
 
+using namespace prime_field;
+
 constexpr std::size_t kPerChunk = 7;
 constexpr std::uint64_t kChunkMask = (std::uint64_t{1} << (8 * kPerChunk)) - 1;
-constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
-
-__extension__ using Wide = unsigned __int128;
-
-// a * b reduced to below 2^62 (not fully), for a and b below 2^62.
-std::uint64_t times(std::uint64_t a, std::uint64_t b) {
-  const Wide product = static_cast<Wide>(a) * b;
-  return (static_cast<std::uint64_t>(product) & kPrime) + static_cast<std::uint64_t>(product >> 61);
-}
-
-// Below 2^64 to below p.
-std::uint64_t reduce(std::uint64_t x) {
-  x = (x & kPrime) + (x >> 61);
-  return x >= kPrime ? x - kPrime : x;
-}
 
 // One point's polynomial, Horner's rule two chunks at a time: the product
 // with x^2 does not wait for the other chunk's.
 class Polynomial {
  public:
-  explicit Polynomial(std::uint64_t x) : x_(x), x2_(reduce(times(x, x))) {}
+  explicit Polynomial(std::uint64_t x) : x_(x), x2_(times(x, x)) {}
   // h * x + c + 1, as one step.
-  void take(std::uint64_t c) { h_ = reduce(times(h_, x_) + c + 1); }
+  void take(std::uint64_t c) { h_ = reduce(static_cast<Wide>(h_) * x_ + c + 1); }
   // (h * x + c + 1) * x + d + 1, as one step.
   void take(std::uint64_t c, std::uint64_t d) {
-    h_ = reduce(times(h_, x2_) + times(c + 1, x_) + d + 1);
+    h_ = reduce(static_cast<Wide>(h_) * x2_ + static_cast<Wide>(c + 1) * x_ + d + 1);
   }
   std::uint64_t value() const { return h_; }
 
  private:
   std::uint64_t x_, x2_, h_ = 0;
 };
-
-constexpr std::uint64_t kPointA = 0x1dfc620710488e20;
-constexpr std::uint64_t kPointB = 0x14546f8fc883be14;
 
 // Seven bytes from p; those past the key's end read as the zeros after it.
 std::uint64_t chunk_at(const unsigned char* p) {

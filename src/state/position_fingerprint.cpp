@@ -6,27 +6,7 @@ namespace zarnith {
 
 namespace {
 
-constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
-
-__extension__ using Wide = unsigned __int128;
-
-// Below 2^128 to below p: 2^61 is 1 modulo p, so the bits above the 61st
-// add onto the ones below.
-constexpr std::uint64_t reduce(Wide x) {
-  const Wide rest = x >> 61;
-  std::uint64_t r = (static_cast<std::uint64_t>(x) & kPrime) +
-                    (static_cast<std::uint64_t>(rest) & kPrime) +
-                    static_cast<std::uint64_t>(rest >> 61);
-  r = (r & kPrime) + (r >> 61);
-  return r >= kPrime ? r - kPrime : r;
-}
-
-constexpr std::uint64_t times(std::uint64_t a, std::uint64_t b) {
-  return reduce(static_cast<Wide>(a) * b);
-}
-
-constexpr std::uint64_t kPointA = 0x1dfc620710488e20;
-constexpr std::uint64_t kPointB = 0x14546f8fc883be14;
+using namespace prime_field;
 
 std::uint32_t coefficient(std::int16_t value) {
   return static_cast<std::uint32_t>(static_cast<std::uint16_t>(value) ^ 0x8000u) + 1;
@@ -68,36 +48,44 @@ std::uint64_t power(const Powers& table, int n) {
 constexpr int kRunsPerFold = 32;
 constexpr int kValuesPerFold = 1 << 20;
 
-}  // namespace
-
-RunHash hash_run(const std::int16_t* values, int count) {
-  // A run as the first numbers of a list of its own, without the count.
-  FingerprintBuilder run;
-  run.length_ = -1;
-  run.add(values, count);
-  return {reduce(run.a_), reduce(run.b_), count};
-}
-
-void FingerprintBuilder::add(const std::int16_t* values, int count) {
-  Wide a = a_;
-  Wide b = b_;
-  if (length_ + count <= kHighestPower) {
-    const std::uint64_t* pa = kPowersA.of.data() + length_ + 1;
-    const std::uint64_t* pb = kPowersB.of.data() + length_ + 1;
+// Each number times its power of x, from x^first on, summed unreduced: the
+// products do not wait for one another. Inlined into both callers: as a call
+// it costs the long turn 1 % more instructions.
+[[gnu::always_inline]] inline void add_values(Wide& a, Wide& b, int first,
+                                              const std::int16_t* values, int count) {
+  Wide sum_a = a;  // kept in registers, not written back number by number
+  Wide sum_b = b;
+  if (first + count <= kHighestPower + 1) {
+    const std::uint64_t* pa = kPowersA.of.data() + first;
+    const std::uint64_t* pb = kPowersB.of.data() + first;
     for (int i = 0; i < count; ++i) {
       const std::uint32_t c = coefficient(values[i]);
-      a += static_cast<Wide>(pa[i]) * c;
-      b += static_cast<Wide>(pb[i]) * c;
+      sum_a += static_cast<Wide>(pa[i]) * c;
+      sum_b += static_cast<Wide>(pb[i]) * c;
     }
   } else {
     for (int i = 0; i < count; ++i) {
       const std::uint32_t c = coefficient(values[i]);
-      a += static_cast<Wide>(power(kPowersA, length_ + 1 + i)) * c;
-      b += static_cast<Wide>(power(kPowersB, length_ + 1 + i)) * c;
+      sum_a += static_cast<Wide>(power(kPowersA, first + i)) * c;
+      sum_b += static_cast<Wide>(power(kPowersB, first + i)) * c;
     }
   }
-  a_ = a;
-  b_ = b;
+  a = sum_a;
+  b = sum_b;
+}
+
+}  // namespace
+
+RunHash hash_run(const std::int16_t* values, int count) {
+  // A run as the first numbers of a list of its own, without the count.
+  Wide a = 0;
+  Wide b = 0;
+  add_values(a, b, 0, values, count);
+  return {reduce(a), reduce(b), count};
+}
+
+void FingerprintBuilder::add(const std::int16_t* values, int count) {
+  add_values(a_, b_, length_ + 1, values, count);
   length_ += count;
   values_since_fold_ += count;
   if (values_since_fold_ > kValuesPerFold) fold();

@@ -29,6 +29,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "state/prime_field.h"
+
 namespace zarnith {
 
 struct Fingerprint {
@@ -58,8 +60,7 @@ class FingerprintBuilder {
   Fingerprint finish();
 
  private:
-  friend RunHash hash_run(const std::int16_t* values, int count);
-  __extension__ using Wide = unsigned __int128;
+  using Wide = prime_field::Wide;
 
   void fold();
 
