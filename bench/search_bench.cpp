@@ -15,6 +15,7 @@
 #include "engine/play.h"
 #include "kept_turn.h"
 #include "state/game.h"
+#include "state/level_record.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -238,6 +239,24 @@ void BM_SaveRestoreLongTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveRestoreLongTurn);
+
+// What a search level does there instead: its own record, the other seat
+// put back only when a rule has changed it (/1: as if one had, every time).
+void BM_LevelRecordLongTurn(benchmark::State& state) {
+  KeptTurn p("long_turns/seed3_turn198_2p.txt", 2, 1);
+  if (!p.error.empty()) {
+    state.SkipWithError(p.error.c_str());
+    return;
+  }
+  const int seat = p.g.current_player;
+  for (auto _ : state) {
+    save_level(p.g, seat, 1);
+    if (state.range(0) == 1) other_seat_changes(p.g);
+    restore_level(p.g, 1);
+    benchmark::DoNotOptimize(p.g.hand[seat].n);
+  }
+}
+BENCHMARK(BM_LevelRecordLongTurn)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace zarnith

@@ -10,6 +10,7 @@
 #include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "engine/turn.h"
+#include "state/level_record.h"
 #include "state/packed_fingerprint.h"
 #include "state/record.h"
 
@@ -191,9 +192,10 @@ KeyReading key_reading_for(const Game& g, int seat) {
   return staying >= kRunsPayFrom ? KeyReading::by_runs : KeyReading::packed;
 }
 
-// A checked run's proof that a restore brings the state back exactly: the
-// state is saved again into the next slot, free once the level below is
-// done, and the two records must agree value for value.
+// A checked run's proof that putting a level back brings the state back
+// exactly: the level saved its state record too, the state is saved again
+// into the next slot, free once the level below is done, and the two records
+// must agree value for value.
 void check_restore(Game& g, int slot) {
   if (!g.search.check_failure.empty()) return;
   save_state(g, slot + 1);
@@ -266,6 +268,9 @@ AiAction search_action(Game& g) {
   g.search.seen.clear();
   g.search.key_reading = g.search.chosen_key_reading.value_or(key_reading_for(g, g.current_player));
   g.search.next_snapshot_slot = 1;
+  // The other seats may have changed since the last search in ways no rule
+  // of a search announces (their own turns): nothing saved before counts.
+  other_seat_changes(g);
   const std::uint64_t nodes_before = g.search.nodes;
   if (g.search.keep_account) [[unlikely]]
     g.search.account = StepAccount{};
@@ -298,7 +303,9 @@ double pick_action(Game& g, int seat, AiAction& action, int depth) {
   double best_score = kNoLineYet;
   std::size_t best_row = 0;
   const int slot = g.search.next_snapshot_slot;
-  save_state(g, slot);
+  save_level(g, seat, slot);
+  if (g.search.check_restores) [[unlikely]]
+    save_state(g, slot);
   g.search.next_snapshot_slot = slot + 1;
   if (g.search.keep_account) [[unlikely]]
     best_end(g, depth).second = false;
@@ -315,7 +322,7 @@ double pick_action(Game& g, int seat, AiAction& action, int depth) {
     if (g.search.keep_account) [[unlikely]]
       note_row(g, depth, action, score, best);
     if (i + 1 == level_size(g, depth) && !must_restore_last_row(g, depth)) break;
-    restore_state(g, slot);
+    restore_level(g, slot);
     if (g.search.check_restores) [[unlikely]]
       check_restore(g, slot);
   }

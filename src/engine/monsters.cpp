@@ -6,6 +6,7 @@
 #include "engine/offers.h"
 #include "engine/play.h"
 #include "engine/turn.h"
+#include "state/level_record.h"
 
 namespace zarnith {
 
@@ -37,6 +38,7 @@ void blightmaw(Game& g, int seat) {
     if (q == seat || victim.empty()) continue;
     const int k = static_cast<int>(uniform01(g.rng) * victim.n);
     const CardId x = victim[k];
+    other_seat_changes(g);
     append(g, name_of(g, seat), " steals ", card(x).name, " from ", name_of(g, q));
     pile_append(hand_of(g, seat), x);
     pile_remove_at(victim, k);
@@ -159,6 +161,7 @@ void opponent_discards_construct(Game& g, int seat) {
     if (card(built[i]).cost < card(built[pos]).cost) pos = i;
   }
   const CardId k = built[pos];
+  other_seat_changes(g);
   append(g, name_of(g, seat), " puts ", card(k).name, " into their discard pile.");
   pile_append(g.discard[seat], k);
   remove_construct(g, seat, pos);

@@ -1,6 +1,7 @@
 // The state record: the whole game state as one flat list of 16-bit values.
-// The search saves one per level and restores it once per candidate; the
-// turn file and the board's self-check use slot 0.
+// The turn file and the board's self-check use slot 0; a checked search
+// saves one per level to prove that each level is put back exactly (its own
+// record for that is in level_record.h).
 #pragma once
 
 #include <cstdint>

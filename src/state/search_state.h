@@ -29,6 +29,18 @@ struct Snapshot {
   ActionMode mode = ActionMode::action;
 };
 
+// One search level's record of the state (level_record.h): the seat that
+// moves with what all seats share, and the other seats apart, with the
+// version of the other seats it holds.
+struct LevelRecord {
+  std::vector<std::int16_t> mover;   // may hold stale values past what was saved last
+  std::vector<std::int16_t> others;  // likewise; unused when another slot holds them
+  std::uint64_t others_version = 0;
+  int others_slot = 0;  // the slot whose `others` hold this level's other seats
+  ActionMode mode = ActionMode::action;
+  int seat = 0;
+};
+
 // Rounding to 15 significant digits, as a number written with "%.15g" and
 // read back. The same few values come up again and again in a search (a
 // deck's density changes only when a card is bought), so results are
@@ -101,6 +113,13 @@ struct SearchState {
   // The slot the next search level saves into: one per level, from 1 up, and
   // back to 1 whenever a search has come back to its top.
   int next_snapshot_slot = 1;
+  std::vector<LevelRecord> levels;  // indexed by the same slots
+  // Which version of the other seats the state holds now: a rule that
+  // changes one gives them a version never given before, and putting a
+  // level back gives them that level's. Equal versions, equal seats.
+  // A level never saved holds version 0, which the seats never have.
+  std::uint64_t others_version = 1;
+  std::uint64_t others_versions_given = 1;
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer

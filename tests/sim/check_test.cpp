@@ -94,15 +94,19 @@ void give_choices(Game& g) {
   g.turn_runes = 8;
 }
 
-// A restore that reads back short leaves the state as the deeper search left
-// it; the record saved again then differs from the one restored.
+// A level that puts back a card other than the one it saved leaves a state
+// whose record differs from the one saved. The moving seat's record is its
+// hand's length and cards, then its deck's: the hand is empty here, so the
+// value after the deck's length is its first card.
 TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
   Dealt d(2, 9);
   give_choices(d.g);
+  ASSERT_GT(d.g.deck[d.g.current_player].n, 0);
   d.g.search.check_restores = true;
   Game* g = &d.g;
   d.g.search.seen_check = [g](const std::string&) {
-    g->search.snapshots[1].length = 5;
+    std::int16_t& first_in_deck = g->search.levels[1].mover[2];
+    first_in_deck = first_in_deck == cards::novice ? cards::pikeman : cards::novice;
     return false;
   };
   search_action(d.g);

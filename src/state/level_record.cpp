@@ -1,0 +1,168 @@
+#include "state/level_record.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "state/game.h"
+#include "state/turn_values.h"
+
+namespace zarnith {
+
+namespace {
+
+using Value = std::int16_t;
+
+constexpr int kRecordedCenterSlots = 9;  // the row and the stock, as the state record keeps them
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+int seats(const Game& g) { return std::clamp<int>(g.player_count, 0, kSeatRows); }
+
+// A seat is its five piles, each its length and its cards, the used values
+// of its constructs up to and including the one beside the end, and its Honor.
+int seat_length(const Game& g, int s) {
+  return g.hand[s].n + g.deck[s].n + g.discard[s].n + g.played[s].n + 2 * g.constructs[s].n + 7;
+}
+
+int shared_length(const Game& g) {
+  return kRecordedCenterSlots + 2 + g.banished.n + g.center_deck.n + kTurnValueCount;
+}
+
+int others_length(const Game& g, int seat) {
+  int length = 0;
+  for (int s = 0; s < seats(g); ++s) {
+    if (s != seat) length += seat_length(g, s);
+  }
+  return length;
+}
+
+// A level's lists only ever grow: a search that reuses its slots allocates
+// nothing once its longest record has been seen.
+Value* room(std::vector<Value>& values, int length) {
+  if (values.size() < at(length)) values.resize(at(length));
+  return values.data();
+}
+
+Value* put(Value* out, const Value* from, int count) {
+  std::memcpy(out, from, at(count) * sizeof(Value));
+  return out + count;
+}
+
+const Value* get(const Value* in, Value* to, int count) {
+  std::memcpy(to, in, at(count) * sizeof(Value));
+  return in + count;
+}
+
+Value* put_pile(Value* out, const Pile& p) {
+  *out++ = p.n;
+  return put(out, p.begin(), p.n);
+}
+
+const Value* get_pile(const Value* in, Pile& p) {
+  p.n = *in++;
+  return get(in, p.begin(), p.n);
+}
+
+Value* put_seat(Value* out, const Game& g, int s) {
+  for (const PlayerPile* pile : {&g.hand, &g.deck, &g.discard, &g.played, &g.constructs}) {
+    out = put_pile(out, (*pile)[s]);
+  }
+  out = put(out, g.construct_used[s].data(), g.constructs[s].n + 1);
+  *out++ = g.honor_points[s];
+  return out;
+}
+
+const Value* get_seat(const Value* in, Game& g, int s) {
+  for (PlayerPile* pile : {&g.hand, &g.deck, &g.discard, &g.played, &g.constructs}) {
+    in = get_pile(in, (*pile)[s]);
+  }
+  in = get(in, g.construct_used[s].data(), g.constructs[s].n + 1);
+  g.honor_points[s] = *in++;
+  return in;
+}
+
+// The turn's values, one by one as the list names them: the list is known
+// when the program is built, so each is a plain copy.
+template <std::size_t... I>
+Value* put_turn_values(Value* out, const Game& g, std::index_sequence<I...>) {
+  ((out[I] = g.*kTurnValues[I].member), ...);
+  return out + sizeof...(I);
+}
+
+template <std::size_t... I>
+const Value* get_turn_values(const Value* in, Game& g, std::index_sequence<I...>) {
+  ((g.*kTurnValues[I].member = in[I]), ...);
+  return in + sizeof...(I);
+}
+
+constexpr auto kEveryTurnValue = std::make_index_sequence<kTurnValueCount>{};
+
+Value* put_shared(Value* out, const Game& g) {
+  out = std::copy_n(g.center_row.begin(), kRecordedCenterSlots, out);
+  out = put_pile(out, g.banished);
+  out = put_pile(out, g.center_deck);
+  return put_turn_values(out, g, kEveryTurnValue);
+}
+
+const Value* get_shared(const Value* in, Game& g) {
+  std::copy_n(in, kRecordedCenterSlots, g.center_row.begin());
+  in += kRecordedCenterSlots;
+  in = get_pile(in, g.banished);
+  in = get_pile(in, g.center_deck);
+  return get_turn_values(in, g, kEveryTurnValue);
+}
+
+LevelRecord& level_slot(Game& g, int slot) {
+  auto& levels = g.search.levels;
+  if (levels.size() <= at(slot)) levels.resize(at(slot) + 1);
+  return levels[at(slot)];
+}
+
+// The slot whose list holds the other seats as they are now, when the level
+// above saved them and nothing has changed them since; otherwise `slot`.
+int others_holder(const Game& g, int seat, int slot) {
+  if (slot == 0) return slot;
+  const LevelRecord& above = g.search.levels[at(slot - 1)];
+  const bool same = above.seat == seat && above.others_version == g.search.others_version;
+  return same ? above.others_slot : slot;
+}
+
+void save_others(Game& g, int seat, LevelRecord& r) {
+  Value* out = room(r.others, others_length(g, seat));
+  for (int s = 0; s < seats(g); ++s) {
+    if (s != seat) out = put_seat(out, g, s);
+  }
+}
+
+}  // namespace
+
+// The level above is still searching while this one is, so the list of the
+// slot that holds the other seats stays as it was saved.
+void save_level(Game& g, int seat, int slot) {
+  LevelRecord& r = level_slot(g, slot);
+  put_shared(put_seat(room(r.mover, seat_length(g, seat) + shared_length(g)), g, seat), g);
+  r.others_slot = others_holder(g, seat, slot);
+  if (r.others_slot == slot) save_others(g, seat, r);
+  r.seat = seat;
+  r.mode = g.action_mode;
+  r.others_version = g.search.others_version;
+}
+
+void restore_level(Game& g, int slot) {
+  const LevelRecord& r = g.search.levels[at(slot)];
+  get_shared(get_seat(r.mover.data(), g, r.seat), g);
+  g.action_mode = r.mode;
+  if (g.search.others_version == r.others_version) return;
+  const Value* in = g.search.levels[at(r.others_slot)].others.data();
+  for (int s = 0; s < seats(g); ++s) {
+    if (s != r.seat) in = get_seat(in, g, s);
+  }
+  g.search.others_version = r.others_version;
+}
+
+void other_seat_changes(Game& g) {
+  g.search.others_version = ++g.search.others_versions_given;
+}
+
+}  // namespace zarnith
