@@ -13,19 +13,17 @@ namespace zarnith {
 namespace {
 
 // The key of the long turn's position: a big discard pile and fifteen
-// constructs, the richest keys the game makes, read packed (0) or by runs
-// (1). After the first call the position is found at once, so this is the
-// key alone, its runs known from the call before.
+// constructs, the richest keys the game makes. After the first call the
+// position is found at once, so this is the key alone.
 void BM_StateSeenLongTurnKey(benchmark::State& state) {
   KeptTurn p("long_turns/seed3_turn198_2p.txt", 2, 1);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());
     return;
   }
-  p.g.search.key_reading = state.range(0) == 0 ? KeyReading::packed : KeyReading::by_runs;
   for (auto _ : state) benchmark::DoNotOptimize(state_seen(p.g, p.g.current_player));
 }
-BENCHMARK(BM_StateSeenLongTurnKey)->Arg(0)->Arg(1);
+BENCHMARK(BM_StateSeenLongTurnKey);
 
 // New positions into a table that grows to the argument's size, then as
 // many found again: the memory the table walks through is what costs.

@@ -11,7 +11,7 @@
 #include "engine/display.h"
 #include "engine/turn.h"
 #include "state/level_record.h"
-#include "state/packed_fingerprint.h"
+#include "state/position_fingerprint.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -70,13 +70,13 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 // used values, the Runes, Power and extra turns, and the six center slots.
 // The deck, Honor, stocks, center deck and other seats are not part of it:
 // positions that differ only there count as one. The visitor is handed the
-// three piles (part 0 to 2), which it sorts, the constructs with their used
-// values, and the rest as values.
+// three piles, which it sorts, the constructs with their used values, and
+// the rest as values.
 template <typename Visitor>
 void visit_position(Game& g, int seat, Visitor& visit) {
-  visit.pile(g.hand[seat], 0);
-  visit.pile(g.played[seat], 1);
-  visit.pile(g.discard[seat], 2);
+  visit.pile(g.hand[seat]);
+  visit.pile(g.played[seat]);
+  visit.pile(g.discard[seat]);
   visit.constructs(g.constructs[seat], g.construct_used[seat].data());
   const std::array<std::int16_t, 9> rest{g.turn_runes,    g.turn_power,    g.extra_turns,
                                          g.center_row[0], g.center_row[1], g.center_row[2],
@@ -84,41 +84,22 @@ void visit_position(Game& g, int seat, Visitor& visit) {
   visit.values(rest.data(), 9);
 }
 
-using ConstructPairs = std::array<std::int16_t, 2 * kPileCapacity>;
-
-// The constructs as the key lists them, each card and then its used value;
-// returns the count of values.
-int construct_pairs(const Pile& built, const std::int16_t* used, ConstructPairs& pairs) {
-  for (int j = 0; j < built.n; ++j) {
-    pairs[static_cast<std::size_t>(2 * j)] = built[j];
-    pairs[static_cast<std::size_t>(2 * j + 1)] = used[j];
-  }
-  return 2 * built.n;
-}
-
-// A visitor that is handed every number of the key, every time: the piles
-// sorted, the constructs paired. `Reader` takes the numbers.
-template <typename Reader>
-struct EveryNumber {
-  void pile(Pile& p, int) {
-    pile_sort(p);
-    reader().values(p.begin(), p.n);
-  }
-  void constructs(const Pile& built, const std::int16_t* used) {
-    ConstructPairs pairs;
-    reader().values(pairs.data(), construct_pairs(built, used, pairs));
-  }
-
- private:
-  Reader& reader() { return static_cast<Reader&>(*this); }
-};
-
 // The key as text: each value and a bar.
-struct KeyText : EveryNumber<KeyText> {
+struct KeyText {
   explicit KeyText(std::string& text) : key(text) {}
 
   std::string& key;
 
+  void pile(Pile& p) {
+    pile_sort(p);
+    values(p.begin(), p.n);
+  }
+  void constructs(const Pile& built, const std::int16_t* used) {
+    for (int j = 0; j < built.n; ++j) {
+      const std::int16_t pair[] = {built[j], used[j]};
+      values(pair, 2);
+    }
+  }
   void values(const std::int16_t* v, int count) {
     for (int i = 0; i < count; ++i) {
       char text[8];
@@ -129,68 +110,23 @@ struct KeyText : EveryNumber<KeyText> {
   }
 };
 
-// The key's fingerprint. A pile equal to one its part gave lately is sorted
-// already (the copy kept was taken once it was sorted) and its run's value
-// is known. A pile of a few cards is read at once.
+// The key's fingerprint: the numbers gathered as the text has them.
 struct KeyFingerprint {
-  static constexpr int kShortRun = 4;
-
-  std::array<RunMemo<RunHash>, 4>& runs;
   FingerprintBuilder key;
 
-  void pile(Pile& p, int part) {
-    if (p.n <= kShortRun) {
-      pile_sort(p);
-      key.add(p.begin(), p.n);
-      return;
-    }
-    if (const RunHash* known = find(p.begin(), p.n, part)) {
-      key.add(*known);
-      return;
-    }
+  void pile(Pile& p) {
     pile_sort(p);
-    add_new(p.begin(), p.n, part);
+    key.add(p);
   }
-  // Known by the cards and used values as they stand, without the pairs.
   void constructs(const Pile& built, const std::int16_t* used) {
-    RunMemo<RunHash>& kept = runs[3];
-    if (const RunHash* known = kept.find(built.begin(), built.n, used, built.n)) {
-      key.add(*known);
-      return;
+    std::int16_t* out = key.extend(2 * built.n);
+    for (int j = 0; j < built.n; ++j) {
+      out[2 * j] = built[j];
+      out[2 * j + 1] = used[j];
     }
-    ConstructPairs pairs;
-    const RunHash hash = hash_run(pairs.data(), construct_pairs(built, used, pairs));
-    kept.keep(built.begin(), built.n, used, built.n, hash);
-    key.add(hash);
   }
   void values(const std::int16_t* v, int count) { key.add(v, count); }
-
- private:
-  const RunHash* find(const std::int16_t* v, int count, int part) const {
-    return runs[static_cast<std::size_t>(part)].find(v, count);
-  }
-  void add_new(const std::int16_t* v, int count, int part) {
-    const RunHash hash = hash_run(v, count);
-    runs[static_cast<std::size_t>(part)].keep(v, count, hash);
-    key.add(hash);
-  }
 };
-
-// The key's fingerprint, packed: every number read every time.
-struct KeyPacked : EveryNumber<KeyPacked> {
-  PackedFingerprintBuilder key;
-
-  void values(const std::int16_t* v, int count) { key.add(v, count); }
-};
-
-// Long piles that stay put through a turn (a big discard pile, many
-// constructs) make reading keys by runs pay; shorter ones read faster packed.
-constexpr int kRunsPayFrom = 48;
-
-KeyReading key_reading_for(const Game& g, int seat) {
-  const int staying = g.discard[seat].n + 2 * g.constructs[seat].n;
-  return staying >= kRunsPayFrom ? KeyReading::by_runs : KeyReading::packed;
-}
 
 // A checked run's proof that putting a level back brings the state back
 // exactly: the level saved its state record too, the state is saved again
@@ -266,7 +202,6 @@ AiAction search_action(Game& g) {
   g.search.stopped = false;
   g.simulating = true;
   g.search.seen.clear();
-  g.search.key_reading = g.search.chosen_key_reading.value_or(key_reading_for(g, g.current_player));
   g.search.next_snapshot_slot = 1;
   // The other seats may have changed since the last search in ways no rule
   // of a search announces (their own turns): nothing saved before counts.
@@ -371,12 +306,7 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
 
 bool state_seen(Game& g, int seat) {
   if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
-  if (g.search.key_reading == KeyReading::packed) {
-    KeyPacked visit;
-    visit_position(g, seat, visit);
-    return g.search.seen.check_and_insert(visit.key.finish());
-  }
-  KeyFingerprint visit{g.search.key_runs, {}};
+  KeyFingerprint visit;
   visit_position(g, seat, visit);
   return g.search.seen.check_and_insert(visit.key.finish());
 }

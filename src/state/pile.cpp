@@ -1,6 +1,9 @@
 #include "state/pile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace zarnith {
 
@@ -28,11 +31,57 @@ void pile_insert_top(Pile& p, CardId card) {
 
 void pile_clear(Pile& p) { p.n = 0; }
 
+namespace {
+
+// Eight neighbouring pairs compared at once.
+using EightCards = CardId __attribute__((vector_size(16)));
+
+// The first of the eight pairs from `from` on whose first card is the
+// greater, as an offset from `from`; 8 when there is none. `lanes` says
+// which pairs count.
+int first_greater(const CardId* from, EightCards lanes) {
+  EightCards here, next;
+  std::memcpy(&here, from, sizeof here);
+  std::memcpy(&next, from + 1, sizeof next);
+  const EightCards greater = (here > next) & lanes;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &greater, sizeof halves);
+  if (halves[0] != 0) return std::countr_zero(halves[0]) / 16;
+  if (halves[1] != 0) return 4 + std::countr_zero(halves[1]) / 16;
+  return 8;
+}
+
+// Where the first card placed before a smaller one is, or the pile's length
+// when there is none. The last few pairs are read as a block of eight too,
+// from the pile's room past its end, with the lanes past the end left out.
+int first_descent(const Pile& p) {
+  const CardId* c = p.begin();
+  const int pairs = p.n - 1;
+  const EightCards every = EightCards{} - 1;
+  int i = 0;
+  for (; i + 8 <= pairs; i += 8) {
+    const int k = first_greater(c + i, every);
+    if (k < 8) return i + k;
+  }
+  if (i < pairs && i + 9 <= kPileCapacity) {
+    const EightCards lane = {0, 1, 2, 3, 4, 5, 6, 7};
+    const int k = first_greater(c + i, lane < EightCards{} + static_cast<CardId>(pairs - i));
+    return k < 8 ? i + k : p.n;
+  }
+  for (; i < pairs; ++i) {
+    if (c[i] > c[i + 1]) return i;
+  }
+  return p.n;
+}
+
+}  // namespace
+
 void pile_sort(Pile& p) {
   // Insertion sort: piles are a few dozen cards, and most are already sorted
-  // when the search asks again. A card already in place is not written back,
-  // so a sorted pile is only read.
-  for (int i = 1; i < p.n; ++i) {
+  // when the search asks again, so the sorted start is found eight cards at
+  // a time. A card already in place is not written back, so a sorted pile is
+  // only read.
+  for (int i = first_descent(p) + 1; i < p.n; ++i) {
     const CardId v = p[i];
     if (p[i - 1] <= v) continue;
     int j = i;

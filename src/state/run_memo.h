@@ -26,39 +26,23 @@ inline bool same_run(const std::int16_t* a, const std::int16_t* b, int count) {
   return true;
 }
 
-// The last few runs one part of a position gave, each with its value. A
-// run may come in two pieces (a seat's constructs, then their used values).
+// The last few runs one pile gave, each with its value.
 template <typename Value>
 class RunMemo {
  public:
   // The value kept for a run equal to this one, or null.
   const Value* find(const std::int16_t* values, int count) const {
-    return find(values, count, nullptr, 0);
-  }
-  const Value* find(const std::int16_t* first, int first_count, const std::int16_t* second,
-                    int second_count) const {
-    const auto count = static_cast<std::size_t>(first_count + second_count);
     for (const Entry& e : entries_) {
-      if (!e.kept || e.first_count != first_count || e.values.size() != count) continue;
-      const std::int16_t* kept = e.values.data();
-      if (same_run(kept, first, first_count) &&
-          same_run(kept + first_count, second, second_count)) {
-        return &e.value;
-      }
+      if (!e.kept || e.values.size() != static_cast<std::size_t>(count)) continue;
+      if (same_run(e.values.data(), values, count)) return &e.value;
     }
     return nullptr;
   }
   // Keeps the run and its value in place of the oldest kept.
   void keep(const std::int16_t* values, int count, const Value& value) {
-    keep(values, count, nullptr, 0, value);
-  }
-  void keep(const std::int16_t* first, int first_count, const std::int16_t* second,
-            int second_count, const Value& value) {
     Entry& e = entries_[next_];
     next_ = (next_ + 1) % entries_.size();
-    e.values.assign(first, first + first_count);
-    e.values.insert(e.values.end(), second, second + second_count);
-    e.first_count = first_count;
+    e.values.assign(values, values + count);
     e.value = value;
     e.kept = true;
   }
@@ -66,7 +50,6 @@ class RunMemo {
  private:
   struct Entry {
     std::vector<std::int16_t> values;
-    int first_count = 0;
     Value value{};
     bool kept = false;
   };

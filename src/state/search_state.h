@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,12 +98,6 @@ struct PileSums {
   int size = 0;
 };
 
-// How a search reads position keys into fingerprints: packed, seven numbers
-// to a coefficient (packed_fingerprint.h), which suits short keys, or by
-// runs, each pile hashed once and kept (position_fingerprint.h), which suits
-// long piles that stay put. Either gives every key its own fingerprint.
-enum class KeyReading { packed, by_runs };
-
 // A plain stand-in for the seen-states table, fed the exact text keys.
 using SeenCheck = std::function<bool(const std::string& key)>;
 
@@ -123,12 +116,6 @@ struct SearchState {
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer
-  // Chosen at the start of each search, for all its keys; a test may choose.
-  KeyReading key_reading = KeyReading::packed;
-  std::optional<KeyReading> chosen_key_reading;
-  // The last runs each part of a position's key gave (hand, played, discard,
-  // constructs), with their values: most positions share most of them.
-  std::array<RunMemo<RunHash>, 4> key_runs;
   Round15 rounding;  // the evaluation's figures
   // The sums of the deck and the discard pile the evaluation read lately:
   // in one turn they change only when a card is bought or banished.

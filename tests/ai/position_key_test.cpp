@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ai/search.h"
-#include "state/packed_fingerprint.h"
+#include "state/position_fingerprint.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -76,20 +76,13 @@ std::string text_of(const std::vector<int>& values) {
   return s;
 }
 
-// Both ways of reading a key must answer alike.
-template <typename Builder>
-class Fingerprint : public ::testing::Test {};
-using Builders = ::testing::Types<FingerprintBuilder, PackedFingerprintBuilder>;
-TYPED_TEST_SUITE(Fingerprint, Builders);
-
-template <typename Builder>
 zarnith::Fingerprint fingerprint_of(const std::vector<int>& values) {
-  Builder key;
+  FingerprintBuilder key;
   for (int x : values) key.add(static_cast<std::int16_t>(x));
   return key.finish();
 }
 
-TYPED_TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
+TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
   RandomKeys keys;
   SeenStates seen;
   for (int step = 0; step < 3; ++step) {
@@ -100,16 +93,16 @@ TYPED_TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
     for (int i = 0; i < 200000; ++i) {
       const std::vector<int> values = keys.next();
       const bool was_there = !texts.insert(text_of(values)).second;
-      ASSERT_EQ(seen.check_and_insert(fingerprint_of<TypeParam>(values)), was_there)
+      ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there)
           << text_of(values);
     }
     EXPECT_EQ(seen.size(), texts.size());
   }
 }
 
-// A pile is handed over as one run, four numbers at a time where it can; the
-// fingerprint must not depend on how a list was cut into runs.
-TYPED_TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
+// Numbers come one by one, in runs, and as whole piles copied a block at a
+// time; the fingerprint must not depend on how a list was handed over.
+TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
   std::mt19937 rng(5);
   const std::int16_t edges[] = {-32768, -2, -1, 0, 1, 52, 253, 254, 255, 256, 32767};
   for (int trial = 0; trial < 2000; ++trial) {
@@ -118,9 +111,15 @@ TYPED_TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
       // Mostly one-byte numbers, as the game's keys are.
       x = rng() % 4 == 0 ? edges[rng() % std::size(edges)] : static_cast<std::int16_t>(rng() % 60);
     }
-    TypeParam one_by_one, whole, in_pieces;
+    FingerprintBuilder one_by_one, whole, in_pieces, as_piles;
     for (std::int16_t x : list) one_by_one.add(x);
     whole.add(list.data(), static_cast<int>(list.size()));
+    Pile pile;
+    for (std::size_t at = 0; at < list.size();) {
+      pile_clear(pile);
+      for (std::size_t n = rng() % 20; n > 0 && at < list.size(); --n) pile_append(pile, list[at++]);
+      as_piles.add(pile);
+    }
     for (std::size_t at = 0; at < list.size();) {
       const std::size_t n = std::min<std::size_t>(rng() % 9, list.size() - at);
       in_pieces.add(list.data() + at, static_cast<int>(n));
@@ -129,12 +128,13 @@ TYPED_TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
     const zarnith::Fingerprint f = one_by_one.finish();
     ASSERT_EQ(whole.finish(), f);
     ASSERT_EQ(in_pieces.finish(), f);
+    ASSERT_EQ(as_piles.finish(), f);
   }
 }
 
 // Lists that a careless cut into chunks would run together: trailing zeros,
 // a list one chunk long and one a chunk longer, the ends of the 16-bit range.
-TYPED_TEST(Fingerprint, NearlyAlikeListsDiffer) {
+TEST(Fingerprint, NearlyAlikeListsDiffer) {
   const std::vector<std::vector<int>> lists = {
       {},      {0},      {0, 0},          {0, 0, 0},          {0, 0, 0, 0}, {1},
       {0, 1},  {1, 0},   {0, 0, 1},       {1, 0, 0},          {-1},         {-1, -1, -1},
@@ -142,7 +142,7 @@ TYPED_TEST(Fingerprint, NearlyAlikeListsDiffer) {
       {32767}, {1, 256}, {-32768, 32767}, {32767, -32768, 0}, {3},          {3, 0, 0, 0}};
   std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
   for (const auto& list : lists) {
-    const zarnith::Fingerprint f = fingerprint_of<TypeParam>(list);
+    const zarnith::Fingerprint f = fingerprint_of(list);
     EXPECT_NE(f.a, 0u);
     EXPECT_TRUE(seen.insert({f.a, f.b}).second) << text_of(list);
   }
@@ -160,9 +160,8 @@ TEST(StateSeen, RecordsAPositionOnceAndForgetsItWhenCleared) {
   EXPECT_FALSE(state_seen(t.g, 0));
 }
 
-// Long piles are read once and then known by a kept copy: a position built
-// after another must be taken as seen exactly when its text key is the same,
-// whichever piles were kept, however the cards were ordered and split.
+// A position built after another must be taken as seen exactly when its text
+// key is the same, however the cards were ordered and split among the piles.
 TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
   struct Position {
     Cards hand, played, discard;
@@ -181,7 +180,6 @@ TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
       {{1}, {2, 3, 4, 5, 6, 7}, {9, 8, 7, 6, 5, 4, 3}, {0, 0, 0, 0, 0}},  // the first again
   };
   Table t(2);
-  t.g.search.key_reading = KeyReading::by_runs;
   std::set<std::string> texts;
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const Position& p = positions[i];

@@ -185,15 +185,9 @@ TEST(Search, AStoppedSearchLeavesTheGameAsItWas) {
   EXPECT_GT(stopped, 20);
 }
 
-// Keys read either way, packed or by runs.
-class SearchReadingKeys : public ::testing::TestWithParam<KeyReading> {};
-INSTANTIATE_TEST_SUITE_P(Search, SearchReadingKeys,
-                         ::testing::Values(KeyReading::packed, KeyReading::by_runs));
-
-TEST_P(SearchReadingKeys, ChoosesAsAPlainListOfTextKeysWould) {
+TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
   int compared = 0;
   for_random_positions(300, [&compared](Table& t) {
-    t.g.search.chosen_key_reading = GetParam();
     // Blightmaw's reward steals at random even inside a search: both
     // searches draw the same numbers.
     const std::mt19937_64 dice = t.g.rng;
