@@ -93,8 +93,7 @@ TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
     for (int i = 0; i < 200000; ++i) {
       const std::vector<int> values = keys.next();
       const bool was_there = !texts.insert(text_of(values)).second;
-      ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there)
-          << text_of(values);
+      ASSERT_EQ(seen.check_and_insert(fingerprint_of(values)), was_there) << text_of(values);
     }
     EXPECT_EQ(seen.size(), texts.size());
   }
@@ -117,7 +116,8 @@ TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
     Pile pile;
     for (std::size_t at = 0; at < list.size();) {
       pile_clear(pile);
-      for (std::size_t n = rng() % 20; n > 0 && at < list.size(); --n) pile_append(pile, list[at++]);
+      for (std::size_t n = rng() % 20; n > 0 && at < list.size(); --n)
+        pile_append(pile, list[at++]);
       as_piles.add(pile);
     }
     for (std::size_t at = 0; at < list.size();) {
