@@ -161,8 +161,6 @@ void restore_level(Game& g, int slot) {
   g.search.others_version = r.others_version;
 }
 
-void other_seat_changes(Game& g) {
-  g.search.others_version = ++g.search.others_versions_given;
-}
+void other_seat_changes(Game& g) { g.search.others_version = ++g.search.others_versions_given; }
 
 }  // namespace zarnith

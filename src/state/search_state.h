@@ -116,7 +116,7 @@ struct SearchState {
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
   std::string key;                                // position key text buffer
-  Round15 rounding;  // the evaluation's figures
+  Round15 rounding;                               // the evaluation's figures
   // The sums of the deck and the discard pile the evaluation read lately:
   // in one turn they change only when a card is bought or banished.
   std::array<RunMemo<PileSums>, 2> pile_sums;
