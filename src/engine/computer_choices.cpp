@@ -65,13 +65,10 @@ void ai_banish_center(Game& g) {
 void ai_banish_from_discard(Game& g) {
   const int p = g.current_player;
   Pile& discard = g.discard[p];
-  for (int i = 0; i < discard.n; ++i) {
-    const CardId c = discard[i];
-    if (c != cards::novice && c != cards::pikeman) continue;
-    append(g, "  ", g.player_names[p], " banishes ", card(c).name, " from the discard.");
-    pile_remove_at(discard, i);
-    return;
-  }
+  const int i = pile_find_either(discard, cards::novice, cards::pikeman);
+  if (i < 0) return;
+  append(g, "  ", g.player_names[p], " banishes ", card(discard[i]).name, " from the discard.");
+  pile_remove_at(discard, i);
 }
 
 }  // namespace zarnith

@@ -36,39 +36,36 @@ namespace {
 // Eight neighbouring pairs compared at once.
 using EightCards = CardId __attribute__((vector_size(16)));
 
-// The first of the eight pairs from `from` on whose first card is the
-// greater, as an offset from `from`; 8 when there is none. `lanes` says
-// which pairs count.
-int first_greater(const CardId* from, EightCards lanes) {
-  EightCards here, next;
-  std::memcpy(&here, from, sizeof here);
-  std::memcpy(&next, from + 1, sizeof next);
-  const EightCards greater = (here > next) & lanes;
+// The first lane a comparison holds in, or 8 when none.
+int first_lane(EightCards holds) {
   std::uint64_t halves[2];
-  std::memcpy(halves, &greater, sizeof halves);
+  std::memcpy(halves, &holds, sizeof halves);
   if (halves[0] != 0) return std::countr_zero(halves[0]) / 16;
   if (halves[1] != 0) return 4 + std::countr_zero(halves[1]) / 16;
   return 8;
 }
 
-// Where the first card placed before a smaller one is, or the pile's length
-// when there is none. The last few pairs are read as a block of eight too,
-// from the pile's room past its end, with the lanes past the end left out.
+// The first of the eight pairs from `from` on whose first card is the
+// greater, as an offset from `from`; 8 when there is none.
+int first_greater(const CardId* from) {
+  EightCards here, next;
+  std::memcpy(&here, from, sizeof here);
+  std::memcpy(&next, from + 1, sizeof next);
+  return first_lane(here > next);
+}
+
+// Where the first card placed before a smaller one is; when there is none,
+// a position at or past the pile's last card. The last few pairs are read
+// as a block of eight too, from the pile's room past its end: a card out of
+// place found there comes after every card of the pile.
 int first_descent(const Pile& p) {
   const CardId* c = p.begin();
-  const int pairs = p.n - 1;
-  const EightCards every = EightCards{} - 1;
   int i = 0;
-  for (; i + 8 <= pairs; i += 8) {
-    const int k = first_greater(c + i, every);
+  for (; i + 1 < p.n && i + 9 <= kPileCapacity; i += 8) {
+    const int k = first_greater(c + i);
     if (k < 8) return i + k;
   }
-  if (i < pairs && i + 9 <= kPileCapacity) {
-    const EightCards lane = {0, 1, 2, 3, 4, 5, 6, 7};
-    const int k = first_greater(c + i, lane < EightCards{} + static_cast<CardId>(pairs - i));
-    return k < 8 ? i + k : p.n;
-  }
-  for (; i < pairs; ++i) {
+  for (; i + 1 < p.n; ++i) {
     if (c[i] > c[i + 1]) return i;
   }
   return p.n;
@@ -117,6 +114,23 @@ void pile_shuffle(Pile& p, std::mt19937_64& rng) {
 int pile_find(const Pile& p, CardId card) {
   const auto* it = std::find(p.begin(), p.end(), card);
   return it == p.end() ? -1 : static_cast<int>(it - p.begin());
+}
+
+int pile_find_either(const Pile& p, CardId a, CardId b) {
+  const CardId* c = p.begin();
+  const EightCards first = EightCards{} + a;
+  const EightCards second = EightCards{} + b;
+  int i = 0;
+  for (; i + 8 <= p.n; i += 8) {
+    EightCards here;
+    std::memcpy(&here, c + i, sizeof here);
+    const int k = first_lane((here == first) | (here == second));
+    if (k < 8) return i + k;
+  }
+  for (; i < p.n; ++i) {
+    if (c[i] == a || c[i] == b) return i;
+  }
+  return -1;
 }
 
 }  // namespace zarnith

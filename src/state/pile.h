@@ -65,5 +65,7 @@ double uniform01(std::mt19937_64& rng);
 void pile_shuffle(Pile& p, std::mt19937_64& rng);
 // The first position of `card`, or -1.
 int pile_find(const Pile& p, CardId card);
+// The first position of either card, or -1.
+int pile_find_either(const Pile& p, CardId a, CardId b);
 
 }  // namespace zarnith

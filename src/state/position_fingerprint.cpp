@@ -7,9 +7,11 @@ namespace {
 // Arithmetic modulo the prime p = 2^61 - 1.
 constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
 
-// Chosen at random once; nothing in the game knows them.
+// Chosen at random once, like the seed of the key words; nothing in the
+// game knows them.
 constexpr std::uint64_t kPointA = 0x1dfc620710488e20;
 constexpr std::uint64_t kPointB = 0x14546f8fc883be14;
+constexpr std::uint64_t kKeySeed = 0x6c9204f0285c270e;
 
 __extension__ using Wide = unsigned __int128;
 
@@ -28,10 +30,33 @@ constexpr std::uint64_t times(std::uint64_t a, std::uint64_t b) {
   return reduce(static_cast<Wide>(a) * b);
 }
 
-// x^n up to the longest key's count term: a chunk for every three numbers.
-constexpr std::size_t kHighestPower = (FingerprintBuilder::kLongestKey + 2) / 3;
+// The key's words: four numbers to a word, pairs of words; and the second
+// sum's key words start this many words after the first's.
+constexpr std::size_t kWords = (FingerprintBuilder::kLongestKey + 7) / 8 * 2;
+constexpr std::size_t kSecondSum = 2;
 
-using Powers = std::array<std::uint64_t, kHighestPower + 1>;
+using KeyWords = std::array<std::uint64_t, kWords + kSecondSum>;
+
+// Words that look random, drawn from the seed one after another.
+constexpr KeyWords key_words(std::uint64_t state) {
+  KeyWords words{};
+  for (std::uint64_t& w : words) {
+    state += 0x9e3779b97f4a7c15;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    w = z ^ (z >> 31);
+  }
+  return words;
+}
+
+constexpr KeyWords kKey = key_words(kKeySeed);
+
+// The last step's coefficients: both sums in pieces of 48 bits or fewer,
+// and the count.
+constexpr int kLastTerms = 7;
+
+using Powers = std::array<std::uint64_t, kLastTerms>;
 
 constexpr Powers powers_of(std::uint64_t x) {
   Powers p{};
@@ -43,28 +68,43 @@ constexpr Powers powers_of(std::uint64_t x) {
 constexpr Powers kPowersA = powers_of(kPointA);
 constexpr Powers kPowersB = powers_of(kPointB);
 
-constexpr std::uint64_t kChunk = (std::uint64_t{1} << 48) - 1;
+constexpr std::uint64_t kPiece = (std::uint64_t{1} << 48) - 1;
+
+std::uint64_t word_at(const std::int16_t* numbers) {
+  std::uint64_t w;
+  std::memcpy(&w, numbers, sizeof w);
+  return w;
+}
 
 }  // namespace
 
-// Each chunk (below 2^48) times its power (below 2^61), summed unreduced:
-// the products do not wait for one another, and even the longest key's
-// 838 terms stay below 2^119.
+// The products' sums wrap modulo 2^128, as the bound asks; the last step's
+// seven terms (below 2^61 times below 2^48) stay far below it.
 Fingerprint FingerprintBuilder::finish() {
-  std::memset(numbers_.data() + length_, 0, 4 * sizeof(std::int16_t));
-  const std::size_t chunks = (length_ + 2) / 3;
+  std::memset(numbers_.data() + length_, 0, 8 * sizeof(std::int16_t));
+  const std::size_t words = (length_ + 7) / 8 * 2;
+  Wide first = 0;
+  Wide second = 0;
+  for (std::size_t i = 0; i < words; i += 2) {
+    const std::uint64_t m0 = word_at(numbers_.data() + 4 * i);
+    const std::uint64_t m1 = word_at(numbers_.data() + 4 * i + 4);
+    first += static_cast<Wide>(m0 + kKey[i]) * (m1 + kKey[i + 1]);
+    second += static_cast<Wide>(m0 + kKey[i + kSecondSum]) * (m1 + kKey[i + kSecondSum + 1]);
+  }
+  const std::array<std::uint64_t, kLastTerms> terms = {
+      static_cast<std::uint64_t>(first) & kPiece,
+      static_cast<std::uint64_t>(first >> 48) & kPiece,
+      static_cast<std::uint64_t>(first >> 96),
+      static_cast<std::uint64_t>(second) & kPiece,
+      static_cast<std::uint64_t>(second >> 48) & kPiece,
+      static_cast<std::uint64_t>(second >> 96),
+      length_ + 1};
   Wide a = 0;
   Wide b = 0;
-  for (std::size_t k = 0; k < chunks; ++k) {
-    std::uint64_t chunk;
-    std::memcpy(&chunk, numbers_.data() + 3 * k, sizeof chunk);
-    chunk &= kChunk;
-    a += static_cast<Wide>(chunk) * kPowersA[k];
-    b += static_cast<Wide>(chunk) * kPowersB[k];
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    a += static_cast<Wide>(terms[k]) * kPowersA[k];
+    b += static_cast<Wide>(terms[k]) * kPowersB[k];
   }
-  const std::uint64_t count = length_ + 1;
-  a += static_cast<Wide>(count) * kPowersA[chunks];
-  b += static_cast<Wide>(count) * kPowersB[chunks];
   return {reduce(a) + 1, reduce(b) + 1};
 }
 

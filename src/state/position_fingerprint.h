@@ -3,22 +3,26 @@
 // exactly when their lists are equal, and the table must answer as a scan
 // over the lists would.
 //
-// The numbers are laid side by side, 16 bits each, and cut into chunks of
-// three (48 bits; the last chunk filled up with zeros). The chunks c_0 to
-// c_(K-1) and the count L of numbers plus one are the coefficients of the
-// polynomial c_0 + c_1 x + ... + c_(K-1) x^(K-1) + (L + 1) x^K, evaluated
-// modulo the prime p = 2^61 - 1 at two fixed points x chosen at random.
-// The list can be read back from the coefficients (the highest nonzero one
-// gives L, the chunks give the numbers), so two different lists give two
-// different polynomials of degree at most K = ceil(L / 3), which agree on at
-// most K of the p points: a pair of different positions gets the same
-// fingerprint with a chance of at most (K / p)^2 for two independent points.
-// The richest keys seen hold about a hundred numbers, K = 34 (at most 2,509
-// numbers, K = 837, for piles of 500 cards): a pair collides with a chance
-// below 3 * 10^-34 (2 * 10^-31), and among 10^8 positions, 5 * 10^15 pairs,
-// the chance that any two are taken for one another is below 2 * 10^-18
-// (10^-15). Nothing in the game knows the two points, so no position is more
-// likely to collide than another.
+// The numbers are laid side by side, 16 bits each, four to a 64-bit word,
+// and the words filled up with zeros to a whole number of pairs. Each pair
+// of words is added, word by word, to a pair of key words, and the two sums
+// multiplied; the 128-bit products are summed, modulo 2^128. Done twice,
+// the second time with the key words two words on, this gives two 128-bit
+// sums; with key words chosen at random, two different lists of the same
+// length give the same two sums with a chance of at most 2^-128 (each
+// sum alone 2^-64: the known bound for sums of products of key-shifted
+// word pairs). The two sums, cut into pieces of 48 bits or fewer, and the
+// count L of numbers plus one are then the seven coefficients of a
+// polynomial evaluated, modulo the prime p = 2^61 - 1, at two fixed points
+// chosen at random. Two different lists of different lengths differ in
+// the last coefficient, and two of the same length whose sums differ, in
+// another; two different polynomials of degree 6 agree on at most 6 of the
+// p points. So a pair of different positions gets the same fingerprint with
+// a chance of at most 2^-128 + (6 / p)^2, below 10^-35, whatever their
+// length; among 10^8 positions, 5 * 10^15 pairs, the chance that any two
+// are taken for one another is below 10^-19. Nothing in the game knows the
+// key words or the points, so no position is more likely to collide than
+// another.
 #pragma once
 
 #include <array>
@@ -41,7 +45,7 @@ struct Fingerprint {
 };
 
 // Builds the fingerprint of a key from its numbers, in order. The numbers
-// are gathered first and read at the end, a chunk at a time.
+// are gathered first and read at the end, a pair of words at a time.
 class FingerprintBuilder {
  public:
   void add(std::int16_t value) { add(&value, 1); }
@@ -76,8 +80,8 @@ class FingerprintBuilder {
  private:
   static constexpr int kBlock = 16;
 
-  // Only the first length_ are written; finish() puts zeros after them, and
-  // a chunk is read as eight bytes.
+  // Only the first length_ are written; finish() puts zeros after them up
+  // to a whole pair of words.
   std::array<std::int16_t, kLongestKey + kBlock> numbers_;
   std::size_t length_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "engine/display.h"
 #include "state/game.h"
@@ -14,6 +15,11 @@ namespace {
 using test::cards_of;
 using test::set_pile;
 using Cards = std::vector<CardId>;
+
+void put(Pile& p, const Cards& cards) {
+  pile_clear(p);
+  for (CardId c : cards) pile_append(p, c);
+}
 
 TEST(Pile, AppendAndRemove) {
   struct Case {
@@ -58,6 +64,49 @@ TEST(Pile, SortIsAscending) {
   set_pile(p, {7, 3, 7, 1});
   pile_sort(p);
   EXPECT_EQ(cards_of(p), (Cards{1, 3, 7, 7}));
+}
+
+// Piles sorted up to a card out of place anywhere around the blocks of eight
+// the sort checks at once, with stale cards past the end that must not
+// count; and piles at the capacity.
+TEST(Pile, SortFindsEveryCardOutOfPlace) {
+  std::mt19937 rng(7);
+  for (int n : {0, 1, 2, 7, 8, 9, 10, 16, 17, 18, 40, 491, 492, 499, 500}) {
+    for (int trial = 0; trial < 30; ++trial) {
+      Pile p;
+      Cards cards;
+      for (int i = 0; i < n; ++i) cards.push_back(static_cast<CardId>(rng() % 53));
+      std::sort(cards.begin(), cards.end());
+      if (n > 1 && trial > 0) std::swap(cards[rng() % n], cards[rng() % n]);
+      put(p, cards);
+      if (n < kPileCapacity) p.cards[static_cast<std::size_t>(n)] = -1;  // stale, below them all
+      pile_sort(p);
+      std::sort(cards.begin(), cards.end());
+      ASSERT_EQ(cards_of(p), cards) << n << " cards, trial " << trial;
+    }
+  }
+}
+
+TEST(Pile, FindEitherGivesTheFirstOfTwoCards) {
+  struct Case {
+    Cards pile;
+    int found;
+  };
+  const Case cases[] = {
+      {{}, -1},
+      {{5, 6}, -1},
+      {{5, 2, 1}, 1},
+      {{5, 1, 2}, 1},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 10},  // past the first eight
+      {{0, 0, 0, 0, 0, 0, 0, 1}, 7},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1}, 16},
+  };
+  for (const Case& c : cases) {
+    Pile p;
+    put(p, c.pile);
+    p.cards[c.pile.size()] = 1;  // past the end: not found
+    EXPECT_EQ(pile_find_either(p, 1, 2), c.found) << testing::PrintToString(c.pile);
+  }
 }
 
 TEST(Pile, ShuffleKeepsTheCardsAndTheirCount) {
