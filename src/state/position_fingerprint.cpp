@@ -52,9 +52,9 @@ constexpr KeyWords key_words(std::uint64_t state) {
 
 constexpr KeyWords kKey = key_words(kKeySeed);
 
-// The last step's coefficients: both sums in pieces of 48 bits or fewer,
-// and the count.
-constexpr int kLastTerms = 7;
+// The last step's coefficients: the low 60 bits of each sum, the next 60,
+// and the top 8 of both with the count (below 2^12) above them.
+constexpr int kLastTerms = 5;
 
 using Powers = std::array<std::uint64_t, kLastTerms>;
 
@@ -68,7 +68,7 @@ constexpr Powers powers_of(std::uint64_t x) {
 constexpr Powers kPowersA = powers_of(kPointA);
 constexpr Powers kPowersB = powers_of(kPointB);
 
-constexpr std::uint64_t kPiece = (std::uint64_t{1} << 48) - 1;
+constexpr std::uint64_t kPiece = (std::uint64_t{1} << 60) - 1;
 
 std::uint64_t word_at(const std::int16_t* numbers) {
   std::uint64_t w;
@@ -79,7 +79,7 @@ std::uint64_t word_at(const std::int16_t* numbers) {
 }  // namespace
 
 // The products' sums wrap modulo 2^128, as the bound asks; the last step's
-// seven terms (below 2^61 times below 2^48) stay far below it.
+// five terms (below 2^61 times below 2^60) stay far below it.
 Fingerprint FingerprintBuilder::finish() {
   std::memset(numbers_.data() + length_, 0, 8 * sizeof(std::int16_t));
   const std::size_t words = (length_ + 7) / 8 * 2;
@@ -92,13 +92,11 @@ Fingerprint FingerprintBuilder::finish() {
     second += static_cast<Wide>(m0 + kKey[i + kSecondSum]) * (m1 + kKey[i + kSecondSum + 1]);
   }
   const std::array<std::uint64_t, kLastTerms> terms = {
-      static_cast<std::uint64_t>(first) & kPiece,
-      static_cast<std::uint64_t>(first >> 48) & kPiece,
-      static_cast<std::uint64_t>(first >> 96),
+      static_cast<std::uint64_t>(first) & kPiece, static_cast<std::uint64_t>(first >> 60) & kPiece,
       static_cast<std::uint64_t>(second) & kPiece,
-      static_cast<std::uint64_t>(second >> 48) & kPiece,
-      static_cast<std::uint64_t>(second >> 96),
-      length_ + 1};
+      static_cast<std::uint64_t>(second >> 60) & kPiece,
+      static_cast<std::uint64_t>(first >> 120) | static_cast<std::uint64_t>(second >> 120) << 8 |
+          (length_ + 1) << 16};
   Wide a = 0;
   Wide b = 0;
   for (std::size_t k = 0; k < terms.size(); ++k) {

@@ -11,14 +11,14 @@
 // sums; with key words chosen at random, two different lists of the same
 // length give the same two sums with a chance of at most 2^-128 (each
 // sum alone 2^-64: the known bound for sums of products of key-shifted
-// word pairs). The two sums, cut into pieces of 48 bits or fewer, and the
-// count L of numbers plus one are then the seven coefficients of a
+// word pairs). The two sums, cut into pieces of 60 bits and fewer, and the
+// count L of numbers plus one are then the five coefficients of a
 // polynomial evaluated, modulo the prime p = 2^61 - 1, at two fixed points
 // chosen at random. Two different lists of different lengths differ in
 // the last coefficient, and two of the same length whose sums differ, in
-// another; two different polynomials of degree 6 agree on at most 6 of the
+// another; two different polynomials of degree 4 agree on at most 4 of the
 // p points. So a pair of different positions gets the same fingerprint with
-// a chance of at most 2^-128 + (6 / p)^2, below 10^-35, whatever their
+// a chance of at most 2^-128 + (4 / p)^2, below 10^-35, whatever their
 // length; among 10^8 positions, 5 * 10^15 pairs, the chance that any two
 // are taken for one another is below 10^-19. Nothing in the game knows the
 // key words or the points, so no position is more likely to collide than
