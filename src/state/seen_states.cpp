@@ -94,12 +94,11 @@ void SeenStates::clear() {
 }
 
 bool SeenStates::check_and_insert(const Fingerprint& key) {
-  // The large table and its filter lie far out of the cache: both misses
-  // start now, and run while the small table is looked at.
-  if (older_.size() != 0) {
-    older_filter_.prefetch(key);
-    older_.prefetch(key);
-  }
+  // The filter lies out of the cache: its miss starts now, and runs while
+  // the small table is looked at. The large table is not fetched ahead:
+  // most positions the filter turns away, and a fetch there held the search
+  // up as long as a read (each one a walk through the page tables).
+  if (older_.size() != 0) older_filter_.prefetch(key);
   if (newest_.contains(key)) return true;
   if (older_.size() != 0 && older_filter_.may_hold(key) && older_.contains(key)) return true;
   if (newest_.size() == kNewestLimit) move_newest_to_older();

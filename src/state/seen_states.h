@@ -19,8 +19,6 @@ class FingerprintTable {
   // back once a turn has needed much less.
   void clear();
   bool contains(const Fingerprint& key) const;
-  // Starts fetching the slot `contains` reads first.
-  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&slots_[home(key)]); }
   // Stores a key the table does not hold yet, growing it when needed.
   void insert(const Fingerprint& key);
   // Grows the table now to the size it needs for `keys` keys.
