@@ -25,6 +25,7 @@
 // another.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -49,8 +50,9 @@ struct Fingerprint {
 class FingerprintBuilder {
  public:
   void add(std::int16_t value) { add(&value, 1); }
+  // An empty run may come as a null pointer (an empty vector's data).
   void add(const std::int16_t* values, int count) {
-    std::memcpy(numbers_.data() + length_, values, static_cast<std::size_t>(count) * 2);
+    std::copy_n(values, count, numbers_.data() + length_);
     length_ += static_cast<std::size_t>(count);
   }
   // A pile's cards. A short pile is copied as one block of kBlock slots,
