@@ -119,11 +119,7 @@ struct KeyFingerprint {
     key.add(p);
   }
   void constructs(const Pile& built, const std::int16_t* used) {
-    std::int16_t* out = key.extend(2 * built.n);
-    for (int j = 0; j < built.n; ++j) {
-      out[2 * j] = built[j];
-      out[2 * j + 1] = used[j];
-    }
+    key.add_pairs(built.begin(), used, built.n, kPileCapacity);
   }
   void values(const std::int16_t* v, int count) { key.add(v, count); }
 };

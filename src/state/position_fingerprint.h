@@ -66,11 +66,19 @@ class FingerprintBuilder {
       add(p.begin(), p.n);
     }
   }
-  // Room for `count` more numbers, for the caller to write.
-  std::int16_t* extend(int count) {
-    std::int16_t* at = numbers_.data() + length_;
-    length_ += static_cast<std::size_t>(count);
-    return at;
+  // Pairs: first[j] beside second[j], for j below `count`. Eight pairs go
+  // at a time while both lists have room for eight more within `room`
+  // numbers; what lands past the last pair is written over later, as for
+  // piles.
+  void add_pairs(const std::int16_t* first, const std::int16_t* second, int count, int room) {
+    std::int16_t* out = numbers_.data() + length_;
+    int j = 0;
+    for (; j < count && j + 8 <= room; j += 8) interleave_eight(first + j, second + j, out + 2 * j);
+    for (; j < count; ++j) {
+      out[2 * j] = first[j];
+      out[2 * j + 1] = second[j];
+    }
+    length_ += 2 * static_cast<std::size_t>(count);
   }
   // Call once the last number is added.
   Fingerprint finish();
@@ -81,6 +89,20 @@ class FingerprintBuilder {
 
  private:
   static constexpr int kBlock = 16;
+
+  using EightNumbers = std::int16_t __attribute__((vector_size(16)));
+
+  static void interleave_eight(const std::int16_t* first, const std::int16_t* second,
+                               std::int16_t* out) {
+    EightNumbers a;
+    EightNumbers b;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, second, sizeof b);
+    const EightNumbers low = __builtin_shufflevector(a, b, 0, 8, 1, 9, 2, 10, 3, 11);
+    const EightNumbers high = __builtin_shufflevector(a, b, 4, 12, 5, 13, 6, 14, 7, 15);
+    std::memcpy(out, &low, sizeof low);
+    std::memcpy(out + 8, &high, sizeof high);
+  }
 
   // Only the first length_ are written; finish() puts zeros after them up
   // to a whole pair of words.

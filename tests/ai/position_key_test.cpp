@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <string>
@@ -99,8 +100,9 @@ TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
   }
 }
 
-// Numbers come one by one, in runs, and as whole piles copied a block at a
-// time; the fingerprint must not depend on how a list was handed over.
+// Numbers come one by one, in runs, as whole piles copied a block at a time,
+// and as pairs from two lists; the fingerprint must not depend on how a list
+// was handed over.
 TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
   std::mt19937 rng(5);
   const std::int16_t edges[] = {-32768, -2, -1, 0, 1, 52, 253, 254, 255, 256, 32767};
@@ -110,8 +112,17 @@ TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
       // Mostly one-byte numbers, as the game's keys are.
       x = rng() % 4 == 0 ? edges[rng() % std::size(edges)] : static_cast<std::int16_t>(rng() % 60);
     }
-    FingerprintBuilder one_by_one, whole, in_pieces, as_piles;
+    FingerprintBuilder one_by_one, whole, in_pieces, as_piles, as_pairs;
     for (std::int16_t x : list) one_by_one.add(x);
+    // As constructs come: two lists side by side, and an odd number last.
+    std::array<std::int16_t, 32> firsts{}, seconds{};
+    const std::size_t pairs = list.size() / 2;
+    for (std::size_t j = 0; j < pairs; ++j) {
+      firsts[j] = list[2 * j];
+      seconds[j] = list[2 * j + 1];
+    }
+    as_pairs.add_pairs(firsts.data(), seconds.data(), static_cast<int>(pairs), 32);
+    if (list.size() % 2 == 1) as_pairs.add(list.back());
     whole.add(list.data(), static_cast<int>(list.size()));
     Pile pile;
     for (std::size_t at = 0; at < list.size();) {
@@ -129,6 +140,7 @@ TEST(Fingerprint, IsTheSameWhicheverRunsTheNumbersCameIn) {
     ASSERT_EQ(whole.finish(), f);
     ASSERT_EQ(in_pieces.finish(), f);
     ASSERT_EQ(as_piles.finish(), f);
+    ASSERT_EQ(as_pairs.finish(), f);
   }
 }
 
