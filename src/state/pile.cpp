@@ -33,9 +33,6 @@ void pile_clear(Pile& p) { p.n = 0; }
 
 namespace {
 
-// Eight neighbouring pairs compared at once.
-using EightCards = CardId __attribute__((vector_size(16)));
-
 // The first lane a comparison holds in, or 8 when none.
 int first_lane(EightCards holds) {
   std::uint64_t halves[2];

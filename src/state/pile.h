@@ -14,6 +14,9 @@ namespace zarnith {
 inline constexpr int kPileCapacity = 500;  // cards; slot 500 was the terminator's
 inline constexpr int kSeatRows = 7;        // rows of a player pile: seats 0 to 6
 
+// Eight cards (or other 16-bit values) side by side, handled at once.
+using EightCards = CardId __attribute__((vector_size(16)));
+
 struct Pile {
   std::array<CardId, kPileCapacity> cards{};
   std::int16_t n = 0;

@@ -90,16 +90,14 @@ class FingerprintBuilder {
  private:
   static constexpr int kBlock = 16;
 
-  using EightNumbers = std::int16_t __attribute__((vector_size(16)));
-
   static void interleave_eight(const std::int16_t* first, const std::int16_t* second,
                                std::int16_t* out) {
-    EightNumbers a;
-    EightNumbers b;
+    EightCards a;
+    EightCards b;
     std::memcpy(&a, first, sizeof a);
     std::memcpy(&b, second, sizeof b);
-    const EightNumbers low = __builtin_shufflevector(a, b, 0, 8, 1, 9, 2, 10, 3, 11);
-    const EightNumbers high = __builtin_shufflevector(a, b, 4, 12, 5, 13, 6, 14, 7, 15);
+    const EightCards low = __builtin_shufflevector(a, b, 0, 8, 1, 9, 2, 10, 3, 11);
+    const EightCards high = __builtin_shufflevector(a, b, 4, 12, 5, 13, 6, 14, 7, 15);
     std::memcpy(out, &low, sizeof low);
     std::memcpy(out + 8, &high, sizeof high);
   }
