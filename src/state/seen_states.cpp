@@ -25,7 +25,7 @@ std::size_t FingerprintTable::home(const Fingerprint& key) const {
 }
 
 void FingerprintTable::resize(std::size_t slots) {
-  std::vector<Fingerprint> old(slots);
+  std::pmr::vector<Fingerprint> old(slots, slots_.get_allocator());
   old.swap(slots_);
   shift_ = 64 - std::countr_zero(slots);
   const std::size_t mask = slots_.size() - 1;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "state/position_fingerprint.h"
@@ -11,7 +12,8 @@
 namespace zarnith {
 
 // An open-addressing table of fingerprints, at most three quarters full so
-// probe runs stay short: 16 bytes a slot.
+// probe runs stay short: 16 bytes a slot. Its memory, like the filter's, comes
+// from the default memory resource, which a program may point at large pages.
 class FingerprintTable {
  public:
   FingerprintTable();
@@ -37,7 +39,7 @@ class FingerprintTable {
   std::size_t home(const Fingerprint& key) const;
   void resize(std::size_t slots);
 
-  std::vector<Fingerprint> slots_;
+  std::pmr::vector<Fingerprint> slots_;
   int shift_ = 0;  // 64 less the bits of a slot number
   std::size_t count_ = 0;
 };
@@ -73,7 +75,7 @@ class PresenceFilter {
            std::uint64_t{1} << (key.b >> 12 & 63);
   }
 
-  std::vector<std::uint64_t> words_;
+  std::pmr::vector<std::uint64_t> words_;
   int shift_ = 0;
   std::size_t slots_ = 0;
 };
@@ -82,7 +84,7 @@ class PresenceFilter {
 // earlier (another order of the last few actions), but some come back
 // millions of positions later. The newest positions are kept in a small
 // table that stays in the cache; when it is full they move to a large one
-// that holds all the older positions, and a filter a tenth its size says
+// that holds all the older positions, and a filter a sixteenth its size says
 // which positions it surely does not hold. A new position so costs a look
 // in the filter, and only a position met again long after costs a trip to
 // the large table. A rich turn's six million positions take 128 MB, and

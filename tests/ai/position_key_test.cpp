@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory_resource>
 #include <random>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "ai/search.h"
 #include "state/position_fingerprint.h"
+#include "state/seen_states.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -98,6 +100,43 @@ TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
     }
     EXPECT_EQ(seen.size(), texts.size());
   }
+}
+
+// Counts what it hands out, from the heap.
+class CountingMemory final : public std::pmr::memory_resource {
+ public:
+  std::size_t held = 0;
+  std::size_t largest = 0;
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    held += bytes;
+    largest = std::max(largest, bytes);
+    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+  }
+  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+    held -= bytes;
+    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    return this == &other;
+  }
+};
+
+// The programs put the tables in large pages through the default memory
+// resource: every table and the filter must draw on it, and give it all back.
+TEST(SeenStates, TakeTheirMemoryFromTheDefaultResource) {
+  CountingMemory counting;
+  std::pmr::memory_resource* const before = std::pmr::set_default_resource(&counting);
+  {
+    SeenStates seen;
+    for (int i = 0; i < 300000; ++i) seen.check_and_insert(fingerprint_of({i, i >> 8, 7}));
+    EXPECT_GE(counting.held, seen.memory());
+    EXPECT_GE(counting.largest, std::size_t{300000} * sizeof(Fingerprint));
+    seen.clear();
+  }
+  std::pmr::set_default_resource(before);
+  EXPECT_EQ(counting.held, 0u);
 }
 
 // Numbers come one by one, in runs, as whole piles copied a block at a time,

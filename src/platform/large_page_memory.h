@@ -1,0 +1,20 @@
+// Memory in the system's large pages, for the search's seen-positions
+// tables: they are read at random all over a hundred megabytes and more, and
+// in small pages nearly every read first walks the page tables. The engine
+// asks only the standard library for memory; a program points the default
+// memory resource here, and the tables draw on that.
+#pragma once
+
+#include <memory_resource>
+
+namespace zarnith::platform {
+
+// Blocks of 2 MB and more come in whole large pages, where the system gives
+// them (on Linux, advised so); smaller ones from the usual heap. It keeps no
+// state, so every thread may use it at once.
+std::pmr::memory_resource* large_page_memory();
+
+// Makes large_page_memory() the program's default memory resource.
+void use_large_page_memory();
+
+}  // namespace zarnith::platform
