@@ -8,8 +8,9 @@ namespace zarnith {
 namespace {
 
 constexpr std::size_t kFewestSlots = 1024;
-// The small table: 64 K slots, 1 MB, moved on when three quarters full.
-constexpr std::size_t kNewestLimit = (std::size_t{1} << 16) / 4 * 3;
+// The small table: 128 K slots, 2 MB (one large page where the program asks
+// for those), moved on when three quarters full.
+constexpr std::size_t kNewestLimit = (std::size_t{1} << 17) / 4 * 3;
 // Spreads the fingerprint over the slot numbers: the top bits of the product
 // depend on every bit of the value.
 constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ull;
