@@ -1,10 +1,12 @@
 #include "platform/large_page_memory.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#define ZARNITH_MAPS_MEMORY 1
 #endif
 
 namespace zarnith::platform {
@@ -17,17 +19,44 @@ std::size_t whole_pages(std::size_t bytes) {
   return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
 
+#ifdef ZARNITH_MAPS_MEMORY
+
+// The block is mapped on its own, a large page's room to spare, and cut to
+// the aligned part: freed, it goes straight back to the system, so a table
+// that grew for one rich turn leaves nothing behind in the heap.
+void* map_block(std::size_t size) {
+  const std::size_t room = size + kLargePage;
+  void* mapped = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t block = (start + kLargePage - 1) / kLargePage * kLargePage;
+  if (block > start) munmap(mapped, block - start);
+  const std::uintptr_t end = block + size;
+  if (start + room > end) munmap(reinterpret_cast<void*>(end), start + room - end);
+#ifdef MADV_HUGEPAGE
+  // Advice only: where the system has no large pages to give, the block
+  // stays in small ones and works the same.
+  madvise(reinterpret_cast<void*>(block), size, MADV_HUGEPAGE);
+#endif
+  return reinterpret_cast<void*>(block);
+}
+
+void unmap_block(void* block, std::size_t size) { munmap(block, size); }
+
+#else
+
+void* map_block(std::size_t size) { return ::operator new (size, std::align_val_t{kLargePage}); }
+
+void unmap_block(void* block, std::size_t size) {
+  ::operator delete (block, size, std::align_val_t{kLargePage});
+}
+
+#endif
+
 class LargePageMemory final : public std::pmr::memory_resource {
   void* do_allocate(std::size_t bytes, std::size_t alignment) override {
     if (bytes < kLargePage) return small()->allocate(bytes, alignment);
-    const std::size_t size = whole_pages(bytes);
-    void* block = ::operator new (size, std::align_val_t{kLargePage});
-#ifdef MADV_HUGEPAGE
-    // Advice only: where the system has no large pages to give, the block
-    // stays in small ones and works the same.
-    madvise(block, size, MADV_HUGEPAGE);
-#endif
-    return block;
+    return map_block(whole_pages(bytes));
   }
 
   void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
@@ -35,7 +64,7 @@ class LargePageMemory final : public std::pmr::memory_resource {
       small()->deallocate(block, bytes, alignment);
       return;
     }
-    ::operator delete (block, whole_pages(bytes), std::align_val_t{kLargePage});
+    unmap_block(block, whole_pages(bytes));
   }
 
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
