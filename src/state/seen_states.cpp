@@ -52,13 +52,22 @@ void FingerprintTable::clear() {
   count_ = 0;
 }
 
-bool FingerprintTable::contains(const Fingerprint& key) const {
+std::size_t FingerprintTable::find(const Fingerprint& key) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = home(key);; i = (i + 1) & mask) {
     const Fingerprint& slot = slots_[i];
-    if (slot == key) return true;
-    if (empty(slot)) return false;
+    if (slot == key || empty(slot)) return i;
   }
+}
+
+void FingerprintTable::insert_at(std::size_t slot, const Fingerprint& key) {
+  // A table that must grow first puts the key elsewhere.
+  if ((count_ + 1) * 4 > slots_.size() * 3) {
+    insert(key);
+    return;
+  }
+  slots_[slot] = key;
+  ++count_;
 }
 
 void FingerprintTable::insert(const Fingerprint& key) {
@@ -95,15 +104,26 @@ void SeenStates::clear() {
 }
 
 bool SeenStates::check_and_insert(const Fingerprint& key) {
-  // The filter lies out of the cache: its miss starts now, and runs while
-  // the small table is looked at. The large table is not fetched ahead:
-  // most positions the filter turns away, and a fetch there held the search
-  // up as long as a read (each one a walk through the page tables).
-  if (older_.size() != 0) older_filter_.prefetch(key);
-  if (newest_.contains(key)) return true;
+  // The filter and the large table lie out of the cache: both misses start
+  // now, and run while the small table is looked at. The large table's
+  // fetch is wasted on most positions, which the filter turns away; in large
+  // pages it costs no walk through the page tables and is worth it for the
+  // positions met long ago (in small pages it held the search up as long as
+  // a read).
+  if (older_.size() != 0) {
+    older_filter_.prefetch(key);
+    older_.prefetch(key);
+  }
+  // The small table's empty slot, kept for storing the key there.
+  const std::size_t slot = newest_.find(key);
+  if (newest_.holds(slot)) return true;
   if (older_.size() != 0 && older_filter_.may_hold(key) && older_.contains(key)) return true;
-  if (newest_.size() == kNewestLimit) move_newest_to_older();
-  newest_.insert(key);
+  if (newest_.size() == kNewestLimit) {
+    move_newest_to_older();
+    newest_.insert(key);
+  } else {
+    newest_.insert_at(slot, key);
+  }
   return false;
 }
 

@@ -20,9 +20,16 @@ class FingerprintTable {
   // Empties the table. A table that grew large for one rich turn is given
   // back once a turn has needed much less.
   void clear();
-  bool contains(const Fingerprint& key) const;
+  bool contains(const Fingerprint& key) const { return holds(find(key)); }
+  // The slot that holds `key`, or else the empty slot where it would go.
+  std::size_t find(const Fingerprint& key) const;
+  bool holds(std::size_t slot) const { return slots_[slot].a != 0; }
+  // Starts fetching the slot where a look for `key` begins.
+  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&slots_[home(key)]); }
   // Stores a key the table does not hold yet, growing it when needed.
   void insert(const Fingerprint& key);
+  // The same, with the empty slot find() gave for it and nothing stored since.
+  void insert_at(std::size_t slot, const Fingerprint& key);
   // Grows the table now to the size it needs for `keys` keys.
   void reserve(std::size_t keys);
   std::size_t size() const { return count_; }
