@@ -62,7 +62,7 @@ std::size_t FingerprintTable::find(const Fingerprint& key) const {
 
 void FingerprintTable::insert_at(std::size_t slot, const Fingerprint& key) {
   // A table that must grow first puts the key elsewhere.
-  if ((count_ + 1) * 4 > slots_.size() * 3) {
+  if (full_for_one_more()) {
     insert(key);
     return;
   }
@@ -71,7 +71,7 @@ void FingerprintTable::insert_at(std::size_t slot, const Fingerprint& key) {
 }
 
 void FingerprintTable::insert(const Fingerprint& key) {
-  if ((count_ + 1) * 4 > slots_.size() * 3) resize(slots_.size() * 2);
+  if (full_for_one_more()) resize(slots_.size() * 2);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = home(key);
   while (!empty(slots_[i])) i = (i + 1) & mask;

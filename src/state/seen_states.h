@@ -44,6 +44,8 @@ class FingerprintTable {
 
  private:
   std::size_t home(const Fingerprint& key) const;
+  // One more key would take the table past three quarters full.
+  bool full_for_one_more() const { return (count_ + 1) * 4 > slots_.size() * 3; }
   void resize(std::size_t slots);
 
   std::pmr::vector<Fingerprint> slots_;
