@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <new>
 
+#include "state/table_memory.h"
+
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #define ZARNITH_MAPS_MEMORY 1
@@ -43,6 +45,24 @@ void* map_block(std::size_t size) {
 
 void unmap_block(void* block, std::size_t size) { munmap(block, size); }
 
+#ifdef MREMAP_MAYMOVE
+#define ZARNITH_MOVES_PAGES 1
+
+// The block's pages move, without a copy, into a block of the new size
+// mapped on a large page's edge, so that they stay large pages; its new
+// pages read as zero.
+void* grow_block(void* block, std::size_t size, std::size_t new_size) {
+  void* target = map_block(new_size);
+  void* moved = mremap(block, size, new_size, MREMAP_MAYMOVE | MREMAP_FIXED, target);
+  if (moved == MAP_FAILED) {
+    unmap_block(target, new_size);
+    return nullptr;
+  }
+  return moved;
+}
+
+#endif
+
 #else
 
 void* map_block(std::size_t size) { return ::operator new (size, std::align_val_t{kLargePage}); }
@@ -53,7 +73,7 @@ void unmap_block(void* block, std::size_t size) {
 
 #endif
 
-class LargePageMemory final : public std::pmr::memory_resource {
+class LargePageMemory final : public ResizableMemory {
   void* do_allocate(std::size_t bytes, std::size_t alignment) override {
     if (bytes < kLargePage) return small()->allocate(bytes, alignment);
     return map_block(whole_pages(bytes));
@@ -65,6 +85,23 @@ class LargePageMemory final : public std::pmr::memory_resource {
       return;
     }
     unmap_block(block, whole_pages(bytes));
+  }
+
+  // Only a block mapped on its own, and staying large, can change size. It
+  // shrinks by giving back its last pages, and grows by moving its pages.
+  void* do_resize(void* block, std::size_t old_bytes, std::size_t new_bytes,
+                  std::size_t alignment) override {
+#ifdef ZARNITH_MOVES_PAGES
+    if (old_bytes < kLargePage || new_bytes < kLargePage || alignment > kLargePage) return nullptr;
+    const std::size_t size = whole_pages(old_bytes);
+    const std::size_t new_size = whole_pages(new_bytes);
+    if (new_size > size) return grow_block(block, size, new_size);
+    if (new_size < size) unmap_block(static_cast<char*>(block) + new_size, size - new_size);
+    return block;
+#else
+    (void)block, (void)old_bytes, (void)new_bytes, (void)alignment;
+    return nullptr;
+#endif
   }
 
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {

@@ -10,8 +10,10 @@
 namespace zarnith::platform {
 
 // Blocks of 2 MB and more come in whole large pages, where the system gives
-// them (on Linux, advised so); smaller ones from the usual heap. It keeps no
-// state, so every thread may use it at once.
+// them (on Linux, advised so); smaller ones from the usual heap. Large blocks
+// can be resized (a ResizableMemory): they shrink by giving back their last
+// pages and grow by moving their pages, where the system can do that. It
+// keeps no state, so every thread may use it at once.
 std::pmr::memory_resource* large_page_memory();
 
 // Makes large_page_memory() the program's default memory resource.

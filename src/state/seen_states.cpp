@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace zarnith {
 
@@ -17,6 +18,14 @@ constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ull;
 
 bool empty(const Fingerprint& slot) { return slot.a == 0; }
 
+// The fewest slots, a power of two, that hold `keys` keys at most three
+// quarters full.
+std::size_t slots_for(std::size_t keys) {
+  std::size_t slots = kFewestSlots;
+  while (keys * 4 > slots * 3) slots *= 2;
+  return slots;
+}
+
 }  // namespace
 
 FingerprintTable::FingerprintTable() { resize(kFewestSlots); }
@@ -25,30 +34,72 @@ std::size_t FingerprintTable::home(const Fingerprint& key) const {
   return static_cast<std::size_t>((key.a * kSpread) >> shift_);
 }
 
+// The keys of a smaller table come over in its slot order, which is the
+// larger table's order too: each lands on or just after the last.
 void FingerprintTable::resize(std::size_t slots) {
-  std::pmr::vector<Fingerprint> old(slots, slots_.get_allocator());
+  const std::size_t old_slots = slots_.size();
+  if (slots > old_slots && slots_.resize_in_place(slots)) {
+    spread_from(old_slots);
+    return;
+  }
+  TableSlots<Fingerprint> old(slots);
   old.swap(slots_);
   shift_ = 64 - std::countr_zero(slots);
-  const std::size_t mask = slots_.size() - 1;
   for (const Fingerprint& key : old) {
-    if (empty(key)) continue;
-    std::size_t i = home(key);
-    while (!empty(slots_[i])) i = (i + 1) & mask;
-    slots_[i] = key;
+    if (!empty(key)) put(key);
   }
 }
 
-void FingerprintTable::clear() {
-  // A table sized for a turn four times richer than this one goes; the
-  // next rich turn grows its own.
-  if (slots_.size() > kFewestSlots && count_ * 4 < slots_.size()) {
-    slots_.clear();
-    slots_.shrink_to_fit();
-    count_ = 0;
-    resize(kFewestSlots);
-    return;
+// The slots grew where they lie: the keys sit where the smaller table put
+// them and the slots after them are empty. Each key moves on to its place in
+// the larger table, the last first. Its new home is at least twice its old
+// one, and so in nearly every case no nearer the start than where it sits:
+// it lands among slots already handled, past every key not yet moved. The
+// few that cannot (a key that sits further from its home than its home is
+// from the start, or one whose run would wrap round to the start) wait, and
+// go in once every other key has moved.
+void FingerprintTable::spread_from(std::size_t old_slots) {
+  shift_ = 64 - std::countr_zero(slots_.size());
+  const std::size_t mask = slots_.size() - 1;
+  std::vector<Fingerprint> waiting;
+  for (std::size_t i = old_slots; i-- > 0;) {
+    const Fingerprint key = slots_[i];
+    if (empty(key)) continue;
+    slots_[i] = Fingerprint{};
+    const std::size_t start = home(key);
+    std::size_t j = start;
+    if (start >= i) {
+      while (!empty(slots_[j])) j = (j + 1) & mask;
+    }
+    if (start < i || j < start) {
+      waiting.push_back(key);
+      continue;
+    }
+    slots_[j] = key;
   }
-  std::fill(slots_.begin(), slots_.end(), Fingerprint{});
+  for (const Fingerprint& key : waiting) put(key);
+}
+
+void FingerprintTable::put(const Fingerprint& key) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = home(key);
+  while (!empty(slots_[i])) i = (i + 1) & mask;
+  slots_[i] = key;
+}
+
+// Nothing stored since the last clear: the slots are all empty already. A
+// table far larger than the last turn needed takes the size it needed; where
+// the memory lets it, it keeps its place and the pages it has, ready for a
+// turn as rich, and gives the rest back.
+void FingerprintTable::clear() {
+  if (count_ == 0) return;
+  const std::size_t needed = slots_for(count_);
+  if (count_ * 4 < slots_.size() && needed < slots_.size()) {
+    slots_.assign_zero(needed);
+    shift_ = 64 - std::countr_zero(needed);
+  } else {
+    slots_.assign_zero(slots_.size());
+  }
   count_ = 0;
 }
 
@@ -72,29 +123,24 @@ void FingerprintTable::insert_at(std::size_t slot, const Fingerprint& key) {
 
 void FingerprintTable::insert(const Fingerprint& key) {
   if (full_for_one_more()) resize(slots_.size() * 2);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = home(key);
-  while (!empty(slots_[i])) i = (i + 1) & mask;
-  slots_[i] = key;
+  put(key);
   ++count_;
 }
 
 void PresenceFilter::reset(std::size_t slots) {
   slots_ = slots;
   if (slots == 0) {
-    words_.clear();
-    words_.shrink_to_fit();
+    TableSlots<std::uint64_t>().swap(words_);
     return;
   }
   const std::size_t words = slots / 8;  // a table has 1024 slots or more
-  words_.assign(words, 0);
+  words_.assign_zero(words);
   shift_ = 64 - std::countr_zero(words);
 }
 
 void FingerprintTable::reserve(std::size_t keys) {
-  std::size_t slots = slots_.size();
-  while (keys * 4 > slots * 3) slots *= 2;
-  if (slots != slots_.size()) resize(slots);
+  const std::size_t slots = slots_for(keys);
+  if (slots > slots_.size()) resize(slots);
 }
 
 void SeenStates::clear() {

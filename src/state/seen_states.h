@@ -4,21 +4,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
-#include <vector>
 
 #include "state/position_fingerprint.h"
+#include "state/table_memory.h"
 
 namespace zarnith {
 
 // An open-addressing table of fingerprints, at most three quarters full so
 // probe runs stay short: 16 bytes a slot. Its memory, like the filter's, comes
-// from the default memory resource, which a program may point at large pages.
+// from the default memory resource, which a program may point at large pages
+// that grow where they lie.
 class FingerprintTable {
  public:
   FingerprintTable();
-  // Empties the table. A table that grew large for one rich turn is given
-  // back once a turn has needed much less.
+  // Empties the table. A table four times larger than the turn since the
+  // last clear needed takes the size that turn needed.
   void clear();
   bool contains(const Fingerprint& key) const { return holds(find(key)); }
   // The slot that holds `key`, or else the empty slot where it would go.
@@ -47,8 +47,11 @@ class FingerprintTable {
   // One more key would take the table past three quarters full.
   bool full_for_one_more() const { return (count_ + 1) * 4 > slots_.size() * 3; }
   void resize(std::size_t slots);
+  void spread_from(std::size_t old_slots);
+  // Stores a key in the first empty slot from its home on.
+  void put(const Fingerprint& key);
 
-  std::pmr::vector<Fingerprint> slots_;
+  TableSlots<Fingerprint> slots_;
   int shift_ = 0;  // 64 less the bits of a slot number
   std::size_t count_ = 0;
 };
@@ -71,7 +74,7 @@ class PresenceFilter {
     const std::uint64_t bits = bits_of(key);
     return (words_[word_of(key)] & bits) == bits;
   }
-  std::size_t memory() const { return words_.capacity() * sizeof(std::uint64_t); }
+  std::size_t memory() const { return words_.size() * sizeof(std::uint64_t); }
 
  private:
   // The second value of the fingerprint, so that neither the slot nor the
@@ -84,7 +87,7 @@ class PresenceFilter {
            std::uint64_t{1} << (key.b >> 12 & 63);
   }
 
-  std::pmr::vector<std::uint64_t> words_;
+  TableSlots<std::uint64_t> words_;
   int shift_ = 0;
   std::size_t slots_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory_resource>
 #include <random>
 #include <set>
@@ -11,6 +12,7 @@
 #include "ai/search.h"
 #include "state/position_fingerprint.h"
 #include "state/seen_states.h"
+#include "state/table_memory.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -137,6 +139,114 @@ TEST(SeenStates, TakeTheirMemoryFromTheDefaultResource) {
   }
   std::pmr::set_default_resource(before);
   EXPECT_EQ(counting.held, 0u);
+}
+
+// Resizes a block by moving it, as a system that moves pages does: a new
+// block from the heap, the old bytes copied, zeros after them.
+class MovingMemory final : public ResizableMemory {
+ public:
+  int resizes = 0;
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+  }
+  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    return this == &other;
+  }
+  void* do_resize(void* block, std::size_t old_bytes, std::size_t new_bytes,
+                  std::size_t alignment) override {
+    ++resizes;
+    auto* moved = static_cast<char*>(do_allocate(new_bytes, alignment));
+    std::memcpy(moved, block, std::min(old_bytes, new_bytes));
+    if (new_bytes > old_bytes) std::memset(moved + old_bytes, 0, new_bytes - old_bytes);
+    do_deallocate(block, old_bytes, alignment);
+    return moved;
+  }
+};
+
+// Makes `memory` the default resource while it lives.
+class DefaultMemory {
+ public:
+  explicit DefaultMemory(std::pmr::memory_resource* memory)
+      : before_(std::pmr::set_default_resource(memory)) {}
+  ~DefaultMemory() { std::pmr::set_default_resource(before_); }
+  DefaultMemory(const DefaultMemory&) = delete;
+  DefaultMemory& operator=(const DefaultMemory&) = delete;
+
+ private:
+  std::pmr::memory_resource* before_;
+};
+
+Fingerprint random_fingerprint(std::mt19937_64& rng) { return {rng() | 1, rng() | 1}; }
+
+std::set<std::pair<std::uint64_t, std::uint64_t>> keys_of(const FingerprintTable& table) {
+  std::set<std::pair<std::uint64_t, std::uint64_t>> keys;
+  table.for_each([&](const Fingerprint& key) { keys.insert({key.a, key.b}); });
+  return keys;
+}
+
+// A table that grows where its memory lies moves its keys itself, the last
+// first, and must end up holding exactly what a table rehashed into a new
+// block holds: every key found, no other, whatever run wrapped round the end
+// or started far from its home on the way.
+TEST(FingerprintTable, HoldsTheSameKeysWhetherItGrowsInPlaceOrIntoANewBlock) {
+  for (std::uint64_t seed : {1, 2, 3}) {
+    MovingMemory moving;
+    CountingMemory copying;
+    std::mt19937_64 rng(seed);
+    std::vector<Fingerprint> keys(300000);
+    for (Fingerprint& key : keys) key = random_fingerprint(rng);
+    std::set<std::pair<std::uint64_t, std::uint64_t>> held[2];
+    int memory = 0;
+    for (std::pmr::memory_resource* resource :
+         {static_cast<std::pmr::memory_resource*>(&moving),
+          static_cast<std::pmr::memory_resource*>(&copying)}) {
+      DefaultMemory uses(resource);
+      FingerprintTable table;
+      for (const Fingerprint& key : keys) {
+        if (!table.contains(key)) table.insert(key);
+      }
+      table.reserve(keys.size() * 4);  // a growth by four, as a large hand-over may ask
+      for (const Fingerprint& key : keys) ASSERT_TRUE(table.contains(key)) << seed;
+      for (int i = 0; i < 10000; ++i) ASSERT_FALSE(table.contains(random_fingerprint(rng)));
+      EXPECT_EQ(table.size(), keys.size());
+      held[memory++] = keys_of(table);
+    }
+    EXPECT_GT(moving.resizes, 8) << "grew where it lay";
+    EXPECT_EQ(held[0], held[1]);
+    EXPECT_EQ(held[0].size(), keys.size());
+  }
+}
+
+// A table keeps the size the last turn needed, giving back what a richer
+// turn before had made it take, and works on in its new size.
+TEST(FingerprintTable, ClearTakesTheSizeTheLastTurnNeeded) {
+  MovingMemory moving;
+  CountingMemory copying;
+  for (std::pmr::memory_resource* resource : {static_cast<std::pmr::memory_resource*>(&moving),
+                                              static_cast<std::pmr::memory_resource*>(&copying)}) {
+    DefaultMemory uses(resource);
+    std::mt19937_64 rng(7);
+    FingerprintTable table;
+    for (int i = 0; i < 100000; ++i) table.insert(random_fingerprint(rng));
+    ASSERT_EQ(table.slot_count(), 262144u);
+    table.clear();
+    EXPECT_EQ(table.slot_count(), 262144u) << "a turn as rich may come next";
+    std::vector<Fingerprint> few(1000);
+    for (Fingerprint& key : few) table.insert(key = random_fingerprint(rng));
+    table.clear();
+    EXPECT_EQ(table.slot_count(), 2048u);
+    EXPECT_EQ(table.size(), 0u);
+    for (const Fingerprint& key : few) EXPECT_FALSE(table.contains(key));
+    table.clear();
+    EXPECT_EQ(table.slot_count(), 2048u) << "nothing stored: nothing learnt";
+    for (const Fingerprint& key : few) table.insert(key);
+    for (const Fingerprint& key : few) EXPECT_TRUE(table.contains(key));
+  }
 }
 
 // Numbers come one by one, in runs, as whole piles copied a block at a time,

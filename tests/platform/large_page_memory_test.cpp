@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory_resource>
 
+#include "state/table_memory.h"
+
 namespace zarnith::platform {
 namespace {
 
@@ -31,6 +33,40 @@ TEST(LargePageMemory, GivesUsableBlocksLargeOnesOnALargePagesEdge) {
     std::memset(block, 0xab, bytes);
     memory->deallocate(block, bytes, 64);
   }
+}
+
+ResizableMemory& resizable() { return dynamic_cast<ResizableMemory&>(*large_page_memory()); }
+
+bool reads(const unsigned char* bytes, std::size_t from, std::size_t to, unsigned char value) {
+  for (std::size_t i = from; i < to; ++i) {
+    if (bytes[i] != value) return false;
+  }
+  return true;
+}
+
+// A large block grows by moving its pages and shrinks by giving back its
+// last ones: its bytes stay, new ones read as zero, and it stays on a large
+// page's edge. A block from the heap is not resized.
+TEST(LargePageMemory, ResizesLargeBlocksKeepingTheirBytes) {
+  void* block = resizable().allocate(kLargePage, 16);
+  std::memset(block, 0x5a, kLargePage);
+  block = resizable().resize(block, kLargePage, 3 * kLargePage + 16, 16);
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(aligned(block, kLargePage));
+  auto* bytes = static_cast<unsigned char*>(block);
+  EXPECT_TRUE(reads(bytes, 0, kLargePage, 0x5a));
+  EXPECT_TRUE(reads(bytes, kLargePage, 3 * kLargePage + 16, 0));
+  std::memset(bytes + kLargePage, 0x33, 2 * kLargePage);
+  EXPECT_EQ(resizable().resize(block, 3 * kLargePage + 16, 2 * kLargePage, 16), block);
+  EXPECT_TRUE(reads(bytes, 0, kLargePage, 0x5a));
+  EXPECT_TRUE(reads(bytes, kLargePage, 2 * kLargePage, 0x33));
+  resizable().deallocate(block, 2 * kLargePage, 16);
+
+  void* small = resizable().allocate(4096, 16);
+  std::memset(small, 0x11, 4096);
+  EXPECT_EQ(resizable().resize(small, 4096, 3 * kLargePage, 16), nullptr);
+  EXPECT_TRUE(reads(static_cast<unsigned char*>(small), 0, 4096, 0x11));
+  resizable().deallocate(small, 4096, 16);
 }
 
 TEST(LargePageMemory, BecomesTheDefaultResourceWhenAsked) {
