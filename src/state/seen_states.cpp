@@ -12,9 +12,6 @@ constexpr std::size_t kFewestSlots = 1024;
 // The small table: 128 K slots, 2 MB (one large page where the program asks
 // for those), moved on when three quarters full.
 constexpr std::size_t kNewestLimit = (std::size_t{1} << 17) / 4 * 3;
-// Spreads the fingerprint over the slot numbers: the top bits of the product
-// depend on every bit of the value.
-constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ull;
 
 bool empty(const Fingerprint& slot) { return slot.a == 0; }
 
@@ -31,7 +28,7 @@ std::size_t slots_for(std::size_t keys) {
 FingerprintTable::FingerprintTable() { resize(kFewestSlots); }
 
 std::size_t FingerprintTable::home(const Fingerprint& key) const {
-  return static_cast<std::size_t>((key.a * kSpread) >> shift_);
+  return static_cast<std::size_t>(table_order(key) >> shift_);
 }
 
 // The keys of a smaller table come over in its slot order, which is the

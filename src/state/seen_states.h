@@ -10,6 +10,11 @@
 
 namespace zarnith {
 
+// Where a key belongs in the tables' order: a table of 2^k slots begins its
+// look for the key at the top k bits. The top bits of the product depend on
+// every bit of the first value.
+inline std::uint64_t table_order(const Fingerprint& key) { return key.a * 0x9e3779b97f4a7c15ull; }
+
 // An open-addressing table of fingerprints, at most three quarters full so
 // probe runs stay short: 16 bytes a slot. Its memory, like the filter's, comes
 // from the default memory resource, which a program may point at large pages
@@ -60,7 +65,7 @@ class FingerprintTable {
 // one 64-bit word per key (a Bloom filter), eight bits per slot of the table
 // it stands for, so eleven or more per key. It never answers "surely not"
 // for a key it was given, and it wrongly answers "maybe" about one time in
-// fifty at most.
+// forty when the table is three quarters full, less when it is emptier.
 class PresenceFilter {
  public:
   // Forgets every key and takes room for a table of `slots` slots, at most
@@ -77,10 +82,13 @@ class PresenceFilter {
   std::size_t memory() const { return words_.size() * sizeof(std::uint64_t); }
 
  private:
-  // The second value of the fingerprint, so that neither the slot nor the
-  // word depends on the other.
+  // The word of the table's eight slots where a look for the key begins:
+  // keys handed over in the table's slot order are added from the first
+  // word to the last, not all over the filter. Which keys share a word is
+  // as much left to chance as if the word were drawn at random; the bits
+  // come from the second value, which the word does not depend on.
   std::size_t word_of(const Fingerprint& key) const {
-    return static_cast<std::size_t>((key.b * 0xd6e8feb86659fd93ull) >> shift_);
+    return static_cast<std::size_t>(table_order(key) >> shift_);
   }
   static std::uint64_t bits_of(const Fingerprint& key) {
     return std::uint64_t{1} << (key.b & 63) | std::uint64_t{1} << (key.b >> 6 & 63) |

@@ -222,6 +222,22 @@ TEST(FingerprintTable, HoldsTheSameKeysWhetherItGrowsInPlaceOrIntoANewBlock) {
   }
 }
 
+// The filter for a table three quarters full: never "surely not" for a key
+// it holds, and "maybe" for about one key in forty it does not.
+TEST(PresenceFilter, TurnsAwayNearlyEveryKeyItWasNotGiven) {
+  std::mt19937_64 rng(9);
+  constexpr std::size_t kSlots = std::size_t{1} << 20;
+  PresenceFilter filter;
+  filter.reset(kSlots);
+  std::vector<Fingerprint> given(kSlots / 4 * 3);
+  for (Fingerprint& key : given) filter.add(key = random_fingerprint(rng));
+  for (const Fingerprint& key : given) ASSERT_TRUE(filter.may_hold(key));
+  int maybe = 0;
+  constexpr int kAsked = 200000;
+  for (int i = 0; i < kAsked; ++i) maybe += filter.may_hold(random_fingerprint(rng)) ? 1 : 0;
+  EXPECT_LT(maybe, kAsked / 35);
+}
+
 // A table keeps the size the last turn needed, giving back what a richer
 // turn before had made it take, and works on in its new size.
 TEST(FingerprintTable, ClearTakesTheSizeTheLastTurnNeeded) {
