@@ -122,6 +122,8 @@ void draw_cards(Game& g, int seat, int count) {
     hand.n = static_cast<std::int16_t>(hand.n + take);
     std::copy(deck.begin() + take, deck.end(), deck.begin());
     deck.n = static_cast<std::int16_t>(deck.n - take);
+    pile_changed(hand);
+    pile_changed(deck);
     left -= take;
   }
   refresh_lists(g);

@@ -6,7 +6,10 @@ namespace zarnith {
 
 namespace {
 
-void sort_pile(Pile& p) { std::sort(p.begin(), p.end()); }
+void sort_pile(Pile& p) {
+  std::sort(p.begin(), p.end());
+  pile_changed(p);
+}
 
 // A seat's hand and deck together, sorted, dealt again into a hand of the
 // same size and a deck of the rest.

@@ -19,14 +19,18 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 int seats(const Game& g) { return std::clamp<int>(g.player_count, 0, kSeatRows); }
 
-// A seat is its five piles, each its length and its cards, the used values
-// of its constructs up to and including the one beside the end, and its Honor.
+// A pile is kept as its version, its length and its cards.
+constexpr int kPileHead = 2;
+
+// A seat is its five piles, the used values of its constructs up to and
+// including the one beside the end, and its Honor.
 int seat_length(const Game& g, int s) {
-  return g.hand[s].n + g.deck[s].n + g.discard[s].n + g.played[s].n + 2 * g.constructs[s].n + 7;
+  return g.hand[s].n + g.deck[s].n + g.discard[s].n + g.played[s].n + 2 * g.constructs[s].n +
+         5 * kPileHead + 2;
 }
 
 int shared_length(const Game& g) {
-  return kRecordedCenterSlots + 2 + g.banished.n + g.center_deck.n + kTurnValueCount;
+  return kRecordedCenterSlots + 2 * kPileHead + g.banished.n + g.center_deck.n + kTurnValueCount;
 }
 
 int others_length(const Game& g, int seat) {
@@ -55,13 +59,25 @@ const Value* get(const Value* in, Value* to, int count) {
 }
 
 Value* put_pile(Value* out, const Pile& p) {
-  *out++ = p.n;
-  return put(out, p.begin(), p.n);
+  out[0] = static_cast<Value>(p.version);
+  out[1] = p.n;
+  return put(out + kPileHead, p.begin(), p.n);
 }
 
+// A pile whose version is the one saved holds the cards it held then: every
+// change since moved the version on, and every pile put back took the
+// version it had when saved, so the count never comes back to a saved one
+// with other cards.
 const Value* get_pile(const Value* in, Pile& p) {
-  p.n = *in++;
-  return get(in, p.begin(), p.n);
+  const auto version = static_cast<std::uint16_t>(in[0]);
+  const int n = in[1];
+  in += kPileHead;
+  if (p.version != version) {
+    p.version = version;
+    p.n = static_cast<std::int16_t>(n);
+    get(in, p.begin(), n);
+  }
+  return in + n;
 }
 
 Value* put_seat(Value* out, const Game& g, int s) {

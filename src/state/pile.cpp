@@ -12,12 +12,14 @@ int pile_length(const Pile& p) { return p.n; }
 void pile_append(Pile& p, CardId card) {
   if (p.n >= kPileCapacity) return;
   p[p.n++] = card;
+  pile_changed(p);
 }
 
 void pile_remove_at(Pile& p, int pos) {
   if (pos < 0 || pos >= p.n) return;
   std::copy(p.begin() + pos + 1, p.end(), p.begin() + pos);
   --p.n;
+  pile_changed(p);
 }
 
 void pile_remove_first(Pile& p) { pile_remove_at(p, 0); }
@@ -27,9 +29,13 @@ void pile_insert_top(Pile& p, CardId card) {
   std::copy_backward(p.begin(), p.end(), p.end() + 1);
   p[0] = card;
   ++p.n;
+  pile_changed(p);
 }
 
-void pile_clear(Pile& p) { p.n = 0; }
+void pile_clear(Pile& p) {
+  p.n = 0;
+  pile_changed(p);
+}
 
 namespace {
 
@@ -74,7 +80,8 @@ void pile_sort(Pile& p) {
   // Insertion sort: piles are a few dozen cards, and most are already sorted
   // when the search asks again, so the sorted start is found eight cards at
   // a time. A card already in place is not written back, so a sorted pile is
-  // only read.
+  // only read, and keeps its version.
+  bool moved = false;
   for (int i = first_descent(p) + 1; i < p.n; ++i) {
     const CardId v = p[i];
     if (p[i - 1] <= v) continue;
@@ -84,7 +91,9 @@ void pile_sort(Pile& p) {
       --j;
     }
     p[j] = v;
+    moved = true;
   }
+  if (moved) pile_changed(p);
 }
 
 double uniform01(std::mt19937_64& rng) {
@@ -106,6 +115,7 @@ void pile_shuffle(Pile& p, std::mt19937_64& rng) {
     result[static_cast<std::size_t>(r)] = p[i];
   }
   std::copy_n(result.begin(), n, p.begin());
+  pile_changed(p);
 }
 
 int pile_find(const Pile& p, CardId card) {

@@ -20,6 +20,11 @@ using EightCards = CardId __attribute__((vector_size(16)));
 struct Pile {
   std::array<CardId, kPileCapacity> cards{};
   std::int16_t n = 0;
+  // Moves on with every change to the cards (pile_changed), and is put back
+  // with them: a search level puts back only the piles whose count differs
+  // from the one it saved. Whatever changes the cards without the functions
+  // below must call pile_changed.
+  std::uint16_t version = 0;
 
   int size() const { return n; }
   bool empty() const { return n == 0; }
@@ -48,6 +53,7 @@ struct PerSeat {
 // A pile for each seat.
 using PlayerPile = PerSeat<Pile>;
 
+inline void pile_changed(Pile& p) { ++p.version; }
 int pile_length(const Pile& p);
 // Appends a card. A full pile is left as it is: the game never holds that
 // many cards, and writing past the end would corrupt the neighbouring pile.

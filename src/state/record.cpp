@@ -67,6 +67,7 @@ struct Reader {
     if (n < 0 || n > kPileCapacity || !has(n + 2)) return false;
     std::copy_n(in + 1, n, p.cards.data());
     p.n = static_cast<std::int16_t>(n);
+    pile_changed(p);
     in += n + 2;
     return true;
   }
@@ -84,6 +85,7 @@ struct Reader {
     used[at(n)] = in[1];
     in += 2;
     p.n = static_cast<std::int16_t>(n);
+    pile_changed(p);
     return true;
   }
 };

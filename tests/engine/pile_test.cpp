@@ -87,6 +87,39 @@ TEST(Pile, SortFindsEveryCardOutOfPlace) {
   }
 }
 
+// A search level puts back only the piles whose version moved since it saved
+// them: every change to the cards must move it, and a sort that finds the
+// pile in order must not (the search sorts the piles at every position).
+TEST(Pile, EveryChangeMovesTheVersionAndNothingElseDoes) {
+  std::mt19937_64 rng(3);
+  struct Case {
+    const char* what;
+    Cards start;
+    void (*act)(Pile&, std::mt19937_64&);
+    bool changes;
+  };
+  const Cards sorted = {1, 3, 5, 7};
+  const Case cases[] = {
+      {"append", sorted, [](Pile& p, std::mt19937_64&) { pile_append(p, 9); }, true},
+      {"remove", sorted, [](Pile& p, std::mt19937_64&) { pile_remove_at(p, 1); }, true},
+      {"insert on top", sorted, [](Pile& p, std::mt19937_64&) { pile_insert_top(p, 9); }, true},
+      {"clear", sorted, [](Pile& p, std::mt19937_64&) { pile_clear(p); }, true},
+      {"shuffle", sorted, [](Pile& p, std::mt19937_64& r) { pile_shuffle(p, r); }, true},
+      {"sort out of order", {3, 1, 5, 7}, [](Pile& p, std::mt19937_64&) { pile_sort(p); }, true},
+      {"sort in order", sorted, [](Pile& p, std::mt19937_64&) { pile_sort(p); }, false},
+      {"remove past the end", sorted, [](Pile& p, std::mt19937_64&) { pile_remove_at(p, 40); },
+       false},
+      {"find", sorted, [](Pile& p, std::mt19937_64&) { (void)pile_find(p, 5); }, false},
+  };
+  for (const Case& c : cases) {
+    Pile p;
+    put(p, c.start);
+    const auto before = p.version;
+    c.act(p, rng);
+    EXPECT_EQ(p.version != before, c.changes) << c.what;
+  }
+}
+
 TEST(Pile, FindEitherGivesTheFirstOfTwoCards) {
   struct Case {
     Cards pile;

@@ -96,8 +96,9 @@ void give_choices(Game& g) {
 
 // A level that puts back a card other than the one it saved leaves a state
 // whose record differs from the one saved. The moving seat's record is its
-// hand's length and cards, then its deck's: the hand is empty here, so the
-// value after the deck's length is its first card.
+// hand's version, length and cards, then its deck's: the hand is empty here,
+// so the deck's version is value 2 and its first card value 4. A pile whose
+// version has not moved is not put back, so the version is spoilt as well.
 TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
   Dealt d(2, 9);
   give_choices(d.g);
@@ -105,8 +106,9 @@ TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
   d.g.search.check_restores = true;
   Game* g = &d.g;
   d.g.search.seen_check = [g](const std::string&) {
-    std::int16_t& first_in_deck = g->search.levels[1].mover[2];
-    first_in_deck = first_in_deck == cards::novice ? cards::pikeman : cards::novice;
+    std::vector<std::int16_t>& mover = g->search.levels[1].mover;
+    ++mover[2];
+    mover[4] = mover[4] == cards::novice ? cards::pikeman : cards::novice;
     return false;
   };
   search_action(d.g);
