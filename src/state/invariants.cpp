@@ -1,5 +1,6 @@
 #include "state/invariants.h"
 
+#include <algorithm>
 #include <array>
 
 #include "state/turn_values.h"
@@ -16,10 +17,13 @@ std::string describe(std::string_view what, int seat = -1) {
   return s;
 }
 
-// Adds a pile's cards to the counts; a bad id or length is reported.
+// Adds a pile's cards to the counts; a bad id or length is reported, and a
+// pile said to be sorted that is not (a change that did not say so).
 std::string count_pile(const Pile& p, std::string_view name, int seat, Counts& counts) {
   if (p.n < 0 || p.n > kPileCapacity)
     return describe(name, seat) + " has length " + std::to_string(p.n);
+  if (p.sorted && !std::is_sorted(p.begin(), p.end()))
+    return describe(name, seat) + " is taken for sorted but is out of order";
   for (CardId c : p) {
     if (c < 0 || c >= kCardCount)
       return describe(name, seat) + " holds card id " + std::to_string(c);

@@ -74,6 +74,7 @@ const Value* get_pile(const Value* in, Pile& p) {
   in += kPileHead;
   if (p.version != version) {
     p.version = version;
+    p.sorted = false;
     p.n = static_cast<std::int16_t>(n);
     get(in, p.begin(), n);
   }

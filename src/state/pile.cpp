@@ -19,7 +19,10 @@ void pile_remove_at(Pile& p, int pos) {
   if (pos < 0 || pos >= p.n) return;
   std::copy(p.begin() + pos + 1, p.end(), p.begin() + pos);
   --p.n;
+  // What is left of a sorted pile is still in order.
+  const bool sorted = p.sorted;
   pile_changed(p);
+  p.sorted = sorted;
 }
 
 void pile_remove_first(Pile& p) { pile_remove_at(p, 0); }
@@ -81,6 +84,7 @@ void pile_sort(Pile& p) {
   // when the search asks again, so the sorted start is found eight cards at
   // a time. A card already in place is not written back, so a sorted pile is
   // only read, and keeps its version.
+  if (p.sorted) return;
   bool moved = false;
   for (int i = first_descent(p) + 1; i < p.n; ++i) {
     const CardId v = p[i];
@@ -94,6 +98,7 @@ void pile_sort(Pile& p) {
     moved = true;
   }
   if (moved) pile_changed(p);
+  p.sorted = true;
 }
 
 double uniform01(std::mt19937_64& rng) {

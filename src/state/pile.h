@@ -25,6 +25,10 @@ struct Pile {
   // from the one it saved. Whatever changes the cards without the functions
   // below must call pile_changed.
   std::uint16_t version = 0;
+  // Known to be in ascending order: set by pile_sort, and cleared by every
+  // change that may break the order, so that the search, which sorts the
+  // piles of every position it meets, looks again only at piles that changed.
+  bool sorted = false;
 
   int size() const { return n; }
   bool empty() const { return n == 0; }
@@ -53,7 +57,10 @@ struct PerSeat {
 // A pile for each seat.
 using PlayerPile = PerSeat<Pile>;
 
-inline void pile_changed(Pile& p) { ++p.version; }
+inline void pile_changed(Pile& p) {
+  ++p.version;
+  p.sorted = false;
+}
 int pile_length(const Pile& p);
 // Appends a card. A full pile is left as it is: the game never holds that
 // many cards, and writing past the end would corrupt the neighbouring pile.
@@ -65,7 +72,8 @@ void pile_remove_first(Pile& p);
 // Puts a card on top (slot 0); every card moves one down.
 void pile_insert_top(Pile& p, CardId card);
 void pile_clear(Pile& p);
-// Ascending card ids, equal ids keeping their order.
+// Ascending card ids, equal ids keeping their order. A pile known to be
+// sorted is left as it is, unread.
 void pile_sort(Pile& p);
 // Uniform values in [0, 1) from the game's generator.
 double uniform01(std::mt19937_64& rng);

@@ -117,7 +117,24 @@ TEST(Pile, EveryChangeMovesTheVersionAndNothingElseDoes) {
     const auto before = p.version;
     c.act(p, rng);
     EXPECT_EQ(p.version != before, c.changes) << c.what;
+    EXPECT_TRUE(!p.sorted || std::is_sorted(p.begin(), p.end())) << c.what;
   }
+}
+
+// The search sorts the piles of every position; a pile it sorted is not read
+// again until a change may have broken the order. Taking a card out cannot.
+TEST(Pile, SortIsRememberedUntilTheOrderMayChange) {
+  Pile p;
+  put(p, {7, 3, 5});
+  EXPECT_FALSE(p.sorted);
+  pile_sort(p);
+  EXPECT_TRUE(p.sorted);
+  pile_remove_at(p, 1);
+  EXPECT_TRUE(p.sorted);
+  pile_append(p, 1);
+  EXPECT_FALSE(p.sorted);
+  pile_sort(p);
+  EXPECT_EQ(cards_of(p), (Cards{1, 3, 7}));
 }
 
 TEST(Pile, FindEitherGivesTheFirstOfTwoCards) {
