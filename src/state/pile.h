@@ -21,7 +21,7 @@ struct Pile {
   std::array<CardId, kPileCapacity> cards{};
   std::int16_t n = 0;
   // Moves on with every change to the cards (pile_changed), and is put back
-  // with them: a search level puts back only the piles whose count differs
+  // with them: a search level puts back only the piles whose version differs
   // from the one it saved. Whatever changes the cards without the functions
   // below must call pile_changed.
   std::uint16_t version = 0;

@@ -39,7 +39,7 @@ void FingerprintTable::resize(std::size_t slots) {
     spread_from(old_slots);
     return;
   }
-  TableSlots<Fingerprint> old(slots);
+  TableSlots<Fingerprint> old(slots, slots_.memory());
   old.swap(slots_);
   shift_ = 64 - std::countr_zero(slots);
   for (const Fingerprint& key : old) {
@@ -127,7 +127,7 @@ void FingerprintTable::insert(const Fingerprint& key) {
 void PresenceFilter::reset(std::size_t slots) {
   slots_ = slots;
   if (slots == 0) {
-    TableSlots<std::uint64_t>().swap(words_);
+    TableSlots<std::uint64_t>(0, words_.memory()).swap(words_);
     return;
   }
   const std::size_t words = slots / 8;  // a table has 1024 slots or more

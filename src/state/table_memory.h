@@ -30,14 +30,16 @@ class ResizableMemory : public std::pmr::memory_resource {
 };
 
 // A table's slots, every one zero when made. `T` must be a plain value whose
-// zero bytes are its empty value. The memory comes from the default memory
-// resource at the time the slots are made, and goes back there.
+// zero bytes are its empty value. The memory comes from the resource given,
+// by default the default memory resource at the time, and goes back there.
 template <typename T>
 class TableSlots {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
-  explicit TableSlots(std::size_t count = 0) : memory_(std::pmr::get_default_resource()) {
+  explicit TableSlots(std::size_t count = 0,
+                      std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : memory_(memory) {
     make(count);
   }
   ~TableSlots() { release(); }
@@ -51,6 +53,7 @@ class TableSlots {
   }
 
   std::size_t size() const { return count_; }
+  std::pmr::memory_resource* memory() const { return memory_; }
   T& operator[](std::size_t i) { return data_[i]; }
   const T& operator[](std::size_t i) const { return data_[i]; }
   const T* begin() const { return data_; }
