@@ -19,10 +19,8 @@ void pile_remove_at(Pile& p, int pos) {
   if (pos < 0 || pos >= p.n) return;
   std::copy(p.begin() + pos + 1, p.end(), p.begin() + pos);
   --p.n;
-  // What is left of a sorted pile is still in order.
-  const bool sorted = p.sorted;
-  pile_changed(p);
-  p.sorted = sorted;
+  // What is left of a sorted pile is still in order: only the version moves.
+  ++p.version;
 }
 
 void pile_remove_first(Pile& p) { pile_remove_at(p, 0); }

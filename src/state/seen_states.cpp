@@ -126,13 +126,9 @@ void FingerprintTable::insert(const Fingerprint& key) {
 
 void PresenceFilter::reset(std::size_t slots) {
   slots_ = slots;
-  if (slots == 0) {
-    TableSlots<std::uint64_t>(0, words_.memory()).swap(words_);
-    return;
-  }
   const std::size_t words = slots / 8;  // a table has 1024 slots or more
   words_.assign_zero(words);
-  shift_ = 64 - std::countr_zero(words);
+  if (words != 0) shift_ = 64 - std::countr_zero(words);
 }
 
 void FingerprintTable::reserve(std::size_t keys) {

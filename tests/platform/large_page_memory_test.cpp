@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory_resource>
@@ -38,10 +39,7 @@ TEST(LargePageMemory, GivesUsableBlocksLargeOnesOnALargePagesEdge) {
 ResizableMemory& resizable() { return dynamic_cast<ResizableMemory&>(*large_page_memory()); }
 
 bool reads(const unsigned char* bytes, std::size_t from, std::size_t to, unsigned char value) {
-  for (std::size_t i = from; i < to; ++i) {
-    if (bytes[i] != value) return false;
-  }
-  return true;
+  return std::all_of(bytes + from, bytes + to, [value](unsigned char b) { return b == value; });
 }
 
 // A large block grows by moving its pages and shrinks by giving back its
