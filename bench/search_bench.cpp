@@ -219,9 +219,10 @@ BENCHMARK(BM_LevelStepSlowestFound)->DenseRange(0, 2)->Unit(benchmark::kMillisec
 
 void BM_SaveRestorePair(benchmark::State& state) {
   MidGame p;
+  StateRecord record;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(save_state(p.g, 1));
-    benchmark::DoNotOptimize(restore_state(p.g, 1));
+    benchmark::DoNotOptimize(save_state(p.g, record));
+    benchmark::DoNotOptimize(restore_state(p.g, record));
   }
 }
 BENCHMARK(BM_SaveRestorePair);
@@ -233,9 +234,10 @@ void BM_SaveRestoreLongTurn(benchmark::State& state) {
     state.SkipWithError(p.error.c_str());
     return;
   }
+  StateRecord record;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(save_state(p.g, 1));
-    benchmark::DoNotOptimize(restore_state(p.g, 1));
+    benchmark::DoNotOptimize(save_state(p.g, record));
+    benchmark::DoNotOptimize(restore_state(p.g, record));
   }
 }
 BENCHMARK(BM_SaveRestoreLongTurn);

@@ -69,22 +69,21 @@ void add_kept_cards(PileSums& t, const Pile& pile, RunMemo<PileSums>& kept) {
 }
 
 // The seat's cards outside play (hand, deck, played, discard), summed.
-PileSums tally_cards(Game& g, int seat) {
+PileSums tally_cards(const Game& g, int seat, EvaluationMemo& memo) {
   const auto row = static_cast<std::size_t>(seat);
   PileSums t;
   add_cards(t, g.hand[row]);
   add_cards(t, g.played[row]);
-  add_kept_cards(t, g.deck[row], g.search.pile_sums[0]);
-  add_kept_cards(t, g.discard[row], g.search.pile_sums[1]);
+  add_kept_cards(t, g.deck[row], memo.pile_sums[0]);
+  add_kept_cards(t, g.discard[row], memo.pile_sums[1]);
   return t;
 }
 
-int record_density(Game& g, const PileSums& t) {
+void record_density(EvaluationFigures& f, const PileSums& t, Round15& rounding) {
   const int size = t.size < 1 ? 1 : t.size;
-  g.figures.deck_count = size;
-  g.figures.density_power = g.search.rounding.round(static_cast<double>(t.power) / size);
-  g.figures.density_runes = g.search.rounding.round(static_cast<double>(t.runes) / size);
-  return size;
+  f.deck_count = size;
+  f.density_power = rounding.round(static_cast<double>(t.power) / size);
+  f.density_runes = rounding.round(static_cast<double>(t.runes) / size);
 }
 
 // What the other seats hold in hand and in play weighs against this one.
@@ -100,12 +99,19 @@ int pressure_on(const Game& g, int seat) {
 
 }  // namespace
 
-int deck_density(Game& g, int seat) { return record_density(g, tally_cards(g, seat)); }
+EvaluationFigures deck_density(const Game& g, int seat, EvaluationMemo& memo) {
+  EvaluationFigures f;
+  record_density(f, tally_cards(g, seat, memo), memo.rounding);
+  return f;
+}
 
-double evaluate_position(Game& g, int seat) { return evaluate_position(g, seat, g.honor_pool); }
+Evaluation evaluate_position(const Game& g, int seat) {
+  EvaluationMemo memo;
+  return evaluate_position(g, seat, g.honor_pool, memo);
+}
 
-double evaluate_position(Game& g, int seat, int endgame_pool) {
-  const PileSums t = tally_cards(g, seat);
+Evaluation evaluate_position(const Game& g, int seat, int endgame_pool, EvaluationMemo& memo) {
+  const PileSums t = tally_cards(g, seat, memo);
   int owned = t.cost;
   int honor = g.honor_points[seat] + t.honor;
   for (CardId c : g.constructs[seat]) {
@@ -113,25 +119,28 @@ double evaluate_position(Game& g, int seat, int endgame_pool) {
     honor += worth(c).honor;
   }
   const int pressure = pressure_on(g, seat);
-  record_density(g, t);
+  Evaluation e;
+  EvaluationFigures& f = e.figures;
+  record_density(f, t, memo.rounding);
 
   // The densities are used as the readouts hold them: rounded, then capped.
-  if (g.figures.density_power > 2) g.figures.density_power = 2;
-  if (g.figures.density_runes > 1.4) g.figures.density_runes = 1.4;
-  const double runes_density = g.figures.density_runes;
-  const double power_density = g.figures.density_power;
+  if (f.density_power > 2) f.density_power = 2;
+  if (f.density_runes > 1.4) f.density_runes = 1.4;
+  const double runes_density = f.density_runes;
+  const double power_density = f.density_power;
 
   double score =
       ((owned + honor) - pressure) + (runes_density * 80 / 1.4) + (power_density * 60 / 1.4);
   // With the pool nearly gone, only Honor still decides the game.
   const bool endgame = endgame_pool <= 15;
   if (endgame) score = honor;
-  g.figures.score = g.search.rounding.round(score);
-  g.figures.owned = owned;
-  g.figures.honor = honor;
-  g.figures.pressure = pressure;
-  g.figures.endgame = endgame;
-  return score;
+  e.score = score;
+  f.score = memo.rounding.round(score);
+  f.owned = owned;
+  f.honor = honor;
+  f.pressure = pressure;
+  f.endgame = endgame;
+  return e;
 }
 
 }  // namespace zarnith

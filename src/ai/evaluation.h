@@ -1,16 +1,28 @@
 // How good a seat's position is once its actions for the turn are done.
+// The evaluation reads the game and changes nothing; what it remembers from
+// one call to the next (sums of piles it read lately, rounded figures) is
+// the caller's.
 #pragma once
 
 #include "state/game.h"
 
 namespace zarnith {
 
-// The effective deck size; writes the deck count and the two densities into
-// g.figures.
-int deck_density(Game& g, int seat);
-double evaluate_position(Game& g, int seat);
-// The same, with the end-game rule (Honor alone once the pool is down to 15)
-// decided by `endgame_pool` instead of the pool in the position scored.
-double evaluate_position(Game& g, int seat, int endgame_pool);
+// A position's score, and the figures it was made of (rounded as the board's
+// hidden readouts hold them).
+struct Evaluation {
+  double score = 0;
+  EvaluationFigures figures;
+};
+
+// The effective deck size and the two densities, rounded but not capped,
+// in `deck_count`, `density_power` and `density_runes`.
+EvaluationFigures deck_density(const Game& g, int seat, EvaluationMemo& memo);
+// The seat's position, with the end-game rule (Honor alone once the pool is
+// down to 15) decided by the pool in the position.
+Evaluation evaluate_position(const Game& g, int seat);
+// The same, with the end-game rule decided by `endgame_pool` instead: a
+// search scores every line by the pool its step began with.
+Evaluation evaluate_position(const Game& g, int seat, int endgame_pool, EvaluationMemo& memo);
 
 }  // namespace zarnith

@@ -44,9 +44,8 @@ double turns_left(const Game& g) {
 }
 
 double honor_per_turn(Game& g, int seat) {
-  deck_density(g, seat);
-  const double per_card =
-      kRuneWorth * g.figures.density_runes + kPowerWorth * g.figures.density_power;
+  const EvaluationFigures deck = deck_density(g, seat, g.search.evaluation);
+  const double per_card = kRuneWorth * deck.density_runes + kPowerWorth * deck.density_power;
   double per_turn = kHandSize * per_card;
   for (CardId c : g.constructs[static_cast<std::size_t>(seat)]) {
     const Yield y = construct_yield(c);

@@ -66,14 +66,14 @@ void build_candidates(Game& g, int seat, CandidateList& list) {
 }
 
 // The values of a position's key, in order: the seat's hand, played and
-// discard piles (sorted first, and left sorted), its constructs with their
-// used values, the Runes, Power and extra turns, and the six center slots.
-// The deck, Honor, stocks, center deck and other seats are not part of it:
-// positions that differ only there count as one. The visitor is handed the
-// three piles, which it sorts, the constructs with their used values, and
-// the rest as values.
-template <typename Visitor>
-void visit_position(Game& g, int seat, Visitor& visit) {
+// discard piles (sorted), its constructs with their used values, the Runes,
+// Power and extra turns, and the six center slots. The deck, Honor, stocks,
+// center deck and other seats are not part of it: positions that differ only
+// there count as one. The visitor is handed the three piles, which it reads
+// in sorted order, the constructs with their used values, and the rest as
+// values.
+template <typename GameT, typename Visitor>
+void visit_position(GameT& g, int seat, Visitor& visit) {
   visit.pile(g.hand[seat]);
   visit.pile(g.played[seat]);
   visit.pile(g.discard[seat]);
@@ -84,15 +84,15 @@ void visit_position(Game& g, int seat, Visitor& visit) {
   visit.values(rest.data(), 9);
 }
 
-// The key as text: each value and a bar.
+// The key as text: each value and a bar. The piles are read from sorted
+// copies, so the game is left as it is.
 struct KeyText {
-  explicit KeyText(std::string& text) : key(text) {}
+  std::string key;
 
-  std::string& key;
-
-  void pile(Pile& p) {
-    pile_sort(p);
-    values(p.begin(), p.n);
+  void pile(const Pile& p) {
+    Pile copy = p;
+    pile_sort(copy);
+    values(copy.begin(), copy.n);
   }
   void constructs(const Pile& built, const std::int16_t* used) {
     for (int j = 0; j < built.n; ++j) {
@@ -108,6 +108,14 @@ struct KeyText {
       key += '|';
     }
   }
+};
+
+// The search sorts the key's piles where they lie: the game it searches on
+// keeps them in that order from then on, as the fingerprint leaves them.
+struct KeyPileSort {
+  void pile(Pile& p) { pile_sort(p); }
+  void constructs(const Pile&, const std::int16_t*) {}
+  void values(const std::int16_t*, int) {}
 };
 
 // The key's fingerprint: the numbers gathered as the text has them.
@@ -128,11 +136,17 @@ struct KeyFingerprint {
 // exactly: the level saved its state record too, the state is saved again
 // into the next slot, free once the level below is done, and the two records
 // must agree value for value.
+StateRecord& check_record(Game& g, int slot) {
+  auto& records = g.search.check_records;
+  if (records.size() <= static_cast<std::size_t>(slot)) records.resize(slot + 1u);
+  return records[static_cast<std::size_t>(slot)];
+}
+
 void check_restore(Game& g, int slot) {
   if (!g.search.check_failure.empty()) return;
-  save_state(g, slot + 1);
-  const Snapshot& saved = g.search.snapshots[static_cast<std::size_t>(slot)];
-  const Snapshot& again = g.search.snapshots[static_cast<std::size_t>(slot + 1)];
+  save_state(g, check_record(g, slot + 1));
+  const StateRecord& saved = check_record(g, slot);
+  const StateRecord& again = check_record(g, slot + 1);
   std::string& failure = g.search.check_failure;
   if (again.length != saved.length) {
     failure = "restore of slot " + std::to_string(slot) + " gave a record of " +
@@ -236,7 +250,7 @@ double pick_action(Game& g, int seat, AiAction& action, int depth) {
   const int slot = g.search.next_snapshot_slot;
   save_level(g, seat, slot);
   if (g.search.check_restores) [[unlikely]]
-    save_state(g, slot);
+    save_state(g, check_record(g, slot));
   g.search.next_snapshot_slot = slot + 1;
   if (g.search.keep_account) [[unlikely]]
     best_end(g, depth).second = false;
@@ -278,14 +292,17 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
     g.search.progress.store(g.search.nodes, std::memory_order_relaxed);
   carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
-    const double score = g.search.line_score != nullptr
-                             ? g.search.line_score(g, seat)
-                             : evaluate_position(g, seat, g.search.pool_at_search_start);
-    // The figures are the parts of the position evaluation; a level that
-    // scores lines its own way has no such parts to show.
+    if (g.search.line_score != nullptr) {
+      // A level that scores lines its own way has no evaluation parts to show.
+      if (g.search.keep_account) [[unlikely]]
+        row_end(g, depth).second = false;
+      return g.search.line_score(g, seat);
+    }
+    const Evaluation e =
+        evaluate_position(g, seat, g.search.pool_at_search_start, g.search.evaluation);
     if (g.search.keep_account) [[unlikely]]
-      row_end(g, depth) = {g.figures, g.search.line_score == nullptr};
-    return score;
+      row_end(g, depth) = {e.figures, true};
+    return e.score;
   }
   // A position reached before in this step by another order of the same
   // actions has been searched already.
@@ -301,18 +318,20 @@ double perform_action(Game& g, int seat, AiAction action, int depth) {
 }
 
 bool state_seen(Game& g, int seat) {
-  if (g.search.seen_check) return g.search.seen_check(state_signature(g, seat));
+  if (g.search.seen_check) [[unlikely]] {
+    KeyPileSort sort;
+    visit_position(g, seat, sort);
+    return g.search.seen_check(position_key_text(g, seat));
+  }
   KeyFingerprint visit;
   visit_position(g, seat, visit);
   return g.search.seen.check_and_insert(visit.key.finish());
 }
 
-const std::string& state_signature(Game& g, int seat) {
-  std::string& key = g.search.key;
-  key.clear();
-  KeyText visit{key};
+std::string position_key_text(const Game& g, int seat) {
+  KeyText visit;
   visit_position(g, seat, visit);
-  return key;
+  return std::move(visit.key);
 }
 
 }  // namespace zarnith

@@ -29,9 +29,9 @@ class SearchPlayer : public ComputerPlayer {
 void seat_computer_players(Game& g, ComputerPlayer& player);
 
 // The action the current seat would take now, by search. Every pile and
-// value the state record holds is left as it was; only the seen positions,
-// the evaluation's figures and, after a line through a random reward, the
-// random generator show that a search ran.
+// value the state record holds is left as it was; only the search's
+// bookkeeping and, after a line through a random reward, the random
+// generator show that a search ran.
 AiAction search_action(Game& g);
 // Writes the best action from here into `action` and returns its line's
 // score: kNoLineYet when nothing scored higher, and at once (no score) for
@@ -42,8 +42,8 @@ double perform_action(Game& g, int seat, AiAction action, int depth);
 // True when the seat's position was reached before in this computer step;
 // otherwise it is recorded.
 bool state_seen(Game& g, int seat);
-// The position key of a seat. Sorts the seat's hand, played and discard
-// piles as a side effect.
-const std::string& state_signature(Game& g, int seat);
+// The position key of a seat as text, its piles read in sorted order: what
+// the seen table's fingerprints stand for.
+std::string position_key_text(const Game& g, int seat);
 
 }  // namespace zarnith

@@ -32,9 +32,8 @@ class Board {
  public:
   virtual ~Board() = default;
 
-  // Redraws everything from the game. The window also runs its self-check
-  // and may sort seat 0's piles and the center row, as a side effect on `g`.
-  virtual void refresh_lists(Game& g) = 0;
+  // Redraws everything from the game.
+  virtual void refresh_lists(const Game& g) = 0;
   virtual void set_image(ImageZone zone, int index, CardId card) = 0;
   virtual void append(std::string_view line) = 0;
   virtual void clear_log() = 0;

@@ -1,6 +1,6 @@
-#include "ui/center_sort.h"
+#include "engine/center_sort.h"
 
-namespace zarnith::ui {
+namespace zarnith {
 
 namespace {
 
@@ -35,4 +35,4 @@ void sort_center_row(std::array<CardId, kCenterSlots>& row) {
   }
 }
 
-}  // namespace zarnith::ui
+}  // namespace zarnith

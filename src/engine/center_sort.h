@@ -6,10 +6,10 @@
 
 #include "state/game.h"
 
-namespace zarnith::ui {
+namespace zarnith {
 
 // Sorts center slots 0 to 5 in place (the stock slots never move). The sort
 // is stable, and an empty slot goes after every card.
 void sort_center_row(std::array<CardId, kCenterSlots>& row);
 
-}  // namespace zarnith::ui
+}  // namespace zarnith

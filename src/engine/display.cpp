@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/shown_order.h"
+
 namespace zarnith {
 
 void detail::append_part(std::string& s, int number) {
@@ -12,6 +14,7 @@ void detail::append_part(std::string& s, int number) {
 
 void refresh_lists(Game& g) {
   if (g.simulating) return;
+  order_shown_cards(g);
   g.board.refresh_lists(g);
 }
 
@@ -118,9 +121,9 @@ void message(Game& g, std::string_view text) {
 
 bool ask_yes_no(Game& g, std::string_view text) { return g.board.ask_yes_no(text); }
 
-void diagnostic(Game& g, std::string_view text) { g.board.message(text); }
+void diagnostic(const Game& g, std::string_view text) { g.board.message(text); }
 
-int pile_length(Game& g, const PlayerPile& pile, int seat) {
+int pile_length(const Game& g, const PlayerPile& pile, int seat) {
   if (seat > 5) diagnostic(g, join("Index: ", seat));
   const Pile& row = pile[seat];
   // A row past 400 cards means cards are being made from nothing somewhere:

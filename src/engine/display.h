@@ -42,6 +42,7 @@ void show_prompt(Game& g, const Parts&... parts) {
 // Hides the prompt whether or not a search is running.
 inline void hide_prompt(Game& g) { g.board.hide_prompt(); }
 
+// Puts the cards the person sees in their shown order, then redraws.
 void refresh_lists(Game& g);
 void set_image(Game& g, ImageZone zone, int index, CardId card);
 // A card the computer plays (marked: a construct it uses).
@@ -68,11 +69,11 @@ void message(Game& g, std::string_view text);
 // A yes/no box; only the person's own branch of a rule asks.
 bool ask_yes_no(Game& g, std::string_view text);
 // A consistency report, shown even during a search.
-void diagnostic(Game& g, std::string_view text);
+void diagnostic(const Game& g, std::string_view text);
 
 // Length of a seat's pile, with the board's diagnostics for a seat beyond
 // the four the board has room for and for a pile that has grown implausibly.
-int pile_length(Game& g, const PlayerPile& pile, int seat);
+int pile_length(const Game& g, const PlayerPile& pile, int seat);
 
 // The player pile of a kind.
 PlayerPile& pile_of(Game& g, PileKind kind);

@@ -400,7 +400,7 @@ class Parser {
 
 }  // namespace
 
-std::string game_file_text(Game& g, const GameKeeping& keeping) {
+std::string game_file_text(const Game& g, const GameKeeping& keeping) {
   Writer w;
   w.raw(first_line());
   w.raw(kEol);

@@ -48,7 +48,7 @@ struct GameFile {
 };
 
 // The file's text for the game as it stands on its board.
-std::string game_file_text(Game& g, const GameKeeping& keeping);
+std::string game_file_text(const Game& g, const GameKeeping& keeping);
 
 // Reads a game file's text. On failure returns false and says why in words
 // that follow the file's name ("is damaged: line 7 ..."); nothing of a

@@ -4,7 +4,7 @@ namespace zarnith {
 
 // The window's refresh also runs a self-check and may sort piles; a board
 // that draws nothing has nothing to refresh.
-void HeadlessBoard::refresh_lists(Game&) { ++refreshes; }
+void HeadlessBoard::refresh_lists(const Game&) { ++refreshes; }
 void HeadlessBoard::set_image(ImageZone, int, CardId) {}
 void HeadlessBoard::append(std::string_view line) { log.emplace_back(line); }
 void HeadlessBoard::clear_log() { log.clear(); }

@@ -39,7 +39,7 @@ class HeadlessBoard : public Board {
   std::string end_game_text;
   int refreshes = 0;
 
-  void refresh_lists(Game& g) override;
+  void refresh_lists(const Game& g) override;
   void set_image(ImageZone zone, int index, CardId card) override;
   void append(std::string_view line) override;
   void clear_log() override;

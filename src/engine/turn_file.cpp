@@ -4,7 +4,6 @@
 
 #include "engine/display.h"
 #include "engine/turn.h"
-#include "state/record.h"
 #include "state/text_files.h"
 
 namespace zarnith {
@@ -14,10 +13,10 @@ namespace {
 constexpr const char* kTurnFileName = "save.txt";
 
 // A turn always starts in "action", or in "review" once the game is over.
-// The mode stored with slot 0 may be younger than the file (the board saves
-// slot 0 whenever it redraws); a pending choice or a finished computer turn
-// restored without its prompt or its Continue button would leave nothing
-// to click, so the turn starts afresh instead.
+// The file holds no mode, and the game's may be younger than the file; a
+// pending choice or a finished computer turn restored without its prompt or
+// its Continue button would leave nothing to click, so the turn starts
+// afresh instead.
 void start_mode_of_turn(Game& g) {
   if (g.action_mode != ActionMode::review) g.action_mode = ActionMode::action;
 }
@@ -42,8 +41,7 @@ void save_turn_file(Game& g) {
 
 int restore_turn_file(Game& g, const TurnFile& file) {
   g.player_count = static_cast<std::int16_t>(file.player_count);
-  load_turn_file(g, file);
-  const int restored = restore_state(g, 0);
+  const int restored = load_turn_file(g, file);
   g.simulating = false;
   start_mode_of_turn(g);
   for (int slot = 0; slot < kCenterRowSlots; ++slot) {

@@ -34,7 +34,7 @@ std::string what_came_to_light(const Game& g, const UnseenMark& mark, int seat) 
 
 }  // namespace
 
-std::string UndoHistory::key_of(Game& g) {
+std::string UndoHistory::key_of(const Game& g) {
   return turn_file_text(g) + std::string(mode_name(g.action_mode)) + " " +
          std::to_string(g.choice_limit);
 }

@@ -44,7 +44,7 @@ class UndoHistory {
     BoardShown shown;
     std::size_t log_length = 0;
   };
-  static std::string key_of(Game& g);
+  static std::string key_of(const Game& g);
 
   std::vector<Step> steps_;
   // The game before the input under way, when it is the person's to undo.

@@ -1,5 +1,5 @@
 // What the person's next click means. The names are the texts the game has
-// always used for them; the snapshot store keeps the mode beside each record.
+// always used for them; a state record keeps the mode beside its values.
 #pragma once
 
 #include <cstdint>

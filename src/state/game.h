@@ -96,7 +96,6 @@ struct Game : GameState {
   bool turn_file_failure_reported = false;
 
   // --- computer players
-  EvaluationFigures figures;
   SearchState search;
 };
 

@@ -1,5 +1,5 @@
 // What the seen table keeps of a position key in place of the key. A key is
-// a list of 16-bit numbers (see state_signature); two positions are the same
+// a list of 16-bit numbers (see position_key_text); two positions are the same
 // exactly when their lists are equal, and the table must answer as a scan
 // over the lists would.
 //

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/game.h"
 #include "state/turn_values.h"
 
 namespace zarnith {
@@ -52,7 +53,7 @@ Value* put_constructs(Value* out, const Pile& p, const Used& used) {
   return out;
 }
 
-// Reading checks each length against what the slot holds: a slot that does
+// Reading checks each length against what the record holds: a record that does
 // not match the game stops the restore short instead of running off its end,
 // and the count read tells the caller.
 struct Reader {
@@ -116,10 +117,9 @@ bool read_turn_values(Game& g, Reader& r) {
 
 }  // namespace
 
-int save_state(Game& g, int slot) {
-  Snapshot& snap = snapshot_slot(g, slot);
+int save_state(const Game& g, StateRecord& snap) {
   const int length = record_length(g);
-  // The store only ever grows, so a search that reuses its slots allocates
+  // A record only ever grows, so a search that reuses its records allocates
   // nothing once the deepest record has been seen.
   if (snap.values.size() < at(length)) snap.values.resize(at(length));
 
@@ -142,8 +142,7 @@ int save_state(Game& g, int slot) {
   return length;
 }
 
-int restore_state(Game& g, int slot) {
-  Snapshot& snap = snapshot_slot(g, slot);
+int restore_state(Game& g, const StateRecord& snap) {
   const std::size_t length = std::min(at(std::max(snap.length, 0)), snap.values.size());
   Reader r{snap.values.data(), snap.values.data() + length};
   const Value* start = r.in;
@@ -152,12 +151,6 @@ int restore_state(Game& g, int slot) {
     read_turn_values(g, r);
   }
   return static_cast<int>(r.in - start);
-}
-
-Snapshot& snapshot_slot(Game& g, int slot) {
-  auto& store = g.search.snapshots;
-  if (store.size() <= at(slot)) store.resize(at(slot) + 1);
-  return store[at(slot)];
 }
 
 }  // namespace zarnith

@@ -1,8 +1,7 @@
 // What the computer players keep between the levels of one search: the
-// snapshot store, the positions already searched, the candidate lists of
-// each level and the buffer the position key's text is built in. Everything grows
-// on demand and is reused, so a searched node allocates nothing once the
-// containers have reached the size the game needs.
+// level records, the positions already searched, the candidate lists of each
+// level. Everything grows on demand and is reused, so a searched node
+// allocates nothing once the containers have reached the size the game needs.
 #pragma once
 
 #include <array>
@@ -15,18 +14,13 @@
 
 #include "state/action_mode.h"
 #include "state/ai_action.h"
+#include "state/record.h"
 #include "state/run_memo.h"
 #include "state/seen_states.h"
 
 namespace zarnith {
 
 struct Game;
-
-struct Snapshot {
-  std::vector<std::int16_t> values;  // the state record; may hold stale values past `length`
-  int length = 0;
-  ActionMode mode = ActionMode::action;
-};
 
 // One search level's record of the state (level_record.h): the seat that
 // moves with what all seats share, and the other seats apart, with the
@@ -98,11 +92,20 @@ struct PileSums {
   int size = 0;
 };
 
+// What the evaluation remembers from one position to the next.
+struct EvaluationMemo {
+  Round15 rounding;
+  // The sums of the deck and the discard pile read lately: in one turn they
+  // change only when a card is bought or banished.
+  std::array<RunMemo<PileSums>, 2> pile_sums;
+};
+
 // A plain stand-in for the seen-states table, fed the exact text keys.
 using SeenCheck = std::function<bool(const std::string& key)>;
 
 struct SearchState {
-  std::vector<Snapshot> snapshots;  // slot 0: turn file and self-check
+  // Checked runs only: the whole state record of each ply, by its slot.
+  std::vector<StateRecord> check_records;
   // The slot the next search level saves into: one per level, from 1 up, and
   // back to 1 whenever a search has come back to its top.
   int next_snapshot_slot = 1;
@@ -115,11 +118,7 @@ struct SearchState {
   std::uint64_t others_versions_given = 1;
   SeenStates seen;
   std::vector<std::vector<AiAction>> candidates;  // one list per search level
-  std::string key;                                // position key text buffer
-  Round15 rounding;                               // the evaluation's figures
-  // The sums of the deck and the discard pile the evaluation read lately:
-  // in one turn they change only when a card is bought or banished.
-  std::array<RunMemo<PileSums>, 2> pile_sums;
+  EvaluationMemo evaluation;
   std::int16_t pool_at_search_start = 0;  // decides the evaluation's end-game rule
   // Scores a finished line for the seat that searches, in place of the
   // position evaluation, when set: how a level other than Normal judges.

@@ -265,13 +265,13 @@ bool parse_for(std::string_view text, int players, TurnFile& out, std::string& e
 
 }  // namespace
 
-std::string turn_file_text(Game& g) {
-  const int length = save_state(g, 0);
-  const Snapshot& slot = snapshot_slot(g, 0);
+std::string turn_file_text(const Game& g) {
+  StateRecord record;
+  const int length = save_state(g, record);
   std::string text;
   text.reserve(static_cast<std::size_t>(length + 1) * 6);
   write_value(text, g.current_player);
-  for (int i = 0; i < length; ++i) write_value(text, slot.values[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < length; ++i) write_value(text, record.values[static_cast<std::size_t>(i)]);
   return text;
 }
 
@@ -311,12 +311,11 @@ TurnFileRead read_turn_file(const std::filesystem::path& path, int player_count)
   return read;
 }
 
-void load_turn_file(Game& g, const TurnFile& file) {
+int load_turn_file(Game& g, const TurnFile& file) {
   g.current_player = static_cast<std::int16_t>(file.current_player);
-  Snapshot& slot = snapshot_slot(g, 0);
-  if (slot.values.size() < file.record.size()) slot.values.resize(file.record.size());
-  std::copy(file.record.begin(), file.record.end(), slot.values.begin());
-  slot.length = static_cast<int>(file.record.size());
+  // The file holds no mode: the game keeps the one it is in.
+  const StateRecord record{file.record, static_cast<int>(file.record.size()), g.action_mode};
+  return restore_state(g, record);
 }
 
 }  // namespace zarnith

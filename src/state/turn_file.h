@@ -1,4 +1,4 @@
-// The turn file's text: the current seat, then the state record of slot 0,
+// The turn file's text: the current seat, then the state record,
 // one value a line, each written " 5 " or "-1 " and ended by CR LF.
 #pragma once
 
@@ -12,8 +12,8 @@
 
 namespace zarnith {
 
-// Saves the state into slot 0 and returns the file's text.
-std::string turn_file_text(Game& g);
+// The file's text for the game as it stands.
+std::string turn_file_text(const Game& g);
 
 struct TurnFile {
   int player_count = 0;
@@ -39,9 +39,9 @@ struct TurnFileRead {
 // Reads a turn file from disk and checks it for `player_count` seats.
 TurnFileRead read_turn_file(const std::filesystem::path& path, int player_count);
 
-// Puts a parsed turn file into the game: the seat, and the record into
-// snapshot slot 0. The state itself changes only when the caller restores
-// slot 0, as Redo Turn does once the board is ready for it.
-void load_turn_file(Game& g, const TurnFile& file);
+// Puts a parsed turn file into the game: the seat and the state record,
+// the mode left as it was. Returns the number of values read, the record's
+// length when it fits the game's number of players.
+int load_turn_file(Game& g, const TurnFile& file);
 
 }  // namespace zarnith

@@ -149,6 +149,7 @@ bool BoardWindow::key_pressed(int key) {
       help_->turn_restarted();
       redo_turn(g);
       keeper_->turn_redone();
+      game_changed();
       return true;
     case Qt::Key_N:
       new_game_clicked();

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "ai/search.h"
+#include "engine/display.h"
+#include "state/record.h"
 #include "ui/board_window.h"
 #include "ui/game_keeper.h"
 #include "ui/statistics_dialog.h"
@@ -13,6 +16,26 @@ void BoardWindow::person_input(const std::function<void()>& input, Input kind) {
   keeper_->before_input();
   input();
   keeper_->after_input(kind == Input::choice);
+  game_changed();
+}
+
+void BoardWindow::game_changed() {
+  keeper_->changed();
+  run_self_check();
+}
+
+// Saving and restoring the position must give back the same position; a
+// difference means a value the record forgets, so it is reported at once.
+void BoardWindow::run_self_check() {
+  Game& g = *game_;
+  const int seat = g.human_seat;
+  const std::string before = position_key_text(g, seat);
+  StateRecord record;
+  const int saved = save_state(g, record);
+  const int restored = restore_state(g, record);
+  const std::string after = position_key_text(g, seat);
+  if (saved != restored) message(join("Error loading: ", saved, " vs ", restored));
+  if (before != after) message(join("Error with gss: ", before, " vs ", after));
 }
 
 void BoardWindow::build_edit_menu() {
@@ -43,6 +66,7 @@ void BoardWindow::undo_pressed() {
   }
   show_status({});
   keeper_->undo();
+  game_changed();
 }
 
 void BoardWindow::show_statistics() {

@@ -1,17 +1,13 @@
-// The board redrawn from the game: the refresh, with its self-check, and the
-// pictures of the center row and the stock.
+// The board redrawn from the game: the refresh, and the pictures of the
+// center row and the stock. Drawing reads the game and never changes it.
 #include <QLabel>
 
 #include "ai/evaluation.h"
-#include "ai/search.h"
 #include "engine/computer_player.h"
 #include "engine/display.h"
-#include "state/record.h"
 #include "ui/board_help.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
-#include "ui/center_sort.h"
-#include "ui/game_keeper.h"
 #include "ui/level_caption.h"
 #include "ui/text.h"
 
@@ -26,10 +22,8 @@ QString figure_text(double value) { return QString::number(value, 'g', 15); }
 
 }  // namespace
 
-void BoardWindow::refresh_lists(Game& g) {
-  // Every change of the game is drawn here: it is kept once the event ends.
-  keeper_->changed();
-  run_self_check(g);
+void BoardWindow::refresh_lists(const Game& g) {
+  show_readouts(g);
   runeweaver_count_->setText(QStringLiteral("%1 Left").arg(g.runeweaver_stock));
   guard_count_->setText(QStringLiteral("%1 Left").arg(g.guard_stock));
   // A stock that has run out offers nothing, and must not look as if it did.
@@ -48,26 +42,17 @@ void BoardWindow::refresh_lists(Game& g) {
   show_zone(Zone::constructs, g.constructs[kBoardSeat], constructs);
   show_markers(g, constructs);
   show_scoreboard(g);
-  if (settings().sort_center) show_center_sorted(g);
   if (help_ != nullptr) help_->board_changed();
 }
 
-// Saving and restoring the position must give back the same position; a
-// difference means a value the record forgets, so it is reported at once.
-// Taking the signature also puts the person's hand in card order.
-void BoardWindow::run_self_check(Game& g) {
-  evaluate_position(g, g.current_player);
-  score_readout_->setText(figure_text(g.figures.score));
-  deck_count_readout_->setText(figure_text(g.figures.deck_count));
-  density_power_readout_->setText(figure_text(g.figures.density_power));
-  density_runes_readout_->setText(figure_text(g.figures.density_runes));
-
-  const std::string before = state_signature(g, kBoardSeat);
-  const int saved = save_state(g, 0);
-  const int restored = restore_state(g, 0);
-  const std::string after = state_signature(g, kBoardSeat);
-  if (saved != restored) message(join("Error loading: ", saved, " vs ", restored));
-  if (before != after) message(join("Error with gss: ", before, " vs ", after));
+// The computer players' figures for the seat to move, as the evaluation
+// rounds them: kept in hidden readouts, never shown.
+void BoardWindow::show_readouts(const Game& g) {
+  const EvaluationFigures f = evaluate_position(g, g.current_player).figures;
+  score_readout_->setText(figure_text(f.score));
+  deck_count_readout_->setText(figure_text(f.deck_count));
+  density_power_readout_->setText(figure_text(f.density_power));
+  density_runes_readout_->setText(figure_text(f.density_runes));
 }
 
 void BoardWindow::show_zone(Zone zone, const Pile& pile, int n) {
@@ -90,7 +75,7 @@ void BoardWindow::show_markers(const Game& g, int n) {
   for (int i = n; i < zone_size(Zone::markers); ++i) zone_box(Zone::markers, i)->hide();
 }
 
-void BoardWindow::show_scoreboard(Game& g) {
+void BoardWindow::show_scoreboard(const Game& g) {
   const int rows = std::min<int>(g.player_count, kScoreRows);
   for (int r = 0; r < rows; ++r) {
     const ScoreRow& row = score_[static_cast<std::size_t>(r)];
@@ -111,14 +96,6 @@ void BoardWindow::show_scoreboard(Game& g) {
     for (QLabel* l : row.all()) set_text_colour(l, Qt::red);
     set_text_colour(row.level, Qt::red);
   }
-}
-
-// Sorting changes the game's own center row, so clicks on the row refer to
-// the slots as shown.
-void BoardWindow::show_center_sorted(Game& g) {
-  sort_center_row(g.center_row);
-  for (int i = 0; i < 6; ++i)
-    set_image(ImageZone::center, i, g.center_row[static_cast<std::size_t>(i)]);
 }
 
 // An empty center slot shows no card and so takes no click.

@@ -36,6 +36,7 @@ void BoardWindow::build_thinking_indicator() {
     thinking_clock_->stop();
     thinking_->hide();
   });
+  connect(thinker_.get(), &ComputerThinker::step_carried_out, this, [this] { game_changed(); });
 }
 
 void BoardWindow::show_thinking() {

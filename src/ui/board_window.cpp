@@ -487,7 +487,11 @@ bool BoardWindow::load(const QString& images_folder) {
   white_->set_picture(&pictures_.white());
   show_details(cards::pikeman);
   // The game left when the program last closed goes on; else a new one.
-  if (!keeper_->resume(level_players_)) deal_and_start();
+  if (keeper_->resume(level_players_)) {
+    game_changed();
+  } else {
+    deal_and_start();
+  }
   update_undo();
   return true;
 }
@@ -505,6 +509,7 @@ void BoardWindow::deal_and_start() {
   save_turn_file(*game_);
   keeper_->dealt();
   start_turn(*game_);
+  game_changed();
 }
 
 void BoardWindow::seat_chosen_levels() {

@@ -120,7 +120,7 @@ class BoardWindow : public QMainWindow, public Board {
   int zone_size(Zone zone) const;
 
   // --- Board
-  void refresh_lists(Game& g) override;
+  void refresh_lists(const Game& g) override;
   void set_image(ImageZone zone, int index, CardId card) override;
   void append(std::string_view line) override;
   void clear_log() override;
@@ -192,11 +192,10 @@ class BoardWindow : public QMainWindow, public Board {
   void place_zone_box(Zone zone, int i);
 
   // Refreshing.
-  void run_self_check(Game& g);
+  void show_readouts(const Game& g);
   void show_zone(Zone zone, const Pile& pile, int n);
   void show_markers(const Game& g, int n);
-  void show_scoreboard(Game& g);
-  void show_center_sorted(Game& g);
+  void show_scoreboard(const Game& g);
   void update_piles_visibility();
 
   // The activity area.
@@ -218,6 +217,10 @@ class BoardWindow : public QMainWindow, public Board {
   // lets the game go on: it is no choice of the person's to lose.
   enum class Input { choice, continuing };
   void person_input(const std::function<void()>& input, Input kind = Input::choice);
+  // After every input of the person's and every computer step: the game is
+  // kept once the event ends, and its record checked.
+  void game_changed();
+  void run_self_check();
   // Seats a player of the chosen level at each computer seat; a damaged
   // levels.txt is told once per window, not at every deal.
   void seat_chosen_levels();

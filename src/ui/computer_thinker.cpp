@@ -51,14 +51,13 @@ void ComputerThinker::done(std::uint64_t step) {
 void ComputerThinker::finish() {
   Game& g = *live_;
   // What the search did to its game beyond the position, as if it had
-  // searched the live one: the generator, the evaluation's figures, the
-  // account of the step.
+  // searched the live one: the generator and the account of the step.
   g.rng = copy_->rng;
-  g.figures = copy_->figures;
   if (g.search.keep_account) g.search.account = copy_->search.account;
   const std::uint64_t nodes = copy_->search.nodes;
   emit step_finished();
   finish_computer_step(g, action_, seconds_, nodes);
+  emit step_carried_out();
 }
 
 void ComputerThinker::cancel() {

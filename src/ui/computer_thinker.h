@@ -43,6 +43,9 @@ class ComputerThinker : public QObject, public ThinkingPlace {
  signals:
   void step_started(int seat);
   void step_finished();
+  // The chosen action has been carried out on the live game (and the next
+  // step, if any, handed to the thread).
+  void step_carried_out();
 
  private:
   void done(std::uint64_t step);

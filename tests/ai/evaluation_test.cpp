@@ -23,11 +23,12 @@ struct StartingDeck : Table {
 
 TEST(Evaluation, StartingDeckAgainstAFullHand) {
   StartingDeck t;
-  EXPECT_NEAR(evaluate_position(t.g, 0), 49.2857, 1e-4);
-  EXPECT_EQ(t.g.figures.deck_count, 10);
-  EXPECT_EQ(t.g.figures.density_runes, 0.8);
-  EXPECT_EQ(t.g.figures.density_power, 0.2);
-  EXPECT_NEAR(t.g.figures.score, 49.2857, 1e-4);
+  const Evaluation e = evaluate_position(t.g, 0);
+  EXPECT_NEAR(e.score, 49.2857, 1e-4);
+  EXPECT_EQ(e.figures.deck_count, 10);
+  EXPECT_EQ(e.figures.density_runes, 0.8);
+  EXPECT_EQ(e.figures.density_power, 0.2);
+  EXPECT_NEAR(e.figures.score, 49.2857, 1e-4);
 }
 
 TEST(Evaluation, OnlyHonorCountsOnceThePoolIsAt15OrBelow) {
@@ -42,11 +43,11 @@ TEST(Evaluation, OnlyHonorCountsOnceThePoolIsAt15OrBelow) {
     StartingDeck t;
     t.g.honor_pool = static_cast<std::int16_t>(c.pool);
     t.g.honor_points[0] = static_cast<std::int16_t>(c.honor_points);
-    EXPECT_EQ(evaluate_position(t.g, 0), c.expected);
+    EXPECT_EQ(evaluate_position(t.g, 0).score, c.expected);
   }
   StartingDeck t;
   t.g.honor_pool = 16;
-  EXPECT_NEAR(evaluate_position(t.g, 0), 49.2857, 1e-4);
+  EXPECT_NEAR(evaluate_position(t.g, 0).score, 49.2857, 1e-4);
 }
 
 TEST(Evaluation, EffectiveDeckSizeByKindOfCard) {
@@ -70,8 +71,8 @@ TEST(Evaluation, EffectiveDeckSizeByKindOfCard) {
     SCOPED_TRACE(c.what);
     Table t(2);
     for (CardId id : c.cards) pile_append(t.g.discard[0], id);
-    EXPECT_EQ(deck_density(t.g, 0), c.size);
-    EXPECT_EQ(t.g.figures.deck_count, c.size);
+    EvaluationMemo memo;
+    EXPECT_EQ(deck_density(t.g, 0, memo).deck_count, c.size);
   }
 }
 
@@ -80,9 +81,11 @@ TEST(Evaluation, EveryPileOutsidePlayCountsTowardsDensity) {
   Table t(2);
   t.hand(0, {runeweaver}).deck(0, {shield_guard}).played(0, {novice}).discard(0, {pikeman});
   t.constructs(0, {dreadblade});  // in play: not part of the deck
-  EXPECT_EQ(deck_density(t.g, 0), 4);
-  EXPECT_EQ(t.g.figures.density_runes, 0.75);
-  EXPECT_EQ(t.g.figures.density_power, 0.75);
+  EvaluationMemo memo;
+  const EvaluationFigures f = deck_density(t.g, 0, memo);
+  EXPECT_EQ(f.deck_count, 4);
+  EXPECT_EQ(f.density_runes, 0.75);
+  EXPECT_EQ(f.density_power, 0.75);
 }
 
 TEST(Evaluation, DensitiesAreCappedAfterRoundingAndExactCapsStay) {
@@ -104,9 +107,10 @@ TEST(Evaluation, DensitiesAreCappedAfterRoundingAndExactCapsStay) {
     SCOPED_TRACE(c.what);
     Table t(2);
     for (CardId id : c.cards) pile_append(t.g.deck[0], id);
-    const double score = evaluate_position(t.g, 0);
-    EXPECT_EQ(t.g.figures.density_runes, c.runes_figure);
-    EXPECT_EQ(t.g.figures.density_power, c.power_figure);
+    const Evaluation e = evaluate_position(t.g, 0);
+    const double score = e.score;
+    EXPECT_EQ(e.figures.density_runes, c.runes_figure);
+    EXPECT_EQ(e.figures.density_power, c.power_figure);
     // The score is built from the figures as they stand, left to right.
     int owned = 0;
     for (CardId id : c.cards) owned += card(id).cost + card(id).honor;
@@ -122,9 +126,9 @@ TEST(Evaluation, ConstructsInPlayCountTwiceTheirCostAndOpponentsOnlyByHandAndCon
   t.hand(1, {novice, novice}).played(1, {novice}).discard(1, {novice, novice, novice});
   t.constructs(2, {dusk_ember, gloomfang});
   // ((14 + 8) - (2 + 4 * 2)) with an empty deck: densities 0.
-  EXPECT_EQ(evaluate_position(t.g, 0), 12);
+  EXPECT_EQ(evaluate_position(t.g, 0).score, 12);
   t.g.honor_pool = 5;
-  EXPECT_EQ(evaluate_position(t.g, 0), 8);
+  EXPECT_EQ(evaluate_position(t.g, 0).score, 8);
 }
 
 TEST(Round15, MatchesWritingWithFifteenDigitsAndReadingBack) {

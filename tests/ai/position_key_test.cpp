@@ -22,11 +22,11 @@ using test::cards_of;
 using test::Table;
 using Cards = std::vector<CardId>;
 
-TEST(StateSignature, SortsTheHandAndWritesEveryValueWithABar) {
+TEST(StateSignature, ReadsTheHandSortedWritesEveryValueWithABarAndLeavesTheGame) {
   Table t(2);
   t.hand(0, {4, 1, 4}).center({10, 20, 30, 40, 50, 5});
-  EXPECT_EQ(state_signature(t.g, 0), "1|4|4|0|0|0|10|20|30|40|50|5|");
-  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{1, 4, 4}));
+  EXPECT_EQ(position_key_text(t.g, 0), "1|4|4|0|0|0|10|20|30|40|50|5|");
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{4, 1, 4}));
 }
 
 TEST(StateSignature, CoversPlayedDiscardConstructsAndTurnValuesButNotTheDeck) {
@@ -38,17 +38,16 @@ TEST(StateSignature, CoversPlayedDiscardConstructsAndTurnValuesButNotTheDeck) {
   t.g.turn_power = -1;
   t.g.extra_turns = 1;
   t.hand(0, {1, 2, 3}).hand(2, {5});  // other seats are not part of it
-  EXPECT_EQ(state_signature(t.g, 1), "9|2|30|3|7|25|2|38|0|12|-1|1|10|20|30|40|50|-1|");
-  EXPECT_EQ(cards_of(t.g.played[1]), (Cards{2, 30}));
-  EXPECT_EQ(cards_of(t.g.discard[1]), (Cards{3, 7}));
-  EXPECT_EQ(cards_of(t.g.deck[1]), (Cards{40, 41})) << "the deck keeps its order";
+  EXPECT_EQ(position_key_text(t.g, 1), "9|2|30|3|7|25|2|38|0|12|-1|1|10|20|30|40|50|-1|");
+  EXPECT_EQ(cards_of(t.g.played[1]), (Cards{30, 2}));
+  EXPECT_EQ(cards_of(t.g.discard[1]), (Cards{7, 3}));
 }
 
 TEST(StateSignature, ACardAtTheEndOfTheHandOrTheStartOfPlayedGivesOneKey) {
   Table a(2), b(2);
   a.hand(0, {3}).played(0, {5});
   b.hand(0, {3, 5});
-  EXPECT_EQ(state_signature(a.g, 0), state_signature(b.g, 0));
+  EXPECT_EQ(position_key_text(a.g, 0), position_key_text(b.g, 0));
 }
 
 // Random position keys over what matters most to the packing: the edges of
@@ -372,7 +371,7 @@ TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
       std::copy(p.used.begin(), p.used.end(), t.g.construct_used[0].begin());
     };
     place();
-    const bool text_seen = !texts.insert(state_signature(t.g, 0)).second;
+    const bool text_seen = !texts.insert(position_key_text(t.g, 0)).second;
     place();
     EXPECT_EQ(state_seen(t.g, 0), text_seen) << "position " << i;
     EXPECT_TRUE(std::is_sorted(t.g.discard[0].begin(), t.g.discard[0].end())) << "position " << i;

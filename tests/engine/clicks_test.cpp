@@ -384,7 +384,8 @@ TEST(Clicks, ArchiveKeeperDiscardsTheCardThenDrawsTwo) {
   hand_clicked(t.g, 1);
   EXPECT_EQ(t.board.log, Lines{"Human discards Pikeman"});
   EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::runeweaver, cards::pikeman}));
-  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::novice, cards::vesk, cards::tavrin}));
+  // The person's hand is shown, and so kept, in card order.
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::novice, cards::tavrin, cards::vesk}));
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_TRUE(t.board.done_visible);
 }
@@ -436,6 +437,7 @@ TEST(Clicks, HeraldOfRuinAcquiresAHeroAndTheTurnGoesOn) {
 
 // --- autoplay
 
+// The hand as the person sees it, in card order, is the order autoplay reads.
 TEST(Autoplay, UsesConstructsFirstThenPlaysFromTheLastHandCardDown) {
   Table t(2);
   t.constructs(
@@ -446,8 +448,8 @@ TEST(Autoplay, UsesConstructsFirstThenPlaysFromTheLastHandCardDown) {
              cards::pikeman});
   autoplay(t.g);
   EXPECT_EQ(t.board.log,
-            (Lines{"Human uses Dusk Ember", "Human uses Clockwork Shrine", "Human plays Pikeman",
-                   "Human plays Thistlebloom", "Human plays Novice"}));
+            (Lines{"Human uses Dusk Ember", "Human uses Clockwork Shrine",
+                   "Human plays Thistlebloom", "Human plays Novice", "Human plays Pikeman"}));
   // Cards that need a decision stay in hand; the construct just played is not used.
   EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::archive_keeper, cards::valdren}));
   EXPECT_EQ(t.g.construct_used[0][4], 0);

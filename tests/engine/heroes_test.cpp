@@ -227,7 +227,7 @@ TEST(HeroEffect, JudgeOfTheBrinkDrawsBeforeItAsks) {
   Table t(2);
   t.deck(0, {cards::novice, cards::pikeman});
   play(t, cards::judge_of_the_brink);
-  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::novice, cards::pikeman}));
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::pikeman, cards::novice}));  // in card order
   EXPECT_EQ(t.g.action_mode, ActionMode::banish_hand);
   EXPECT_EQ(t.board.prompt, "Choose a card from your hand to banish.");
   EXPECT_FALSE(t.board.done_visible);

@@ -106,7 +106,8 @@ TEST(PlayCard, MovesTheFirstCopyAndLogsThePlay) {
   Table t(2);
   t.hand(0, {cards::pikeman, cards::novice, cards::vesk, cards::novice});
   play_card(t.g, cards::novice, nullptr);
-  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::pikeman, cards::vesk, cards::novice}));
+  // The person's hand is shown, and so kept, in card order.
+  EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::pikeman, cards::novice, cards::vesk}));
   EXPECT_EQ(cards_of(t.g.played[0]), (Cards{cards::novice}));
   EXPECT_EQ(t.g.turn_runes, 1);
   EXPECT_EQ(t.board.log, (Lines{"Human plays Novice"}));
@@ -274,7 +275,7 @@ TEST(DiscardFromHand, LogsAndMovesTheCard) {
   t.hand(0, {cards::pikeman, cards::novice}).discard(0, {cards::vesk});
   discard_from_hand(t.g, 0, 1);
   EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::pikeman}));
-  EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::vesk, cards::novice}));
+  EXPECT_EQ(cards_of(t.g.discard[0]), (Cards{cards::novice, cards::vesk}));  // in card order
   EXPECT_EQ(t.board.log, (Lines{"Human discards Novice"}));
 }
 

@@ -247,7 +247,6 @@ std::string Playout::check_state(Game& g, const std::string& turn_file) {
   Game& copy = copy_->g;
   copy.player_count = g.player_count;
   load_turn_file(copy, file);
-  restore_state(copy, 0);
   if (turn_file_text(copy) != turn_file) return "the turn file restores to another state";
   if (std::string broken = check_invariants(copy); !broken.empty()) {
     return "the state restored from the turn file breaks an invariant: " + broken;

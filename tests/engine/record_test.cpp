@@ -12,9 +12,9 @@ namespace {
 
 using Values = std::vector<int>;
 
-Values record_of(Game& g, int slot) {
-  const int n = save_state(g, slot);
-  const Snapshot& s = snapshot_slot(g, slot);
+Values record_of(const Game& g) {
+  StateRecord s;
+  const int n = save_state(g, s);
   return Values(s.values.begin(), s.values.begin() + n);
 }
 
@@ -111,7 +111,7 @@ TEST(Record, LayoutOfAnEmptyPosition) {
   t.g.honor_points[1] = 7;
   const Values seat0{0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 2, 0};
   const Values seat1{0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, 7};
-  const Values record = record_of(t.g, 0);
+  const Values record = record_of(t.g);
   ASSERT_EQ(record.size(), 24u + 9 + 2 + 2 + 13);
   EXPECT_EQ(Values(record.begin(), record.begin() + 12), seat0);
   EXPECT_EQ(Values(record.begin() + 12, record.begin() + 24), seat1);
@@ -130,7 +130,7 @@ TEST(Record, PilesAndConstructsAreLengthThenEntriesThenTheEnd) {
   test::Table t(2);
   t.hand(0, {cards::vesk, cards::novice, cards::maelis})
       .constructs(0, {cards::elderbark_rod, cards::tunnelbot}, {3, 1, 2});
-  const Values record = record_of(t.g, 0);
+  const Values record = record_of(t.g);
   EXPECT_EQ(Values(record.begin(), record.begin() + 5),
             (Values{3, cards::vesk, cards::novice, cards::maelis, -1}));
   // hand (5), deck, discard, played (2 each), then the constructs in pairs
@@ -142,39 +142,41 @@ TEST(Record, RoundTripLeavesEveryValueAndTheModeUnchanged) {
   test::Table t(3);
   make_rich(t);
   const Values before = everything(t.g);
-  const int saved = save_state(t.g, 2);
+  StateRecord record;
+  const int saved = save_state(t.g, record);
   clear_position(t.g);
   ASSERT_NE(everything(t.g), before);
 
-  EXPECT_EQ(restore_state(t.g, 2), saved);
+  EXPECT_EQ(restore_state(t.g, record), saved);
   EXPECT_EQ(everything(t.g), before);
   EXPECT_EQ(t.g.action_mode, ActionMode::deep_kraken);
 }
 
-TEST(Record, SlotsAreIndependentAndAShorterRecordIsReadWhole) {
+TEST(Record, RecordsAreIndependentAndAShorterRecordIsReadWhole) {
   test::Table t(2);
   make_rich(t);
   const Values rich = everything(t.g);
-  save_state(t.g, 1);
-  save_state(t.g, 4);
+  StateRecord first, second;
+  save_state(t.g, first);
+  save_state(t.g, second);
   clear_position(t.g);
   const Values plain = everything(t.g);
-  // Slot 1 again with a shorter record: what the longer one left beyond it
+  // The first record again, shorter: what the longer one left beyond it
   // must not be read back.
-  const int length = save_state(t.g, 1);
+  const int length = save_state(t.g, first);
   make_rich(t);
 
-  EXPECT_EQ(restore_state(t.g, 1), length);
+  EXPECT_EQ(restore_state(t.g, first), length);
   EXPECT_EQ(everything(t.g), plain);
-  restore_state(t.g, 4);
+  restore_state(t.g, second);
   EXPECT_EQ(everything(t.g), rich);
 }
 
-TEST(Record, ASlotNeverSavedRestoresNothing) {
+TEST(Record, ARecordNeverSavedRestoresNothing) {
   test::Table t(2);
   make_rich(t);
   const Values before = everything(t.g);
-  EXPECT_EQ(restore_state(t.g, 6), 0);
+  EXPECT_EQ(restore_state(t.g, StateRecord{}), 0);
   EXPECT_EQ(everything(t.g), before);
 }
 

@@ -47,9 +47,9 @@ struct DataDir {
   }
 };
 
-Values record_of(Game& g) {
-  const int n = save_state(g, 0);
-  const Snapshot& s = snapshot_slot(g, 0);
+Values record_of(const Game& g) {
+  StateRecord s;
+  const int n = save_state(g, s);
   return Values(s.values.begin(), s.values.begin() + n);
 }
 
@@ -249,7 +249,6 @@ TEST(TurnFile, RefusesCardsThatDoNotAddUp) {
     if (!read) continue;
     test::Table loaded(2);
     load_turn_file(loaded.g, file);
-    restore_state(loaded.g, 0);
     EXPECT_EQ(check_invariants(loaded.g), "");
   }
 }
@@ -288,8 +287,7 @@ TEST(TurnFile, AnyDamageIsEitherRefusedOrReadsBackWhole) {
       continue;
     }
     test::Table t(2);
-    load_turn_file(t.g, file);
-    EXPECT_EQ(restore_state(t.g, 0), static_cast<int>(file.record.size()));
+    EXPECT_EQ(load_turn_file(t.g, file), static_cast<int>(file.record.size()));
   }
 }
 
@@ -320,7 +318,6 @@ TEST(SaveTurnFile, AFailureToWriteIsReportedOnceAndPlayGoesOn) {
   ASSERT_EQ(t.board.messages.size(), 1u);
   EXPECT_NE(t.board.messages[0].find((t.g.data_dir / "save.txt").string()), std::string::npos);
   EXPECT_NE(t.board.messages[0].find("Cannot save the turn"), std::string::npos);
-  EXPECT_EQ(snapshot_slot(t.g, 0).length, 50);  // slot 0 is saved all the same
 }
 
 // A dealt game of `players` seats writing into `dir`, a few turns in.
@@ -390,14 +387,12 @@ TEST(RedoTurn, StartsTheTurnAfreshWhateverChoiceWasPending) {
   Playing t(dir, 2, 5);
   save_turn_file(t.g);
   t.g.action_mode = ActionMode::free_hero;
-  save_state(t.g, 0);  // as the board's redraw does while the choice is open
   redo_turn(t.g);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_TRUE(t.board.prompt_visible);
 
   // After the end of the game the game stays over.
   t.g.action_mode = ActionMode::review;
-  save_state(t.g, 0);
   redo_turn(t.g);
   EXPECT_EQ(t.g.action_mode, ActionMode::review);
 }

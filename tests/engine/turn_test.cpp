@@ -197,9 +197,10 @@ TEST(EndTurn, CleansUpDrawsAndPassesTheTurn) {
 
   end_turn(g);
 
-  EXPECT_EQ(cards_of(g.discard[0]), (Cards{dreadblade, novice, pikeman, vesk, maelis}));
+  // The person's piles are shown, and so kept, in card order.
+  EXPECT_EQ(cards_of(g.discard[0]), (Cards{pikeman, novice, maelis, dreadblade, vesk}));
   EXPECT_TRUE(g.played[0].empty());
-  EXPECT_EQ(cards_of(g.hand[0]), (Cards{grovekeepers, novice, novice, pikeman, wraith}));
+  EXPECT_EQ(cards_of(g.hand[0]), (Cards{pikeman, novice, novice, grovekeepers, wraith}));
   EXPECT_EQ(cards_of(g.deck[0]), (Cards{maelis}));
   // Passive constructs start the turn used up, the others ready.
   EXPECT_EQ(g.construct_used[0][0], 1);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "board_fixture.h"
+#include "engine/display.h"
 #include "engine/turn.h"
 #include "ui/text.h"
 
@@ -274,7 +275,7 @@ void BoardTest::resources_and_markers_follow_the_game() {
   set_pile(g.constructs[0], {cards::dusk_ember, cards::elderbark_rod});
   for (int i = 0; i < used.size(); ++i)
     g.construct_used[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(used[i]);
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
 
   QCOMPARE(t.shown("lblCogMoney"), !cog_caption.isEmpty());
   if (!cog_caption.isEmpty()) QCOMPARE(t.text("lblCogMoney"), cog_caption);
@@ -295,7 +296,7 @@ void BoardTest::an_empty_center_slot_shows_nothing() {
   Game& g = t.game();
   g.center_row[2] = kNoCard;
   t.window->set_image(ImageZone::center, 2, kNoCard);
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   QVERIFY(!t.shown("imgCenter_2"));
   QCOMPARE(t.box("imgCenter_2")->tag(), kNoCard);
   QVERIFY(t.shown("imgCenter_1"));
@@ -319,7 +320,7 @@ void BoardTest::sorting_reorders_the_center_row() {
     g.center_row[i] = row[i];
     t.window->set_image(ImageZone::center, static_cast<int>(i), row[i]);
   }
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   const std::array<CardId, 6> expected{cards::glyph_werebeast, cards::briar_hag,    cards::maelis,
                                        cards::grave_imp,       cards::acid_spinner, kNoCard};
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -339,7 +340,7 @@ void BoardTest::the_current_seat_is_red_on_any_turn() {
   QCOMPARE(colour("lblVPs_0"), QColor(Qt::red));
   QCOMPARE(colour("lblOpponent_1"), QColor(Qt::black));
   g.current_player = 1;
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   for (const char* family :
        {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
     QCOMPARE(colour(QStringLiteral("%1_1").arg(family)), QColor(Qt::red));
@@ -354,7 +355,7 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   // Nine cards: the ninth opens the second column and covers the first.
   g.hand[0].n = 0;
   for (int i = 0; i < 9; ++i) pile_append(g.hand[0], cards::novice);
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   QCOMPARE(t.place("imgHand_8"), (TwipPoint{4240, 6840}));
   const QWidget* first = t.find("imgHand_0");
   const QPoint overlap = first->geometry().bottomRight() - QPoint(2, 2);
@@ -364,7 +365,7 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   // last one plays when clicked.
   for (int i = 9; i < 45; ++i) pile_append(g.hand[0], cards::novice);
   g.hand[0][44] = cards::vesk;
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   QCOMPARE(t.window->zone_size(Zone::hand), 45);
   QCOMPARE(t.shown_tags("imgHand").size(), 45);
   const QRect board = t.window->canvas().board_rect();
@@ -541,7 +542,7 @@ void BoardTest::an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase() {
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
   g.runeweaver_stock = 0;
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   QVERIFY(t.box("imgStock_0")->dimmed());
   QVERIFY(!t.box("imgStock_1")->dimmed());
 

@@ -16,6 +16,7 @@
 
 #include "board_fixture.h"
 #include "engine/board.h"
+#include "engine/display.h"
 #include "ui/pile_viewer.h"
 #include "ui/settings_dialog.h"
 
@@ -256,7 +257,7 @@ void InputTest::viewer_layout_and_copy() {
 
   // Left open, the viewer keeps what it showed while the pile changes.
   set_pile(g.discard[0], {cards::pikeman});
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   QCOMPARE(v.box(21)->tag(), 21);
   QVERIFY(!v.box(21)->isHidden());
 

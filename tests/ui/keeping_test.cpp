@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "board_fixture.h"
+#include "engine/display.h"
 #include "engine/game_file.h"
 #include "engine/scoring.h"
 #include "engine/statistics.h"
@@ -152,7 +153,7 @@ void KeepingTest::quitting_mid_turn_and_starting_again_goes_on_the_same() {
     into_hand(g, cards::umbrane_acolyte);
     pile_append(g.discard[0], g.deck[0][0]);
     pile_remove_first(g.deck[0]);
-    t->window->refresh_lists(g);
+    zarnith::refresh_lists(g);
     t->click(hand_box(g, cards::umbrane_acolyte));
     QCOMPARE(g.action_mode, ActionMode::banish_hand_or_discard);
   }
@@ -296,7 +297,7 @@ void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
   // A card that draws: nothing before it can come back.
   t.click("imgHand_0");
   into_hand(g, cards::pathfinder_sage);
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   t.click(hand_box(g, cards::pathfinder_sage));
   const QString why = QStringLiteral("Cannot undo further: a card was drawn.");
   QVERIFY(!undo->isEnabled());

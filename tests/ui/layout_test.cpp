@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ui/center_sort.h"
+#include "engine/center_sort.h"
 
 using namespace zarnith;
 using namespace zarnith::ui;

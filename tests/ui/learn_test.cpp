@@ -12,6 +12,7 @@
 
 #include "board_fixture.h"
 #include "cards/rule_texts.h"
+#include "engine/display.h"
 #include "support/whole_state.h"
 #include "ui/account_panel.h"
 #include "ui/board_help.h"
@@ -209,7 +210,7 @@ void LearnTest::hint_numbers_the_line_and_changes_nothing() {
   set_pile(g.hand[0], {cards::novice, cards::novice, cards::pikeman, cards::tavrin});
   g.center_row[0] = cards::cinder_sprite;
   t.window->set_image(ImageZone::center, 0, cards::cinder_sprite);
-  t.window->refresh_lists(g);
+  zarnith::refresh_lists(g);
   const zarnith::test::WholeState before(g);
   std::mt19937_64 generator = g.rng;
 
