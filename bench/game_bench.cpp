@@ -18,6 +18,7 @@
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/turn.h"
+#include "large_pages.h"
 #include "sim/summary.h"
 #include "state/game.h"
 #include "state/turn_file.h"
@@ -29,7 +30,7 @@ constexpr int kTurnLimit = 1000;
 
 struct AiGame {
   HeadlessBoard board;
-  SearchPlayer normal;
+  SearchPlayer normal{bench_memory()};
   Game g;
 
   explicit AiGame(std::uint64_t seed) : g(board, seed) {
@@ -66,7 +67,7 @@ void BM_AiOnlyGame(benchmark::State& state) {
   for (auto _ : state) {
     AiGame game(seed++);
     if (!game.play()) ++stalled;
-    nodes += game.g.search.nodes;
+    nodes += game.normal.positions_searched();
   }
   state.counters["stalled_games"] = stalled;
   state.counters["nodes_per_second"] =
@@ -102,7 +103,7 @@ void BM_StepLatency(benchmark::State& state) {
     searches.clear();
     for (int seed = 1; seed <= games; ++seed) {
       AiGame game(static_cast<std::uint64_t>(seed));
-      game.g.search.on_step = [&](double seconds, std::uint64_t searched) {
+      game.g.on_computer_step = [&](double seconds, std::uint64_t searched) {
         steps.push_back(seconds * 1000);
         if (searched > 0) searches.push_back(seconds * 1000);
         nodes += searched;

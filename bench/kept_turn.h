@@ -12,6 +12,7 @@
 #include "ai/search.h"
 #include "engine/headless_board.h"
 #include "engine/turn_file.h"
+#include "large_pages.h"
 #include "state/game.h"
 #include "state/turn_file.h"
 
@@ -20,7 +21,7 @@ namespace zarnith {
 struct KeptTurn {
   HeadlessBoard board;
   Game g;
-  SearchPlayer player;
+  SearchPlayer player{bench_memory()};
   TurnFile file;
   std::mt19937_64 dice;
   std::string error;  // empty when the file was read

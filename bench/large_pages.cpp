@@ -1,9 +1,9 @@
-// The benchmarks search as the programs do, with the seen-positions tables
-// in large pages.
+#include "large_pages.h"
+
 #include "platform/large_page_memory.h"
 
-namespace {
+namespace zarnith {
 
-const bool kLargePages = (zarnith::platform::use_large_page_memory(), true);
+std::pmr::memory_resource* bench_memory() { return platform::large_page_memory(); }
 
-}  // namespace
+}  // namespace zarnith

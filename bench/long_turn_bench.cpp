@@ -35,11 +35,11 @@ void BM_LongTurn(benchmark::State& state) {
   std::uint64_t largest_step = 0;
   std::size_t largest_seen = 0;
   int searched_steps = 0;
-  p.g.search.on_step = [&](double, std::uint64_t step_nodes) {
+  p.g.on_computer_step = [&](double, std::uint64_t step_nodes) {
     nodes += step_nodes;
     if (step_nodes > 0) ++searched_steps;
     largest_step = std::max(largest_step, step_nodes);
-    largest_seen = std::max(largest_seen, p.g.search.seen.size());
+    largest_seen = std::max(largest_seen, p.player.book().seen.size());
   };
   for (auto _ : state) {
     state.PauseTiming();

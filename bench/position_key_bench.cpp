@@ -6,8 +6,9 @@
 #include <random>
 
 #include "ai/search.h"
+#include "ai/seen_states.h"
 #include "kept_turn.h"
-#include "state/seen_states.h"
+#include "large_pages.h"
 
 namespace zarnith {
 namespace {
@@ -21,7 +22,9 @@ void BM_StateSeenLongTurnKey(benchmark::State& state) {
     state.SkipWithError(p.error.c_str());
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(state_seen(p.g, p.g.current_player));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(state_seen(p.g, p.player.book(), p.g.current_player));
+  }
 }
 BENCHMARK(BM_StateSeenLongTurnKey);
 
@@ -29,7 +32,7 @@ BENCHMARK(BM_StateSeenLongTurnKey);
 // many found again: the memory the table walks through is what costs.
 void BM_SeenStatesFillAndFind(benchmark::State& state) {
   const auto count = static_cast<std::uint64_t>(state.range(0));
-  SeenStates seen;
+  SeenStates seen(bench_memory());
   auto fingerprint = [](std::uint64_t i) {
     FingerprintBuilder key;
     for (int k = 0; k < 4; ++k) key.add(static_cast<std::int16_t>(i >> (16 * k)));

@@ -8,14 +8,15 @@
 
 #include "ai/candidates.h"
 #include "ai/level_players.h"
+#include "ai/ply_record.h"
 #include "ai/search.h"
 #include "engine/constructs.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/play.h"
 #include "kept_turn.h"
+#include "large_pages.h"
 #include "state/game.h"
-#include "state/level_record.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -131,7 +132,7 @@ struct LateGame : Position {
 
 template <typename P>
 void search_step(benchmark::State& state, P& p, Level level = Level::normal) {
-  LevelPlayers players;
+  LevelPlayers players(bench_memory());
   ComputerPlayer& player = players.of(level);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
@@ -141,9 +142,9 @@ void search_step(benchmark::State& state, P& p, Level level = Level::normal) {
       p.reset();
       state.ResumeTiming();
     }
-    const std::uint64_t before = p.g.search.nodes;
+    const std::uint64_t before = player.positions_searched();
     benchmark::DoNotOptimize(player.choose_action(p.g));
-    nodes += p.g.search.nodes - before;
+    nodes += player.positions_searched() - before;
   }
   state.counters["nodes"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
@@ -183,15 +184,15 @@ void BM_SearchSlowestFound(benchmark::State& state) {
     state.PauseTiming();
     p.reset();
     state.ResumeTiming();
-    const std::uint64_t before = p.g.search.nodes;
-    benchmark::DoNotOptimize(search_action(p.g));
-    nodes += p.g.search.nodes - before;
+    const std::uint64_t before = p.player.positions_searched();
+    benchmark::DoNotOptimize(p.player.choose_action(p.g));
+    nodes += p.player.positions_searched() - before;
   }
   state.counters["nodes"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
   state.counters["nodes_per_second"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-  state.counters["seen_positions"] = static_cast<double>(p.g.search.seen.size());
+  state.counters["seen_positions"] = static_cast<double>(p.player.book().seen.size());
 }
 BENCHMARK(BM_SearchSlowestFound)->Unit(benchmark::kMillisecond);
 
@@ -242,9 +243,9 @@ void BM_SaveRestoreLongTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRestoreLongTurn);
 
-// What a search level does there instead: its own record, the other seat
+// What a search's ply does there instead: its own record, the other seat
 // put back only when a rule has changed it (/1: as if one had, every time).
-void BM_LevelRecordLongTurn(benchmark::State& state) {
+void BM_PlyRecordLongTurn(benchmark::State& state) {
   KeptTurn p("long_turns/seed3_turn198_2p.txt", 2, 1);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());
@@ -252,13 +253,13 @@ void BM_LevelRecordLongTurn(benchmark::State& state) {
   }
   const int seat = p.g.current_player;
   for (auto _ : state) {
-    save_level(p.g, seat, 1);
+    save_ply(p.g, p.player.book(), seat, 1);
     if (state.range(0) == 1) other_seat_changes(p.g);
-    restore_level(p.g, 1);
+    restore_ply(p.g, p.player.book(), 1);
     benchmark::DoNotOptimize(p.g.hand[seat].n);
   }
 }
-BENCHMARK(BM_LevelRecordLongTurn)->Arg(0)->Arg(1);
+BENCHMARK(BM_PlyRecordLongTurn)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace zarnith

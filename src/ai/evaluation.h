@@ -4,6 +4,7 @@
 // the caller's.
 #pragma once
 
+#include "ai/search_book.h"
 #include "state/game.h"
 
 namespace zarnith {

@@ -94,8 +94,7 @@ std::string figure(double value, int decimals) {
 
 }  // namespace
 
-ExplainedStep explain_step(const Game& g) {
-  const StepAccount& account = g.search.account;
+ExplainedStep explain_step(const Game& g, const StepAccount& account) {
   ExplainedStep step;
   step.seat = g.current_player;
   step.player = g.player_names[g.current_player];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/step_account.h"
 #include "state/ai_action.h"
 #include "state/game.h"
 
@@ -44,8 +45,8 @@ struct ExplainedStep {
 };
 
 // The step the current seat is about to take, from the account its search
-// kept (g.search.account), named in the position it is taken from.
-ExplainedStep explain_step(const Game& g);
+// kept, named in the position it is taken from.
+ExplainedStep explain_step(const Game& g, const StepAccount& account);
 
 // A score as the account shows it: one decimal, "112.4".
 std::string score_text(double score);

@@ -38,13 +38,13 @@ int honor_held(const Game& g, int seat) {
 
 }  // namespace
 
-double turns_left(const Game& g) {
+double turns_left(const Game& g, int search_start_pool) {
   if (g.game_ending == 1) return 0;
-  return g.search.pool_at_search_start / (kPoolDrainPerTurn * g.player_count);
+  return search_start_pool / (kPoolDrainPerTurn * g.player_count);
 }
 
-double honor_per_turn(Game& g, int seat) {
-  const EvaluationFigures deck = deck_density(g, seat, g.search.evaluation);
+double honor_per_turn(const Game& g, int seat, EvaluationMemo& memo) {
+  const EvaluationFigures deck = deck_density(g, seat, memo);
   const double per_card = kRuneWorth * deck.density_runes + kPowerWorth * deck.density_power;
   double per_turn = kHandSize * per_card;
   for (CardId c : g.constructs[static_cast<std::size_t>(seat)]) {
@@ -54,8 +54,9 @@ double honor_per_turn(Game& g, int seat) {
   return per_turn;
 }
 
-double hard_line_score(Game& g, int seat) {
-  return honor_held(g, seat) + turns_left(g) * honor_per_turn(g, seat);
+double hard_line_score(const Game& g, int seat, SearchBook& book) {
+  return honor_held(g, seat) +
+         turns_left(g, book.pool_at_search_start) * honor_per_turn(g, seat, book.evaluation);
 }
 
 }  // namespace zarnith

@@ -2,6 +2,7 @@
 // cards can still be expected to bring in the turns the pool leaves.
 #pragma once
 
+#include "ai/search_book.h"
 #include "state/game.h"
 
 namespace zarnith {
@@ -17,11 +18,11 @@ inline constexpr double kPowerWorth = 0.15;
 // is used up, else the pool the search started from over the drain of a
 // round. The pool at the start of the search is used, not the pool the line
 // leaves, so that taking Honor never looks like shortening one's own game.
-double turns_left(const Game& g);
+double turns_left(const Game& g, int search_start_pool);
 // The Honor the seat's cards bring per turn on average: five cards drawn
 // from its deck at its densities, and its constructs in play.
-double honor_per_turn(Game& g, int seat);
+double honor_per_turn(const Game& g, int seat, EvaluationMemo& memo);
 // The line's score: Honor held plus turns left times Honor per turn.
-double hard_line_score(Game& g, int seat);
+double hard_line_score(const Game& g, int seat, SearchBook& book);
 
 }  // namespace zarnith

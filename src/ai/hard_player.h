@@ -7,13 +7,13 @@
 // does not: its own piles, the pool and whether the game is ending.
 #pragma once
 
-#include "engine/computer_player.h"
+#include "ai/search.h"
 
 namespace zarnith {
 
-class HardPlayer : public ComputerPlayer {
+class HardPlayer : public SearchPlayer {
  public:
-  AiAction choose_action(Game& g) override;
+  explicit HardPlayer(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
   Level level() const override { return Level::hard; }
 };
 

@@ -14,6 +14,21 @@ ComputerPlayer& LevelPlayers::of(Level level) {
   return normal;
 }
 
+void LevelPlayers::keep_accounts(bool on) {
+  normal.keep_accounts(on);
+  hard.keep_accounts(on);
+}
+
+void LevelPlayers::check_restores() {
+  normal.book().check_restores = true;
+  hard.book().check_restores = true;
+}
+
+const std::string& LevelPlayers::check_failure() const {
+  return normal.book().check_failure.empty() ? hard.book().check_failure
+                                             : normal.book().check_failure;
+}
+
 void seat_levels(Game& g, LevelPlayers& players, std::span<const Level> levels) {
   seat_computer_players(g, players.normal);
   for (std::size_t seat = 0; seat < levels.size(); ++seat) {

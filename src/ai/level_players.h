@@ -1,9 +1,11 @@
-// One computer player of each level. Players keep nothing of their own
-// between calls (what a search needs lives in the game it searches), so
-// whoever owns games keeps one set for all of them and seats its players.
+// One computer player of each level, seated at the seats of one game at a
+// time: the players that search keep their search's bookkeeping, in the
+// memory they are given, so games played at once each need a set.
 #pragma once
 
+#include <memory_resource>
 #include <span>
+#include <string>
 
 #include "ai/easy_player.h"
 #include "ai/hard_player.h"
@@ -14,11 +16,20 @@
 namespace zarnith {
 
 struct LevelPlayers {
+  explicit LevelPlayers(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : normal(memory), hard(memory) {}
+
   EasyPlayer easy;
   SearchPlayer normal;
   HardPlayer hard;
 
   ComputerPlayer& of(Level level);
+  // Every player keeps an account of each step from now on, or none.
+  void keep_accounts(bool on);
+  // Checked runs: every search compares each ply it puts back with the whole
+  // state record; the first difference found, or empty.
+  void check_restores();
+  const std::string& check_failure() const;
 };
 
 // Seats the player of each level given, seat by seat from seat 0; the seats

@@ -7,11 +7,11 @@
 
 #include "ai/candidates.h"
 #include "ai/evaluation.h"
+#include "ai/ply_record.h"
+#include "ai/position_fingerprint.h"
 #include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "engine/turn.h"
-#include "state/level_record.h"
-#include "state/position_fingerprint.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -21,22 +21,22 @@ namespace {
 // How often a search tells its progress to whoever watches: every 4,096 nodes.
 constexpr std::uint64_t kProgressEvery = 4095;
 
-// The candidate list of one search level. Deeper levels may grow the outer
-// list, so callers index it afresh instead of keeping a reference.
-CandidateList& fresh_level_list(Game& g, int depth) {
-  auto& lists = g.search.candidates;
-  const auto level = static_cast<std::size_t>(depth);
-  if (lists.size() <= level) lists.resize(level + 1);
-  lists[level].clear();
-  return lists[level];
+// The candidate list of one ply. Deeper plies may grow the outer list, so
+// callers index it afresh instead of keeping a reference.
+CandidateList& fresh_ply_list(SearchBook& b, int depth) {
+  auto& lists = b.candidates;
+  const auto ply = static_cast<std::size_t>(depth);
+  if (lists.size() <= ply) lists.resize(ply + 1);
+  lists[ply].clear();
+  return lists[ply];
 }
 
-const AiAction& level_row(const Game& g, int depth, std::size_t i) {
-  return g.search.candidates[static_cast<std::size_t>(depth)][i];
+const AiAction& ply_candidate(const SearchBook& b, int depth, std::size_t i) {
+  return b.candidates[static_cast<std::size_t>(depth)][i];
 }
 
-std::size_t level_size(const Game& g, int depth) {
-  return g.search.candidates[static_cast<std::size_t>(depth)].size();
+std::size_t ply_size(const SearchBook& b, int depth) {
+  return b.candidates[static_cast<std::size_t>(depth)].size();
 }
 
 // A forced use of a construct already used up does nothing, so taking it for
@@ -48,14 +48,14 @@ bool forced_use_is_idle(const Game& g, int seat, const AiAction& action) {
   return g.construct_used[seat][static_cast<std::size_t>(action.index)] == 1;
 }
 
-// Below the top, the level above restores its own record as soon as this
-// level returns, and nothing reads the state in between: a restore after the
-// last row would be written over unseen. Only cards and used values beyond
+// Below the top, the ply above restores its own record as soon as this ply
+// returns, and nothing reads the state in between: a restore after the last
+// candidate would be written over unseen. Only cards and used values beyond
 // what the record holds, which nothing reads, may be left otherwise. The top
-// level hands the real game back, a level entered outside a search has played
+// ply hands the real game back, a ply entered outside a search has played
 // for real, and a checked run checks every restore.
-bool must_restore_last_row(const Game& g, int depth) {
-  return depth <= 0 || !g.simulating || g.search.check_restores;
+bool must_restore_last_candidate(const Game& g, const SearchBook& b, int depth) {
+  return depth <= 0 || !g.simulating || b.check_restores;
 }
 
 void build_candidates(Game& g, int seat, CandidateList& list) {
@@ -132,22 +132,22 @@ struct KeyFingerprint {
   void values(const std::int16_t* v, int count) { key.add(v, count); }
 };
 
-// A checked run's proof that putting a level back brings the state back
-// exactly: the level saved its state record too, the state is saved again
-// into the next slot, free once the level below is done, and the two records
+// A checked run's proof that putting a ply back brings the state back
+// exactly: the ply saved its state record too, the state is saved again
+// into the next slot, free once the ply below is done, and the two records
 // must agree value for value.
-StateRecord& check_record(Game& g, int slot) {
-  auto& records = g.search.check_records;
+StateRecord& check_record(SearchBook& b, int slot) {
+  auto& records = b.check_records;
   if (records.size() <= static_cast<std::size_t>(slot)) records.resize(slot + 1u);
   return records[static_cast<std::size_t>(slot)];
 }
 
-void check_restore(Game& g, int slot) {
-  if (!g.search.check_failure.empty()) return;
-  save_state(g, check_record(g, slot + 1));
-  const StateRecord& saved = check_record(g, slot);
-  const StateRecord& again = check_record(g, slot + 1);
-  std::string& failure = g.search.check_failure;
+void check_restore(const Game& g, SearchBook& b, int slot) {
+  if (!b.check_failure.empty()) return;
+  save_state(g, check_record(b, slot + 1));
+  const StateRecord& saved = check_record(b, slot);
+  const StateRecord& again = check_record(b, slot + 1);
+  std::string& failure = b.check_failure;
   if (again.length != saved.length) {
     failure = "restore of slot " + std::to_string(slot) + " gave a record of " +
               std::to_string(again.length) + " values, not " + std::to_string(saved.length);
@@ -166,79 +166,83 @@ void check_restore(Game& g, int slot) {
   }
 }
 
-// The account of a search, kept only while somebody asks for it. Each level
-// notes where the line of the row it just tried ends, and of its best row;
-// the top level's best is the chosen line.
-std::pair<EvaluationFigures, bool>& row_end(Game& g, int depth) {
-  auto& ends = g.search.row_end;
+// The account of a search, kept only while somebody asks for it. Each ply
+// notes where the line of the candidate it just tried ends, and of its best
+// candidate; the top ply's best is the chosen line.
+std::pair<EvaluationFigures, bool>& row_end(SearchBook& b, int depth) {
+  auto& ends = b.row_end;
   if (ends.size() <= static_cast<std::size_t>(depth))
     ends.resize(static_cast<std::size_t>(depth) + 1);
   return ends[static_cast<std::size_t>(depth)];
 }
 
-std::pair<EvaluationFigures, bool>& best_end(Game& g, int depth) {
-  auto& ends = g.search.best_end;
+std::pair<EvaluationFigures, bool>& best_end(SearchBook& b, int depth) {
+  auto& ends = b.best_end;
   if (ends.size() <= static_cast<std::size_t>(depth))
     ends.resize(static_cast<std::size_t>(depth) + 1);
   return ends[static_cast<std::size_t>(depth)];
 }
 
-void note_row(Game& g, int depth, const AiAction& action, double score, bool best) {
-  if (best) best_end(g, depth) = row_end(g, depth);
-  if (depth == 0) g.search.account.candidates.push_back({action, score});
+void note_candidate(SearchBook& b, int depth, const AiAction& action, double score, bool best) {
+  if (best) best_end(b, depth) = row_end(b, depth);
+  if (depth == 0) b.account.candidates.push_back({action, score});
 }
 
-void close_account(Game& g, const AiAction& action, double score, std::uint64_t nodes) {
-  StepAccount& account = g.search.account;
+void close_account(SearchBook& b, const AiAction& action, double score, std::uint64_t nodes) {
+  StepAccount& account = b.account;
   // A forced action is taken as it stands: nothing was weighed.
   account.searched = !account.candidates.empty();
   account.nodes = nodes;
   account.chosen = action;
   account.score = score;
   if (account.searched) {
-    std::tie(account.line_end, account.line_end_known) = best_end(g, 0);
+    std::tie(account.line_end, account.line_end_known) = best_end(b, 0);
   }
 }
 
 }  // namespace
 
-AiAction SearchPlayer::choose_action(Game& g) { return search_action(g); }
+AiAction SearchPlayer::choose_action(Game& g) { return search_action(g, book_); }
+
+const StepAccount* SearchPlayer::last_account() const {
+  return book_.keep_account ? &book_.account : nullptr;
+}
 
 void seat_computer_players(Game& g, ComputerPlayer& player) {
   for (ComputerPlayer*& seat : g.computer_players) seat = &player;
 }
 
-AiAction search_action(Game& g) {
-  g.search.stopped = false;
+AiAction search_action(Game& g, SearchBook& b) {
+  b.stopped = false;
   g.simulating = true;
-  g.search.seen.clear();
-  g.search.next_snapshot_slot = 1;
+  b.seen.clear();
+  b.next_ply = 1;
   // The other seats may have changed since the last search in ways no rule
   // of a search announces (their own turns): nothing saved before counts.
   other_seat_changes(g);
-  const std::uint64_t nodes_before = g.search.nodes;
-  if (g.search.keep_account) [[unlikely]]
-    g.search.account = StepAccount{};
+  b.nodes_before_step = b.nodes;
+  if (b.keep_account) [[unlikely]]
+    b.account = StepAccount{};
   AiAction action{};
-  const double score = pick_action(g, g.current_player, action, 0);
+  const double score = pick_action(g, b, g.current_player, action, 0);
   g.simulating = false;
-  if (g.search.keep_account) [[unlikely]]
-    close_account(g, action, score, g.search.nodes - nodes_before);
+  if (b.keep_account) [[unlikely]]
+    close_account(b, action, score, b.nodes - b.nodes_before_step);
   return action;
 }
 
-double pick_action(Game& g, int seat, AiAction& action, int depth) {
+double pick_action(Game& g, SearchBook& b, int seat, AiAction& action, int depth) {
   // Every line of one search is scored by one rule. Scored by the pool each
   // line ends with, a line that takes the pool down to 15 would count its
   // Honor alone while the others count everything they own: no computer seat
   // would ever take that Honor, and a game without a person would never end.
-  if (depth == 0) g.search.pool_at_search_start = g.honor_pool;
-  CandidateList& list = fresh_level_list(g, depth);
+  if (depth == 0) b.pool_at_search_start = g.honor_pool;
+  CandidateList& list = fresh_ply_list(b, depth);
   const bool forced = forced_action(g, seat, action);
   // At the top nothing needs weighing: the caller performs it as it stands.
   if (forced && depth <= 0 && !forced_use_is_idle(g, seat, action)) return kNoLineYet;
   if (forced && depth > 0) {
-    // Deeper down the forced action is the only way on; there is no end row,
+    // Deeper down the forced action is the only way on; there is no end candidate,
     // so no line stops before its forced actions are done.
     list.push_back(action);
   } else {
@@ -247,85 +251,84 @@ double pick_action(Game& g, int seat, AiAction& action, int depth) {
 
   double best_score = kNoLineYet;
   std::size_t best_row = 0;
-  const int slot = g.search.next_snapshot_slot;
-  save_level(g, seat, slot);
-  if (g.search.check_restores) [[unlikely]]
-    save_state(g, check_record(g, slot));
-  g.search.next_snapshot_slot = slot + 1;
-  if (g.search.keep_account) [[unlikely]]
-    best_end(g, depth).second = false;
-  for (std::size_t i = 0; i < level_size(g, depth); ++i) {
-    action = level_row(g, depth, i);
+  const int slot = b.next_ply;
+  save_ply(g, b, seat, slot);
+  if (b.check_restores) [[unlikely]]
+    save_state(g, check_record(b, slot));
+  b.next_ply = slot + 1;
+  if (b.keep_account) [[unlikely]]
+    best_end(b, depth).second = false;
+  for (std::size_t i = 0; i < ply_size(b, depth); ++i) {
+    action = ply_candidate(b, depth, i);
     if (!g.simulating && depth > 0) message(g, "bad depth in pick_action");
-    const double score = perform_action(g, seat, action, depth);
-    // Strictly greater: among equal scores the earliest row stands.
+    const double score = perform_action(g, b, seat, action, depth);
+    // Strictly greater: among equal scores the earliest candidate stands.
     const bool best = score > best_score;
     if (best) {
       best_score = score;
       best_row = i;
     }
-    if (g.search.keep_account) [[unlikely]]
-      note_row(g, depth, action, score, best);
-    if (i + 1 == level_size(g, depth) && !must_restore_last_row(g, depth)) break;
-    restore_level(g, slot);
-    if (g.search.check_restores) [[unlikely]]
-      check_restore(g, slot);
+    if (b.keep_account) [[unlikely]]
+      note_candidate(b, depth, action, score, best);
+    if (i + 1 == ply_size(b, depth) && !must_restore_last_candidate(g, b, depth)) break;
+    restore_ply(g, b, slot);
+    if (b.check_restores) [[unlikely]]
+      check_restore(g, b, slot);
   }
-  g.search.next_snapshot_slot = slot;
-  action = level_row(g, depth, best_row);
+  b.next_ply = slot;
+  action = ply_candidate(b, depth, best_row);
   return best_score;
 }
 
-double perform_action(Game& g, int seat, AiAction action, int depth) {
+double perform_action(Game& g, SearchBook& b, int seat, AiAction action, int depth) {
   if (!g.simulating) {
-    // Only a search level entered outside a search gets here, and it has
+    // Only a ply entered outside a search gets here, and it has
     // already said so: the action is carried out for real.
     perform_computer_action(g, action);
     start_turn(g);
     return 0;
   }
-  if (g.search.stop.load(std::memory_order_relaxed)) [[unlikely]] {
-    g.search.stopped = true;
+  if (g.stop_thinking.load(std::memory_order_relaxed)) [[unlikely]] {
+    b.stopped = true;
     return kNoLineYet;
   }
-  if ((++g.search.nodes & kProgressEvery) == 0) [[unlikely]]
-    g.search.progress.store(g.search.nodes, std::memory_order_relaxed);
+  if ((++b.nodes & kProgressEvery) == 0) [[unlikely]]
+    g.thinking_progress.store(b.nodes - b.nodes_before_step, std::memory_order_relaxed);
   carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
-    if (g.search.line_score != nullptr) {
+    if (b.line_score != nullptr) {
       // A level that scores lines its own way has no evaluation parts to show.
-      if (g.search.keep_account) [[unlikely]]
-        row_end(g, depth).second = false;
-      return g.search.line_score(g, seat);
+      if (b.keep_account) [[unlikely]]
+        row_end(b, depth).second = false;
+      return b.line_score(g, seat, b);
     }
-    const Evaluation e =
-        evaluate_position(g, seat, g.search.pool_at_search_start, g.search.evaluation);
-    if (g.search.keep_account) [[unlikely]]
-      row_end(g, depth) = {e.figures, true};
+    const Evaluation e = evaluate_position(g, seat, b.pool_at_search_start, b.evaluation);
+    if (b.keep_account) [[unlikely]]
+      row_end(b, depth) = {e.figures, true};
     return e.score;
   }
   // A position reached before in this step by another order of the same
   // actions has been searched already.
-  if (state_seen(g, seat)) {
-    if (g.search.keep_account) [[unlikely]]
-      row_end(g, depth).second = false;
+  if (state_seen(g, b, seat)) {
+    if (b.keep_account) [[unlikely]]
+      row_end(b, depth).second = false;
     return kSearchedBefore;
   }
-  const double score = pick_action(g, seat, action, depth + 1);
-  if (g.search.keep_account) [[unlikely]]
-    row_end(g, depth) = best_end(g, depth + 1);
+  const double score = pick_action(g, b, seat, action, depth + 1);
+  if (b.keep_account) [[unlikely]]
+    row_end(b, depth) = best_end(b, depth + 1);
   return score;
 }
 
-bool state_seen(Game& g, int seat) {
-  if (g.search.seen_check) [[unlikely]] {
+bool state_seen(Game& g, SearchBook& b, int seat) {
+  if (b.seen_check) [[unlikely]] {
     KeyPileSort sort;
     visit_position(g, seat, sort);
-    return g.search.seen_check(position_key_text(g, seat));
+    return b.seen_check(position_key_text(g, seat));
   }
   KeyFingerprint visit;
   visit_position(g, seat, visit);
-  return g.search.seen.check_and_insert(visit.key.finish());
+  return b.seen.check_and_insert(visit.key.finish());
 }
 
 std::string position_key_text(const Game& g, int seat) {

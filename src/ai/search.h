@@ -3,8 +3,10 @@
 // and shuffling off, and performs the first action of the best line.
 #pragma once
 
+#include <memory_resource>
 #include <string>
 
+#include "ai/search_book.h"
 #include "engine/computer_player.h"
 #include "state/ai_action.h"
 #include "state/game.h"
@@ -18,11 +20,25 @@ namespace zarnith {
 inline constexpr double kNoLineYet = -100;
 inline constexpr double kSearchedBefore = -1;
 
-// The computer player the game has always had: Normal.
+// The computer player the game has always had: Normal. It keeps its search's
+// bookkeeping, in the memory it is given; one player searches one game at a
+// time.
 class SearchPlayer : public ComputerPlayer {
  public:
+  explicit SearchPlayer(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : book_(memory) {}
+
   AiAction choose_action(Game& g) override;
   Level level() const override { return Level::normal; }
+  std::uint64_t positions_searched() const override { return book_.nodes; }
+  void keep_accounts(bool on) override { book_.keep_account = on; }
+  const StepAccount* last_account() const override;
+
+  SearchBook& book() { return book_; }
+  const SearchBook& book() const { return book_; }
+
+ protected:
+  SearchBook book_;
 };
 
 // Gives every seat of the game the same player.
@@ -32,16 +48,16 @@ void seat_computer_players(Game& g, ComputerPlayer& player);
 // value the state record holds is left as it was; only the search's
 // bookkeeping and, after a line through a random reward, the random
 // generator show that a search ran.
-AiAction search_action(Game& g);
+AiAction search_action(Game& g, SearchBook& book);
 // Writes the best action from here into `action` and returns its line's
 // score: kNoLineYet when nothing scored higher, and at once (no score) for
 // a forced action at the top.
-double pick_action(Game& g, int seat, AiAction& action, int depth);
+double pick_action(Game& g, SearchBook& book, int seat, AiAction& action, int depth);
 // Carries the action out on a trial line and returns the value of the line.
-double perform_action(Game& g, int seat, AiAction action, int depth);
+double perform_action(Game& g, SearchBook& book, int seat, AiAction action, int depth);
 // True when the seat's position was reached before in this computer step;
 // otherwise it is recorded.
-bool state_seen(Game& g, int seat);
+bool state_seen(Game& g, SearchBook& book, int seat);
 // The position key of a seat as text, its piles read in sorted order: what
 // the seen table's fingerprints stand for.
 std::string position_key_text(const Game& g, int seat);

@@ -4,12 +4,16 @@
 // level. Nothing in the rules knows how a choice is made.
 #pragma once
 
+#include <cstdint>
+
 #include "state/ai_action.h"
 #include "state/level.h"
 
 namespace zarnith {
 
 struct Game;
+// What a search weighed for one step (ai/step_account.h).
+struct StepAccount;
 
 class ComputerPlayer {
  public:
@@ -17,13 +21,21 @@ class ComputerPlayer {
 
   // The action the current seat takes now. Every value of the state record
   // and the action mode are left as they were; only the player's own
-  // bookkeeping (the search's tables, the evaluation's figures) and, after a
-  // line through a random reward, the random generator may show that it
-  // thought.
+  // bookkeeping and, after a line through a random reward, the random
+  // generator may show that it thought.
   virtual AiAction choose_action(Game& g) = 0;
   // How strongly it plays: what the scoreboard, the simulator and the
   // statistics call the seat.
   virtual Level level() const = 0;
+
+  // Positions its searches have visited, in all: a player that does not
+  // search visits none.
+  virtual std::uint64_t positions_searched() const { return 0; }
+  // From now on, keep an account of what each step weighed (for Why?, the
+  // hint and --explain); a player that weighs nothing keeps none.
+  virtual void keep_accounts(bool) {}
+  // The account of its last step, while accounts are kept; else null.
+  virtual const StepAccount* last_account() const { return nullptr; }
 };
 
 // Where a computer seat's thinking happens. Without one the rules think on

@@ -53,18 +53,20 @@ void carry_out(Game& g, int seat, const AiAction& action) {
 }
 
 AiAction computer_choice(Game& g) {
-  if (!g.search.on_step) return ask_player(g);
+  if (!g.on_computer_step) return ask_player(g);
+  const ComputerPlayer* player = g.computer_players[g.current_player];
   const auto start = std::chrono::steady_clock::now();
-  const std::uint64_t nodes_before = g.search.nodes;
+  const std::uint64_t nodes_before = player != nullptr ? player->positions_searched() : 0;
   const AiAction action = ask_player(g);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  g.search.on_step(took.count(), g.search.nodes - nodes_before);
+  const std::uint64_t nodes_after = player != nullptr ? player->positions_searched() : 0;
+  g.on_computer_step(took.count(), nodes_after - nodes_before);
   return action;
 }
 
 void perform_computer_action(Game& g, const AiAction& action) {
   carry_out(g, g.current_player, action);
-  if (g.search.after_real_action) g.search.after_real_action(g);
+  if (g.after_computer_action) g.after_computer_action(g);
   if (action.kind == ActionKind::end) show_continue(g);
 }
 
@@ -79,8 +81,7 @@ void play_computer_steps(Game& g) {
 }
 
 void finish_computer_step(Game& g, const AiAction& action, double seconds, std::uint64_t nodes) {
-  g.search.nodes += nodes;
-  if (g.search.on_step) g.search.on_step(seconds, nodes);
+  if (g.on_computer_step) g.on_computer_step(seconds, nodes);
   perform_computer_action(g, action);
   play_computer_steps(g);
 }

@@ -26,8 +26,8 @@ void perform_computer_action(Game& g, const AiAction& action);
 void play_computer_steps(Game& g);
 // The end of a step thought about elsewhere: the place's search took
 // `seconds` and `nodes` and chose `action` (its account, when one was asked
-// for, is already in g.search.account). Tells the step's listener, carries
-// the action out and lets the seat go on.
+// for, is the seat's player's last). Tells the step's listener, carries the
+// action out and lets the seat go on.
 void finish_computer_step(Game& g, const AiAction& action, double seconds, std::uint64_t nodes);
 
 }  // namespace zarnith

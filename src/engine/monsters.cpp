@@ -6,7 +6,6 @@
 #include "engine/offers.h"
 #include "engine/play.h"
 #include "engine/turn.h"
-#include "state/level_record.h"
 
 namespace zarnith {
 

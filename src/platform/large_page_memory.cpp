@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <new>
 
-#include "state/table_memory.h"
+#include "ai/table_memory.h"
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -119,7 +119,5 @@ std::pmr::memory_resource* large_page_memory() {
   static auto* const memory = new LargePageMemory;
   return memory;
 }
-
-void use_large_page_memory() { std::pmr::set_default_resource(large_page_memory()); }
 
 }  // namespace zarnith::platform

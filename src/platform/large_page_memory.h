@@ -1,8 +1,8 @@
 // Memory in the system's large pages, for the search's seen-positions
 // tables: they are read at random all over a hundred megabytes and more, and
 // in small pages nearly every read first walks the page tables. The engine
-// asks only the standard library for memory; a program points the default
-// memory resource here, and the tables draw on that.
+// asks only the standard library for memory; a program hands this resource
+// to its computer players, whose tables draw on it.
 #pragma once
 
 #include <memory_resource>
@@ -15,8 +15,5 @@ namespace zarnith::platform {
 // pages and grow by moving their pages, where the system can do that. It
 // keeps no state, so every thread may use it at once.
 std::pmr::memory_resource* large_page_memory();
-
-// Makes large_page_memory() the program's default memory resource.
-void use_large_page_memory();
 
 }  // namespace zarnith::platform

@@ -63,13 +63,14 @@ bool list_positions(const std::filesystem::path& folder, std::vector<std::filesy
   return true;
 }
 
-void play_bench_games(Totals& totals) {
+void play_bench_games(Totals& totals, std::pmr::memory_resource* memory) {
   for (const BenchRun& run : kRuns) {
     GameSetup setup;
     setup.players = run.players;
     setup.honor = default_honor(run.players);
     for (std::size_t i = 0; i < setup.names.size(); ++i) setup.names[i] = kDefaultNames[i];
     setup.keep_final_state = true;
+    setup.memory = memory;
     play_games(setup, run.first_seed, run.games, 1, [&totals](int, GameResult& result) {
       totals.nodes += result.nodes;
       totals.hash = fnv1a(result.final_state, totals.hash);
@@ -79,7 +80,8 @@ void play_bench_games(Totals& totals) {
 }
 
 // One computer step from a turn file, as `turn` starts one.
-bool step_position(const std::filesystem::path& file, Totals& totals, std::string& error) {
+bool step_position(const std::filesystem::path& file, std::pmr::memory_resource* memory,
+                   Totals& totals, std::string& error) {
   const int players = players_in_name(file);
   if (players == 0) {
     error = file.string() + ": the name must end in _2p, _3p or _4p";
@@ -98,16 +100,15 @@ bool step_position(const std::filesystem::path& file, Totals& totals, std::strin
   auto game = std::make_unique<Game>(board, kPositionSeed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  SearchPlayer normal;
+  SearchPlayer normal(memory);
   seat_computer_players(g, normal);
   for (std::size_t seat = 0; seat < kDefaultNames.size(); ++seat) {
     g.player_names[static_cast<int>(seat)] = std::string(kDefaultNames[seat]);
   }
   restore_turn_file(g, read.file);
 
-  const std::uint64_t before = g.search.nodes;
   start_turn(g);
-  totals.nodes += g.search.nodes - before;
+  totals.nodes += normal.positions_searched();
   totals.hash = fnv1a(turn_file_text(g), totals.hash);
   ++totals.positions;
   return true;
@@ -140,12 +141,12 @@ int run_bench(const Options& options, std::ostream& out, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
   Totals totals;
   for (const auto& file : files) {
-    if (!step_position(file, totals, error)) {
+    if (!step_position(file, options.memory, totals, error)) {
       err << "zarnith-sim: " << error << "\n";
       return kBadInput;
     }
   }
-  play_bench_games(totals);
+  play_bench_games(totals, options.memory);
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
 
   char hash[17];

@@ -30,8 +30,7 @@ std::string parts_object(const EvaluationFigures& end) {
 
 }  // namespace
 
-std::string explain_line(const Game& g, int step) {
-  const StepAccount& account = g.search.account;
+std::string explain_line(const Game& g, const StepAccount& account, int step) {
   std::string line = "explain {\"step\": " + std::to_string(step) +
                      ", \"nodes\": " + std::to_string(account.nodes) +
                      ", \"chosen\": " + action_object(g, account.chosen, account.score) +

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ai/step_account.h"
 #include "state/game.h"
 
 namespace zarnith::sim {
@@ -12,6 +13,6 @@ namespace zarnith::sim {
 // taken from: "explain {...}" with `step`, `nodes`, `chosen`, `candidates`
 // and the chosen line's end position `parts`. Numbers carry 17 significant
 // digits, so they read back exactly.
-std::string explain_line(const Game& g, int step);
+std::string explain_line(const Game& g, const StepAccount& account, int step);
 
 }  // namespace zarnith::sim

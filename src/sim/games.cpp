@@ -33,8 +33,8 @@ Settings settings_for(const GameSetup& setup) {
 // Turns the game through Continue until it ends, stalls or runs too long.
 // The rules call the turn-file sink from inside end_turn, so a failed write
 // is noted there and acted on here, outside the rules.
-void play_turns(Game& g, HeadlessBoard& board, const GameSetup& setup, GameResult& result,
-                int& coming_turn, const std::string& write_error) {
+void play_turns(Game& g, HeadlessBoard& board, const LevelPlayers& players, const GameSetup& setup,
+                GameResult& result, int& coming_turn, const std::string& write_error) {
   while (g.action_mode != ActionMode::review) {
     if (!write_error.empty()) throw RunError(write_error);
     if (result.turns == setup.turn_limit) {
@@ -50,7 +50,7 @@ void play_turns(Game& g, HeadlessBoard& board, const GameSetup& setup, GameResul
     ++result.turns;
     coming_turn = result.turns + 1;
     continue_clicked(g);
-    if (setup.check) check_now(g);
+    if (setup.check) check_now(g, players);
   }
   if (!write_error.empty()) throw RunError(write_error);
   result.finished = true;
@@ -58,15 +58,15 @@ void play_turns(Game& g, HeadlessBoard& board, const GameSetup& setup, GameResul
 
 }  // namespace
 
-void check_now(Game& g) {
-  if (!g.search.check_failure.empty()) throw CheckFailure(g.search.check_failure);
+void check_now(const Game& g, const LevelPlayers& players) {
+  if (!players.check_failure().empty()) throw CheckFailure(players.check_failure());
   std::string broken = check_invariants(g);
   if (!broken.empty()) throw CheckFailure(broken);
 }
 
-void arm_checks(Game& g) {
-  g.search.check_restores = true;
-  g.search.after_real_action = check_now;
+void arm_checks(Game& g, LevelPlayers& players) {
+  players.check_restores();
+  g.after_computer_action = [&players](Game& game) { check_now(game, players); };
 }
 
 std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
@@ -90,12 +90,12 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  LevelPlayers players;
+  LevelPlayers players(setup.memory);
   seat_levels(g, players, setup.levels);
 
   std::string write_error;
   int coming_turn = 1;
-  g.search.on_step = [&result](double seconds, std::uint64_t nodes) {
+  g.on_computer_step = [&result](double seconds, std::uint64_t nodes) {
     result.step_seconds.push_back(seconds);
     ++result.steps;
     result.nodes += nodes;
@@ -111,18 +111,18 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
     };
   }
 
-  if (setup.check) arm_checks(g);
+  if (setup.check) arm_checks(g, players);
 
   try {
     new_game(g);
     result.first_player = g.current_player;
-    if (setup.check) check_now(g);
+    if (setup.check) check_now(g, players);
     // The first turn starts from the deal, which no change of turn writes.
     if (setup.turn_files) {
       write_text_file(turn_file_path(*setup.turn_files, seed, 1), turn_file_text(g));
     }
     start_turn(g);
-    play_turns(g, board, setup, result, coming_turn, write_error);
+    play_turns(g, board, players, setup, result, coming_turn, write_error);
   } catch (const CheckFailure& e) {
     result.finished = false;
     result.check_failed = true;

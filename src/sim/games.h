@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ai/level_players.h"
 #include "state/game.h"
 #include "state/level.h"
 
@@ -34,6 +36,8 @@ struct GameSetup {
   bool check = false;
   // Keep the turn file of the final state in the result.
   bool keep_final_state = false;
+  // Where the searches keep their tables.
+  std::pmr::memory_resource* memory = std::pmr::get_default_resource();
 };
 
 struct GameResult {
@@ -83,8 +87,8 @@ class CheckFailure : public std::runtime_error {
 // The hooks a checked game runs: after each real action (and wherever else
 // the caller asks) the invariants hold and every restore in the search has
 // brought the state back exactly; otherwise throws CheckFailure.
-void check_now(Game& g);
-void arm_checks(Game& g);
+void check_now(const Game& g, const LevelPlayers& players);
+void arm_checks(Game& g, LevelPlayers& players);
 
 // Plays one game from new_game to end_game, or until it is stopped as
 // unfinished. Throws RunError when a turn file cannot be written.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ struct Options {
   bool explain = false;                                 // turn: say what each search weighed
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
   std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
+  // Where the searches keep their tables; the program hands it over.
+  std::pmr::memory_resource* memory = std::pmr::get_default_resource();
 };
 
 // Reads the arguments after the program name. On failure returns false and

@@ -66,6 +66,7 @@ GameSetup setup_of(const Options& options) {
   setup.keep_log = options.log;
   setup.turn_files = options.turn_files;
   setup.check = options.check;
+  setup.memory = options.memory;
   return setup;
 }
 
@@ -135,10 +136,11 @@ int usage_error(std::ostream& err, const std::string& error) {
 }  // namespace
 
 int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            bool err_is_terminal) {
+            bool err_is_terminal, std::pmr::memory_resource* memory) {
   Options options;
   std::string error;
   if (!parse_options(args, options, error)) return usage_error(err, error);
+  options.memory = memory;
   try {
     switch (options.command) {
       case Command::help:

@@ -1,6 +1,7 @@
 // zarnith-sim as a function, so that tests can run its commands in-process.
 #pragma once
 
+#include <memory_resource>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ inline constexpr int kFailure = 3;     // anything else that went wrong
 // Runs the command in `args` (the arguments after the program name). Results
 // go to `out`, messages to `err`; the progress bar is drawn on `err` only
 // when `err_is_terminal`.
+// The searches keep their tables in `memory`.
 int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            bool err_is_terminal = false);
+            bool err_is_terminal = false,
+            std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
 }  // namespace zarnith::sim

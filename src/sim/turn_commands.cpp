@@ -71,7 +71,7 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  SearchPlayer normal;
+  SearchPlayer normal(options.memory);
   seat_computer_players(g, normal);
   for (std::size_t seat = 0; seat < options.names.size(); ++seat) {
     g.player_names[static_cast<int>(seat)] = options.names[seat];
@@ -80,15 +80,15 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
 
   std::size_t steps = 0;
   std::uint64_t nodes = 0;
-  g.search.keep_account = options.explain;
+  normal.keep_accounts(options.explain);
   // Told after each choice, before the action is taken: the position the
   // account's actions are named in. A line's step counts every computer
   // step, forced ones too, so it lines up with the turn's log.
-  g.search.on_step = [&](double, std::uint64_t step_nodes) {
+  g.on_computer_step = [&](double, std::uint64_t step_nodes) {
     ++steps;
     nodes += step_nodes;
-    if (options.explain && g.search.account.searched) {
-      err << explain_line(g, static_cast<int>(steps)) << "\n";
+    if (options.explain && normal.book().account.searched) {
+      err << explain_line(g, normal.book().account, static_cast<int>(steps)) << "\n";
     }
   };
   const auto start = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,6 @@
 #include "state/action_mode.h"
 #include "state/pile.h"
 #include "state/rules.h"
-#include "state/search_state.h"
 
 namespace zarnith {
 
@@ -95,13 +95,35 @@ struct Game : GameState {
   // A turn file that cannot be written is reported once, not at every turn.
   bool turn_file_failure_reported = false;
 
-  // --- computer players
-  SearchState search;
+  // --- computer steps
+  // Told after every computer step: how long it took and how many positions
+  // its search visited. The simulator's statistics come from here.
+  std::function<void(double seconds, std::uint64_t nodes)> on_computer_step;
+  // Checked runs only. Called after each action a computer seat takes for
+  // real, before the next seat's turn starts.
+  std::function<void(Game&)> after_computer_action;
+  // Another thread may ask a step thought about on this game to stop (the
+  // window closing, a new game) and watch how far it has got: positions
+  // searched, published every few thousand.
+  std::atomic<bool> stop_thinking{false};
+  std::atomic<std::uint64_t> thinking_progress{0};
+  // Which version of the other seats (all but the one that moves) the state
+  // holds: a rule that changes one of them gives them a version never given
+  // before, and a search putting a ply back gives them that ply's. Equal
+  // versions, equal seats; a search puts the other seats back only when the
+  // version moved. No version given is 0.
+  std::uint64_t others_version = 1;
+  std::uint64_t others_versions_given = 1;
 };
+
+// Told by a rule before it changes a seat other than the one that moves (its
+// piles, constructs or Honor), and by a search as it starts: the other seats
+// may have changed since it last saved a ply, in turns of their own.
+inline void other_seat_changes(Game& g) { g.others_version = ++g.others_versions_given; }
 
 // Makes `to` the same position as `from`: its whole state, the random
 // generator, the person's seat and the seats' players. What each game talks
-// to (its board, its files, its search's bookkeeping) stays its own.
+// to (its board, its files, who listens to its computer steps) stays its own.
 void copy_position(const Game& from, Game& to);
 
 // The seat of the person at the board, tested in one place.

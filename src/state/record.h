@@ -1,7 +1,7 @@
 // The state record: the whole game state as one flat list of 16-bit values.
 // The turn file writes one; a checked search saves one per ply to prove that
 // each ply is put back exactly (its own record for that is in
-// level_record.h). A record belongs to whoever saved it: reading a game
+// ply_record.h). A record belongs to whoever saved it: reading a game
 // into one never changes the game.
 #pragma once
 

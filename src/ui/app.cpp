@@ -123,7 +123,7 @@ bool display_available() {
 #endif
 }
 
-int run_zarnith(int argc, char** argv) {
+int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory) {
   if (!display_available()) return run_without_display(argc, argv);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("zarnith");
@@ -144,6 +144,7 @@ int run_zarnith(int argc, char** argv) {
     // have played, as it always has.
     options.start.wait_for_computer = true;
   }
+  options.start.memory = memory;
   BoardWindow window(*dialogs, options.start);
   // Said once at start-up, instead of again at the first change of turn.
   if (!options.data_problem.isEmpty()) {

@@ -2,6 +2,8 @@
 // start-up and, with --screenshot, a picture of the board instead of play.
 #pragma once
 
+#include <memory_resource>
+
 namespace zarnith::ui {
 
 // Whether a windowing system can be reached (or a platform was chosen
@@ -10,6 +12,7 @@ namespace zarnith::ui {
 bool display_available();
 
 // The whole program; returns its exit code.
-int run_zarnith(int argc, char** argv);
+// The computer players keep their search tables in `memory`.
+int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory);
 
 }  // namespace zarnith::ui

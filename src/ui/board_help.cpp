@@ -63,8 +63,8 @@ QString why_page(const std::vector<ExplainedStep>& finished,
 // A copy of the position, thought about on a thread of its own while the
 // board stays free; the game itself is never handed over.
 struct BoardHelp::HintJob {
-  HeadlessBoard board;
-  Game game{board, 0};
+  explicit HintJob(const Game& g) : copy(g) {}
+  HintCopy copy;
   Hint hint;
   std::uint64_t board_changes = 0;
 };
@@ -74,8 +74,8 @@ BoardHelp::BoardHelp(BoardWindow& board) : QObject(&board), board_(board) {
   Game& g = board_.game();
   // Called just before each real step is carried out, so the actions are
   // named in the position they are taken from.
-  g.search.keep_account = true;
-  g.search.on_step = [this](double, std::uint64_t) { computer_step(); };
+  board_.level_players().keep_accounts(true);
+  g.on_computer_step = [this](double, std::uint64_t) { computer_step(); };
   build_why_button();
   build_why_not_link();
 }
@@ -158,7 +158,13 @@ void BoardHelp::show_how_to_play(const QString& anchor) {
 // --- The account of the computer's turn.
 
 void BoardHelp::computer_step() {
-  ExplainedStep step = explain_step(board_.game());
+  const Game& g = board_.game();
+  // A player that weighs nothing keeps no account: its step is told as
+  // taken without a search.
+  static const StepAccount kNothingWeighed;
+  const ComputerPlayer* player = g.computer_players[g.current_player];
+  const StepAccount* account = player != nullptr ? player->last_account() : nullptr;
+  ExplainedStep step = explain_step(g, account != nullptr ? *account : kNothingWeighed);
   if (turn_over_) {
     current_.clear();
     finished_.clear();
@@ -219,10 +225,9 @@ void BoardHelp::hint_pressed() {
     return;
   }
   if (hint_thread_ != nullptr) return;
-  auto job = std::make_shared<HintJob>();
-  copy_position(g, job->game);
+  auto job = std::make_shared<HintJob>(g);
   job->board_changes = board_changes_;
-  hint_thread_ = QThread::create([job] { job->hint = find_hint(job->game); });
+  hint_thread_ = QThread::create([job] { job->hint = find_hint(job->copy); });
   connect(hint_thread_, &QThread::finished, this, [this, job] {
     QApplication::restoreOverrideCursor();
     hint_thread_->deleteLater();

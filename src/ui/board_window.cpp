@@ -122,7 +122,7 @@ QSize screen_room(const QWidget& w) {
 }  // namespace
 
 BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+    : QMainWindow(parent), dialogs_(dialogs), level_players_(start.memory) {
   game_ = start.seed ? std::make_unique<Game>(*this, *start.seed) : std::make_unique<Game>(*this);
   game_->human_seat = 0;
   seat_computer_players(*game_, level_players_.normal);

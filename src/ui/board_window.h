@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct BoardStart {
   // look at a computer turn the moment it is played. The thinking still
   // happens on a thread of its own.
   bool wait_for_computer = false;
+  // Where the computer players keep their search tables.
+  std::pmr::memory_resource* memory = std::pmr::get_default_resource();
 };
 
 class BoardWindow : public QMainWindow, public Board {
@@ -101,6 +104,8 @@ class BoardWindow : public QMainWindow, public Board {
   // Edit > Undo and its key: the person's last action taken back, or why
   // not in the status line.
   void undo_pressed();
+  // One player of each level, seated as the settings choose.
+  LevelPlayers& level_players() { return level_players_; }
   // The computer seats' thinking, on a thread of its own.
   ComputerThinker& thinker() { return *thinker_; }
   // Says in the status line, without stopping anything, why a click or key

@@ -59,6 +59,7 @@ class ComputerThinker : public QObject, public ThinkingPlace {
   // Written by the thread, read once it has been joined.
   AiAction action_;
   double seconds_ = 0;
+  std::uint64_t nodes_ = 0;
   std::uint64_t step_ = 0;  // the step thought about; an answer for another is stale
   int seat_ = -1;
   QElapsedTimer clock_;

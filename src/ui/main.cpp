@@ -2,6 +2,5 @@
 #include "ui/app.h"
 
 int main(int argc, char** argv) {
-  zarnith::platform::use_large_page_memory();
-  return zarnith::ui::run_zarnith(argc, argv);
+  return zarnith::ui::run_zarnith(argc, argv, zarnith::platform::large_page_memory());
 }

@@ -30,13 +30,15 @@ struct AccountChecker {
   int searched = 0;
   int forced = 0;
 
-  void listen(Game& g) {
-    g.search.keep_account = true;
-    g.search.on_step = [this, &g](double, std::uint64_t nodes) { check(g, nodes); };
+  void listen(Game& g, SearchPlayer& player) {
+    player.keep_accounts(true);
+    g.on_computer_step = [this, &player](double, std::uint64_t nodes) {
+      check(player.book(), nodes);
+    };
   }
 
-  void check(const Game& g, std::uint64_t nodes) {
-    const StepAccount& a = g.search.account;
+  void check(const SearchBook& book, std::uint64_t nodes) {
+    const StepAccount& a = book.account;
     if (!a.searched) {
       ++forced;
       EXPECT_TRUE(a.candidates.empty());
@@ -44,7 +46,7 @@ struct AccountChecker {
     }
     ++searched;
     EXPECT_EQ(a.nodes, nodes);
-    const std::vector<AiAction>& tried = g.search.candidates[0];
+    const std::vector<AiAction>& tried = book.candidates[0];
     ASSERT_EQ(a.candidates.size(), tried.size());
     for (std::size_t i = 0; i < tried.size(); ++i) EXPECT_EQ(a.candidates[i].action, tried[i]);
     // The chosen row is the first with the best score.
@@ -63,23 +65,24 @@ TEST(SearchAccount, MatchesWhatTheSearchChoseAndChangesNothing) {
     AiGame plain(players, 40 + static_cast<std::uint64_t>(players));
     AiGame kept(players, 40 + static_cast<std::uint64_t>(players));
     AccountChecker checker;
-    checker.listen(kept.g);
+    checker.listen(kept.g, kept.levels.normal);
     plain.play();
     kept.play();
     EXPECT_GT(checker.searched, 50);
     EXPECT_GT(checker.forced, 50);
     EXPECT_EQ(kept.board.log, plain.board.log);
-    EXPECT_EQ(kept.g.search.nodes, plain.g.search.nodes);
+    EXPECT_EQ(kept.levels.normal.positions_searched(), plain.levels.normal.positions_searched());
   }
 }
 
 TEST(SearchAccount, AForcedActionWeighsNothing) {
   test::ComputerToMove t;
   t.hand(1, {cards::novice, cards::fiendbane});
-  t.g.search.keep_account = true;
-  search_action(t.g);
-  EXPECT_FALSE(t.g.search.account.searched);
-  EXPECT_TRUE(t.g.search.account.candidates.empty());
+  SearchPlayer& player = t.levels.normal;
+  player.keep_accounts(true);
+  player.choose_action(t.g);
+  EXPECT_FALSE(player.book().account.searched);
+  EXPECT_TRUE(player.book().account.candidates.empty());
 }
 
 }  // namespace

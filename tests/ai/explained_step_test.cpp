@@ -76,9 +76,10 @@ TEST(ExplainedStep, AForcedStepSaysWhyNothingWasWeighed) {
       {used.g, "use Dreadblade: no choice to weigh, a card that needs no decision is used at once"},
   };
   for (const auto& c : cases) {
-    c.g.search.keep_account = true;
-    search_action(c.g);
-    const ExplainedStep step = explain_step(c.g);
+    SearchPlayer player;
+    player.keep_accounts(true);
+    player.choose_action(c.g);
+    const ExplainedStep step = explain_step(c.g, player.book().account);
     EXPECT_FALSE(step.searched);
     EXPECT_EQ(choice_words(step), c.words);
     EXPECT_TRUE(parts_words(step).empty());
@@ -96,12 +97,13 @@ TEST(ExplainedStep, ThePartsAddUpToTheChosenScore) {
       .constructs(0, {cards::dusk_ember})
       .center({cards::cinder_sprite, cards::vesk, cards::fiendbane});
   t.g.turn_runes = 2;
-  t.g.search.keep_account = true;
-  search_action(t.g);
-  const ExplainedStep step = explain_step(t.g);
+  SearchPlayer& player = t.levels.normal;
+  player.keep_accounts(true);
+  player.choose_action(t.g);
+  const ExplainedStep step = explain_step(t.g, player.book().account);
   ASSERT_TRUE(step.searched);
   EXPECT_EQ(step.player, "Red");
-  ASSERT_EQ(step.candidates.size(), t.g.search.account.candidates.size());
+  ASSERT_EQ(step.candidates.size(), player.book().account.candidates.size());
   // Cogwright Acolyte's two rows read as the choice a player makes.
   std::vector<std::string> texts;
   for (const ExplainedAction& c : step.candidates) texts.push_back(c.text);
@@ -128,10 +130,10 @@ TEST(ExplainedStep, AnotherLevelsScoreHasNoEvaluationParts) {
   ComputerToMove t;
   t.hand(1, {cards::wraith, cards::cogwright_acolyte}).center({cards::cinder_sprite, cards::vesk});
   t.g.turn_runes = 2;
-  t.g.search.keep_account = true;
   HardPlayer hard;
+  hard.keep_accounts(true);
   hard.choose_action(t.g);
-  const ExplainedStep step = explain_step(t.g);
+  const ExplainedStep step = explain_step(t.g, *hard.last_account());
   ASSERT_TRUE(step.searched);
   EXPECT_FALSE(step.parts_known);
   EXPECT_TRUE(parts_words(step).empty());

@@ -17,7 +17,7 @@ struct StepCount {
   std::uint64_t steps = 0;
   std::uint64_t nodes = 0;
   void listen(Game& g) {
-    g.search.on_step = [this](double seconds, std::uint64_t step_nodes) {
+    g.on_computer_step = [this](double seconds, std::uint64_t step_nodes) {
       EXPECT_GE(seconds, 0);
       ++steps;
       nodes += step_nodes;
@@ -39,7 +39,7 @@ TEST(AiOnlyGame, RunsFromTheDealToTheWinners) {
     EXPECT_NE(game.board.messages[0].find("Winner"), std::string::npos);
     // Every step told the hook what it searched.
     EXPECT_GT(count.steps, static_cast<std::uint64_t>(game.turns));
-    EXPECT_EQ(count.nodes, game.g.search.nodes);
+    EXPECT_EQ(count.nodes, game.levels.normal.positions_searched());
     EXPECT_FALSE(game.g.simulating);
   }
 }
@@ -49,7 +49,7 @@ TEST(AiOnlyGame, TheSameSeedPlaysTheSameGame) {
   a.play();
   b.play();
   EXPECT_EQ(a.board.log, b.board.log);
-  EXPECT_EQ(a.g.search.nodes, b.g.search.nodes);
+  EXPECT_EQ(a.levels.normal.positions_searched(), b.levels.normal.positions_searched());
 }
 
 }  // namespace

@@ -15,27 +15,27 @@ struct StartingDeck : Table {
   StartingDeck() : Table(2) {
     using namespace cards;
     deck(0, {novice, novice, novice, novice, novice, novice, novice, novice, pikeman, pikeman});
-    g.search.pool_at_search_start = 66;
   }
+  EvaluationMemo memo;
 };
 
 TEST(HardEvaluation, TurnsLeftFollowThePoolTheSearchStartedFrom) {
   StartingDeck t;
-  EXPECT_DOUBLE_EQ(turns_left(t.g), 66 / (kPoolDrainPerTurn * 2));
+  EXPECT_DOUBLE_EQ(turns_left(t.g, 66), 66 / (kPoolDrainPerTurn * 2));
   // Honor taken in the line does not shorten the game in the seat's eyes.
   t.g.honor_pool = 3;
-  EXPECT_DOUBLE_EQ(turns_left(t.g), 66 / (kPoolDrainPerTurn * 2));
+  EXPECT_DOUBLE_EQ(turns_left(t.g, 66), 66 / (kPoolDrainPerTurn * 2));
   t.g.game_ending = 1;
-  EXPECT_EQ(turns_left(t.g), 0);
+  EXPECT_EQ(turns_left(t.g, 66), 0);
 }
 
 TEST(HardEvaluation, HonorPerTurnFromTheDeckAndTheConstructsInPlay) {
   StartingDeck t;
   // Five cards at 0.8 Runes and 0.2 Power each.
   const double deck = 5 * (kRuneWorth * 0.8 + kPowerWorth * 0.2);
-  EXPECT_NEAR(honor_per_turn(t.g, 0), deck, 1e-12);
+  EXPECT_NEAR(honor_per_turn(t.g, 0, t.memo), deck, 1e-12);
   t.constructs(0, {cards::dreadblade, cards::oracle_lens});
-  EXPECT_NEAR(honor_per_turn(t.g, 0), deck + 3 * kPowerWorth + deck / 5, 1e-12);
+  EXPECT_NEAR(honor_per_turn(t.g, 0, t.memo), deck + 3 * kPowerWorth + deck / 5, 1e-12);
 }
 
 TEST(HardEvaluation, AtTheEndOnlyTheHonorHeldCounts) {
@@ -43,10 +43,12 @@ TEST(HardEvaluation, AtTheEndOnlyTheHonorHeldCounts) {
   t.g.honor_points[0] = 7;
   t.discard(0, {cards::shield_guard});
   t.constructs(0, {cards::clockwork_shrine});
+  SearchBook book;
+  book.pool_at_search_start = 66;
   t.g.game_ending = 1;
-  EXPECT_EQ(hard_line_score(t.g, 0), 7 + 1 + 5);
+  EXPECT_EQ(hard_line_score(t.g, 0, book), 7 + 1 + 5);
   t.g.game_ending = 0;
-  EXPECT_GT(hard_line_score(t.g, 0), 13);
+  EXPECT_GT(hard_line_score(t.g, 0, book), 13);
 }
 
 TEST(HardPlayer, BuildsWhileThereIsTimeAndCashesInAtTheEnd) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ai/position_fingerprint.h"
 #include "ai/search.h"
-#include "state/position_fingerprint.h"
-#include "state/seen_states.h"
-#include "state/table_memory.h"
+#include "ai/seen_states.h"
+#include "ai/table_memory.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -88,7 +88,7 @@ zarnith::Fingerprint fingerprint_of(const std::vector<int>& values) {
 
 TEST(Fingerprint, TellsKeysApartAsAListOfTheTextKeysDoes) {
   RandomKeys keys;
-  SeenStates seen;
+  SeenStates seen(std::pmr::new_delete_resource());
   for (int step = 0; step < 3; ++step) {
     seen.clear();
     std::set<std::string> texts;
@@ -124,19 +124,19 @@ class CountingMemory final : public std::pmr::memory_resource {
   }
 };
 
-// The programs put the tables in large pages through the default memory
-// resource: every table and the filter must draw on it, and give it all back.
-TEST(SeenStates, TakeTheirMemoryFromTheDefaultResource) {
+// The programs put the tables in large pages by handing that memory to their
+// players: every table and the filter must draw on the memory their player
+// was given, and give it all back.
+TEST(SeenStates, TakeTheirMemoryFromThePlayersResource) {
   CountingMemory counting;
-  std::pmr::memory_resource* const before = std::pmr::set_default_resource(&counting);
   {
-    SeenStates seen;
+    SearchPlayer player(&counting);
+    SeenStates& seen = player.book().seen;
     for (int i = 0; i < 300000; ++i) seen.check_and_insert(fingerprint_of({i, i >> 8, 7}));
     EXPECT_GE(counting.held, seen.memory());
     EXPECT_GE(counting.largest, std::size_t{300000} * sizeof(Fingerprint));
     seen.clear();
   }
-  std::pmr::set_default_resource(before);
   EXPECT_EQ(counting.held, 0u);
 }
 
@@ -167,19 +167,6 @@ class MovingMemory final : public ResizableMemory {
   }
 };
 
-// Makes `memory` the default resource while it lives.
-class DefaultMemory {
- public:
-  explicit DefaultMemory(std::pmr::memory_resource* memory)
-      : before_(std::pmr::set_default_resource(memory)) {}
-  ~DefaultMemory() { std::pmr::set_default_resource(before_); }
-  DefaultMemory(const DefaultMemory&) = delete;
-  DefaultMemory& operator=(const DefaultMemory&) = delete;
-
- private:
-  std::pmr::memory_resource* before_;
-};
-
 Fingerprint random_fingerprint(std::mt19937_64& rng) { return {rng() | 1, rng() | 1}; }
 
 std::set<std::pair<std::uint64_t, std::uint64_t>> keys_of(const FingerprintTable& table) {
@@ -204,8 +191,7 @@ TEST(FingerprintTable, HoldsTheSameKeysWhetherItGrowsInPlaceOrIntoANewBlock) {
     for (std::pmr::memory_resource* resource :
          {static_cast<std::pmr::memory_resource*>(&moving),
           static_cast<std::pmr::memory_resource*>(&copying)}) {
-      DefaultMemory uses(resource);
-      FingerprintTable table;
+      FingerprintTable table(resource);
       for (const Fingerprint& key : keys) {
         if (!table.contains(key)) table.insert(key);
       }
@@ -226,7 +212,7 @@ TEST(FingerprintTable, HoldsTheSameKeysWhetherItGrowsInPlaceOrIntoANewBlock) {
 TEST(PresenceFilter, TurnsAwayNearlyEveryKeyItWasNotGiven) {
   std::mt19937_64 rng(9);
   constexpr std::size_t kSlots = std::size_t{1} << 20;
-  PresenceFilter filter;
+  PresenceFilter filter(std::pmr::new_delete_resource());
   filter.reset(kSlots);
   std::vector<Fingerprint> given(kSlots / 4 * 3);
   for (Fingerprint& key : given) filter.add(key = random_fingerprint(rng));
@@ -244,9 +230,8 @@ TEST(FingerprintTable, ClearTakesTheSizeTheLastTurnNeeded) {
   CountingMemory copying;
   for (std::pmr::memory_resource* resource : {static_cast<std::pmr::memory_resource*>(&moving),
                                               static_cast<std::pmr::memory_resource*>(&copying)}) {
-    DefaultMemory uses(resource);
     std::mt19937_64 rng(7);
-    FingerprintTable table;
+    FingerprintTable table(resource);
     for (int i = 0; i < 100000; ++i) table.insert(random_fingerprint(rng));
     ASSERT_EQ(table.slot_count(), 262144u);
     table.clear();
@@ -326,14 +311,15 @@ TEST(Fingerprint, NearlyAlikeListsDiffer) {
 
 TEST(StateSeen, RecordsAPositionOnceAndForgetsItWhenCleared) {
   Table t(2);
+  SearchBook book;
   t.hand(0, {4, 1});
-  EXPECT_FALSE(state_seen(t.g, 0));
+  EXPECT_FALSE(state_seen(t.g, book, 0));
   t.hand(0, {1, 4});
-  EXPECT_TRUE(state_seen(t.g, 0));
+  EXPECT_TRUE(state_seen(t.g, book, 0));
   t.g.turn_runes = 1;
-  EXPECT_FALSE(state_seen(t.g, 0));
-  t.g.search.seen.clear();
-  EXPECT_FALSE(state_seen(t.g, 0));
+  EXPECT_FALSE(state_seen(t.g, book, 0));
+  book.seen.clear();
+  EXPECT_FALSE(state_seen(t.g, book, 0));
 }
 
 // A position built after another must be taken as seen exactly when its text
@@ -356,6 +342,7 @@ TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
       {{1}, {2, 3, 4, 5, 6, 7}, {9, 8, 7, 6, 5, 4, 3}, {0, 0, 0, 0, 0}},  // the first again
   };
   Table t(2);
+  SearchBook book;
   std::set<std::string> texts;
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const Position& p = positions[i];
@@ -373,7 +360,7 @@ TEST(StateSeen, KnowsLongPilesByTheirCardsAsTheTextKeyDoes) {
     place();
     const bool text_seen = !texts.insert(position_key_text(t.g, 0)).second;
     place();
-    EXPECT_EQ(state_seen(t.g, 0), text_seen) << "position " << i;
+    EXPECT_EQ(state_seen(t.g, book, 0), text_seen) << "position " << i;
     EXPECT_TRUE(std::is_sorted(t.g.discard[0].begin(), t.g.discard[0].end())) << "position " << i;
   }
 }

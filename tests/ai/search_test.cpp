@@ -30,16 +30,19 @@ struct Searched {
   std::uint64_t nodes;
 };
 
-Searched search(Game& g) {
-  const std::uint64_t before = g.search.nodes;
+Searched search(Game& g, SearchBook& b) {
+  const std::uint64_t before = b.nodes;
   g.simulating = true;
-  g.search.seen.clear();
-  g.search.next_snapshot_slot = 1;
+  b.seen.clear();
+  b.next_ply = 1;
   AiAction action{};
-  const double score = pick_action(g, g.current_player, action, 0);
+  const double score = pick_action(g, b, g.current_player, action, 0);
   g.simulating = false;
-  return {action, score, g.search.nodes - before};
+  return {action, score, b.nodes - before};
 }
+
+// The book of the Normal player every seat of a table plays by default.
+SearchBook& book(Table& t) { return t.levels.normal.book(); }
 
 // A position dealt at random: for every seat a hand, a deck, a discard pile
 // (heroes and constructs: monsters never reach a player's piles) and
@@ -113,9 +116,9 @@ void for_random_positions(int count, Check check) {
 TEST(Search, LeavesEveryPileAndValueAsItFoundThem) {
   for_random_positions(150, [](Table& t) {
     const WholeState before(t.g);
-    const Searched s = search(t.g);
+    const Searched s = search(t.g, book(t));
     EXPECT_EQ(WholeState(t.g), before);
-    EXPECT_EQ(t.g.search.next_snapshot_slot, 1);
+    EXPECT_EQ(book(t).next_ply, 1);
     EXPECT_GT(s.nodes, 0u);
   });
 }
@@ -141,7 +144,8 @@ TEST(Levels, ChooseALegalActionAndLeaveEverythingAsTheyFoundIt) {
       const AiAction chosen = t.levels.of(level).choose_action(t.g);
       EXPECT_NE(std::find(legal.begin(), legal.end(), chosen), legal.end());
       EXPECT_EQ(WholeState(t.g), before);
-      EXPECT_EQ(t.g.search.line_score, nullptr);
+      // Hard's way of scoring stays with Hard.
+      EXPECT_EQ(book(t).line_score, nullptr);
     });
   }
 }
@@ -169,17 +173,17 @@ TEST(Search, AStoppedSearchLeavesTheGameAsItWas) {
     const std::mt19937_64 rng = t.g.rng;
     int keys = 0;
     Game* g = &t.g;
-    t.g.search.seen_check = [g, &keys](const std::string&) {
-      if (++keys == 20) g->search.stop = true;
+    book(t).seen_check = [g, &keys](const std::string&) {
+      if (++keys == 20) g->stop_thinking = true;
       return false;
     };
-    search_action(t.g);
+    search_action(t.g, book(t));
     if (keys < 20) return;  // a turn too short to be stopped
     ++stopped;
-    EXPECT_TRUE(t.g.search.stopped);
+    EXPECT_TRUE(book(t).stopped);
     EXPECT_EQ(WholeState(t.g), before);
     EXPECT_EQ(t.g.rng, rng);
-    EXPECT_EQ(t.g.search.next_snapshot_slot, 1);
+    EXPECT_EQ(book(t).next_ply, 1);
     EXPECT_FALSE(t.g.simulating);
   });
   EXPECT_GT(stopped, 20);
@@ -191,8 +195,8 @@ TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
     // Blightmaw's reward steals at random even inside a search: both
     // searches draw the same numbers.
     const std::mt19937_64 dice = t.g.rng;
-    const Searched fast = search(t.g);
-    const std::size_t positions = t.g.search.seen.size();
+    const Searched fast = search(t.g, book(t));
+    const std::size_t positions = book(t).seen.size();
     // The plain list is scanned from the start for every position: keep to
     // the searches it can repeat in reasonable time.
     if (positions > 500) return;
@@ -200,12 +204,12 @@ TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
     t.g.rng = dice;
 
     std::vector<std::string> keys;
-    t.g.search.seen_check = [&keys](const std::string& key) {
+    book(t).seen_check = [&keys](const std::string& key) {
       if (std::find(keys.begin(), keys.end(), key) != keys.end()) return true;
       keys.push_back(key);
       return false;
     };
-    const Searched plain = search(t.g);
+    const Searched plain = search(t.g, book(t));
     EXPECT_EQ(plain.action, fast.action);
     EXPECT_EQ(plain.score, fast.score);
     EXPECT_EQ(plain.nodes, fast.nodes);
@@ -219,7 +223,7 @@ TEST(Search, AForcedActionAtTheTopIsTakenWithoutSearching) {
   t.hand(1, {cards::cogwright_acolyte, cards::vesk, cards::dusk_ember});
   t.g.turn_runes = 5;
   t.center({cards::fiendbane});
-  const Searched s = search(t.g);
+  const Searched s = search(t.g, book(t));
   EXPECT_EQ(s.action, play(2));
   EXPECT_EQ(s.nodes, 0u);
 }
@@ -229,9 +233,9 @@ TEST(Search, BelowTheTopAForcedActionIsTheOnlyRowAndKeepsTheOption) {
   t.hand(1, {cards::cogwright_acolyte, cards::vesk});
   t.g.simulating = true;
   AiAction action = play(0, 1);
-  pick_action(t.g, 1, action, 1);
+  pick_action(t.g, book(t), 1, action, 1);
   t.g.simulating = false;
-  EXPECT_EQ(t.g.search.candidates[1], (Rows{play(1, 1)}));
+  EXPECT_EQ(book(t).candidates[1], (Rows{play(1, 1)}));
 }
 
 TEST(Search, ListsOffersThenHandThenConstructsThenTheEnd) {
@@ -241,17 +245,17 @@ TEST(Search, ListsOffersThenHandThenConstructsThenTheEnd) {
   t.center({cards::fiendbane, cards::vesk, cards::wailing_wisp});
   t.g.turn_runes = 3;
   t.g.turn_power = 2;
-  search(t.g);
-  EXPECT_EQ(t.g.search.candidates[0], (Rows{take(1), take(6), take(7), take(8), play(0), play(1, 0),
-                                            play(1, 1), use(1), end_row()}));
+  search(t.g, book(t));
+  EXPECT_EQ(book(t).candidates[0], (Rows{take(1), take(6), take(7), take(8), play(0), play(1, 0),
+                                         play(1, 1), use(1), end_row()}));
 }
 
 TEST(Search, WithNothingToDoTheSeatEndsItsActions) {
   ComputerToMove t;
   t.center({cards::fiendbane});
-  const Searched s = search(t.g);
+  const Searched s = search(t.g, book(t));
   EXPECT_EQ(s.action, end_row());
-  EXPECT_EQ(t.g.search.candidates[0], (Rows{end_row()}));
+  EXPECT_EQ(book(t).candidates[0], (Rows{end_row()}));
 
   start_turn(t.g);
   EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
@@ -264,7 +268,7 @@ TEST(Search, EqualScoresGoToTheEarliestRow) {
   ComputerToMove t;
   t.center({cards::vesk, cards::vesk}).center_deck({cards::fiendbane, cards::fiendbane});
   t.g.turn_runes = 3;
-  const Searched s = search(t.g);
+  const Searched s = search(t.g, book(t));
   EXPECT_EQ(s.action, take(0));
 }
 
@@ -274,8 +278,8 @@ TEST(Search, ABetterLaterRowWins) {
   ComputerToMove t;
   t.center({cards::wildroot_acolyte}).center_deck({cards::fiendbane});
   t.g.turn_runes = 2;
-  const Searched s = search(t.g);
-  EXPECT_EQ(t.g.search.candidates[0], (Rows{take(0), take(7), end_row()}));
+  const Searched s = search(t.g, book(t));
+  EXPECT_EQ(book(t).candidates[0], (Rows{take(0), take(7), end_row()}));
   EXPECT_EQ(s.action, take(7));
 }
 
@@ -287,11 +291,11 @@ TEST(Search, TakesTheHonorThatBringsThePoolDownTo15) {
   t.discard(1, {cards::maelis});
   t.g.honor_pool = 16;
   t.g.turn_power = 2;
-  EXPECT_EQ(search(t.g).action, take(kStockImpSlot));
+  EXPECT_EQ(search(t.g, book(t)).action, take(kStockImpSlot));
 
   // Once the pool is down to 15 the seat counts Honor alone, and still takes it.
   t.g.honor_pool = 15;
-  EXPECT_EQ(search(t.g).action, take(kStockImpSlot));
+  EXPECT_EQ(search(t.g, book(t)).action, take(kStockImpSlot));
 }
 
 TEST(Search, AnUsedHourglassDueEveryTurnDoesNotStallTheSeat) {
@@ -299,7 +303,7 @@ TEST(Search, AnUsedHourglassDueEveryTurnDoesNotStallTheSeat) {
   ComputerToMove t;
   t.constructs(1, {cards::hourglass_of_echoes}, {1});
   t.g.honor_pool = 9;
-  const Searched s = search(t.g);
+  const Searched s = search(t.g, book(t));
   EXPECT_EQ(s.action, end_row());
 }
 
@@ -308,7 +312,7 @@ TEST(Search, BadDepthIsReportedOncePerRowOutsideASearch) {
   Table t(2);
   t.hand(0, {cards::novice});
   AiAction action{};
-  pick_action(t.g, 0, action, 1);
+  pick_action(t.g, book(t), 0, action, 1);
   EXPECT_EQ(t.board.messages, std::vector<std::string>{"bad depth in pick_action"});
 }
 

@@ -80,7 +80,11 @@ TEST(ComputerTurn, AThinkingPlaceGetsEachStepAndTheGameWaitsForItsAnswer) {
   WaitingPlace place;
   t.g.thinking_place = &place;
   int told = 0;
-  t.g.search.on_step = [&told](double, std::uint64_t) { ++told; };
+  std::uint64_t nodes = 0;
+  t.g.on_computer_step = [&](double, std::uint64_t step_nodes) {
+    ++told;
+    nodes += step_nodes;
+  };
 
   start_turn(t.g);
   EXPECT_EQ(place.due, 1);
@@ -90,7 +94,7 @@ TEST(ComputerTurn, AThinkingPlaceGetsEachStepAndTheGameWaitsForItsAnswer) {
   finish_computer_step(t.g, {ActionKind::play, 0, 0}, 0.5, 7);
   EXPECT_EQ(t.board.log, (Lines{"Red plays Novice"}));
   EXPECT_EQ(place.due, 2) << "the next step is handed on at once";
-  EXPECT_EQ(t.g.search.nodes, 7u);
+  EXPECT_EQ(nodes, 7u);
 
   finish_computer_step(t.g, {ActionKind::end, 0, 0}, 0.1, 0);
   EXPECT_EQ(t.g.action_mode, ActionMode::waiting);

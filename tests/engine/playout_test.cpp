@@ -169,10 +169,10 @@ class Playout {
 // so is every position its search restores. The first failure waits for the
 // input that set the computer turns going to report it.
 void Playout::check_computer_actions() {
-  live_->g.search.check_restores = true;
-  live_->g.search.after_real_action = [this](Game& g) {
+  live_->levels.check_restores();
+  live_->g.after_computer_action = [this](Game& g) {
     if (!computer_failure_.empty()) return;
-    std::string broken = g.search.check_failure;
+    std::string broken = live_->levels.check_failure();
     if (broken.empty()) broken = check_state(g, turn_file_text(g));
     if (broken.empty()) return;
     computer_failure_ = "after an action of " +

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "state/level_record.h"
+#include "ai/ply_record.h"
+#include "ai/search_book.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -180,32 +181,33 @@ TEST(Record, ARecordNeverSavedRestoresNothing) {
   EXPECT_EQ(everything(t.g), before);
 }
 
-// A search's levels: the lower one saved with the other seats as the upper
-// one holds them, then a rule reaching across the table, then each level put
+// A search's plies: the lower one saved with the other seats as the upper
+// one holds them, then a rule reaching across the table, then each ply put
 // back in turn, as the search does.
-TEST(LevelRecord, EachLevelIsPutBackWhateverChangedBelowIt) {
+TEST(PlyRecord, EachPlyIsPutBackWhateverChangedBelowIt) {
   test::Table t(3);
   make_rich(t);
   Game& g = t.g;
+  SearchBook book;
   other_seat_changes(g);
   const Values top = everything(g);
-  save_level(g, 0, 1);
+  save_ply(g, book, 0, 1);
   pile_append(g.hand[0], cards::novice);
   g.turn_power = 2;
   g.action_mode = ActionMode::action;
   const Values below = everything(g);
-  save_level(g, 0, 2);
+  save_ply(g, book, 0, 2);
 
   pile_clear(g.hand[0]);
   other_seat_changes(g);
   pile_clear(g.discard[1]);
   g.honor_points[2] = 40;
-  restore_level(g, 2);
+  restore_ply(g, book, 2);
   EXPECT_EQ(everything(g), below);
 
   clear_position(g);
   other_seat_changes(g);
-  restore_level(g, 1);
+  restore_ply(g, book, 1);
   EXPECT_EQ(everything(g), top);
 }
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory_resource>
 
-#include "state/table_memory.h"
+#include "ai/table_memory.h"
 
 namespace zarnith::platform {
 namespace {
@@ -67,14 +67,12 @@ TEST(LargePageMemory, ResizesLargeBlocksKeepingTheirBytes) {
   resizable().deallocate(small, 4096, 16);
 }
 
-TEST(LargePageMemory, BecomesTheDefaultResourceWhenAsked) {
-  std::pmr::memory_resource* const before = std::pmr::get_default_resource();
-  use_large_page_memory();
-  EXPECT_EQ(std::pmr::get_default_resource(), large_page_memory());
-  std::pmr::vector<std::uint64_t> table(kLargePage);  // 16 MB, as a seen table's filter
-  table.back() = 1;
-  EXPECT_TRUE(aligned(table.data(), kLargePage));
-  std::pmr::set_default_resource(before);
+TEST(LargePageMemory, GivesATableItIsHandedWholeLargePages) {
+  const std::pmr::memory_resource* const before = std::pmr::get_default_resource();
+  TableSlots<std::uint64_t> table(kLargePage, large_page_memory());  // 16 MB, as a filter
+  table[kLargePage - 1] = 1;
+  EXPECT_TRUE(aligned(&table[0], kLargePage));
+  EXPECT_EQ(std::pmr::get_default_resource(), before) << "nothing is set for the whole program";
 }
 
 }  // namespace

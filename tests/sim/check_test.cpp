@@ -32,9 +32,9 @@ struct Dealt : zarnith::test::Dealt {
   }
 };
 
-std::string check_failure_of(Game& g) {
+std::string check_failure_of(Dealt& d) {
   try {
-    check_now(g);
+    check_now(d.g, d.levels);
   } catch (const CheckFailure& e) {
     return e.what();
   }
@@ -52,27 +52,27 @@ TEST(Check, GamesOfEverySizePass) {
 
 TEST(Check, ASoundDealPasses) {
   Dealt d(4, 5);
-  EXPECT_EQ(check_failure_of(d.g), "");
+  EXPECT_EQ(check_failure_of(d), "");
 }
 
 TEST(Check, DamagedStatesAreCaught) {
   struct Damage {
     const char* what;
-    void (*apply)(Game&);
+    void (*apply)(Dealt&);
   };
   const std::vector<Damage> damages{
-      {"a card copied into a hand", [](Game& g) { pile_append(g.hand[0], g.deck[0][0]); }},
-      {"a card lost from the center deck", [](Game& g) { pile_remove_at(g.center_deck, 0); }},
-      {"a pile longer than it can be", [](Game& g) { g.discard[0].n = 600; }},
-      {"a center slot that is no card", [](Game& g) { g.center_row[2] = 9999; }},
-      {"an unknown mode", [](Game& g) { g.action_mode = static_cast<ActionMode>(77); }},
+      {"a card copied into a hand", [](Dealt& d) { pile_append(d.g.hand[0], d.g.deck[0][0]); }},
+      {"a card lost from the center deck", [](Dealt& d) { pile_remove_at(d.g.center_deck, 0); }},
+      {"a pile longer than it can be", [](Dealt& d) { d.g.discard[0].n = 600; }},
+      {"a center slot that is no card", [](Dealt& d) { d.g.center_row[2] = 9999; }},
+      {"an unknown mode", [](Dealt& d) { d.g.action_mode = static_cast<ActionMode>(77); }},
       {"a failed restore noted by the search",
-       [](Game& g) { g.search.check_failure = "restore of slot 1 differs"; }},
+       [](Dealt& d) { d.levels.normal.book().check_failure = "restore of slot 1 differs"; }},
   };
   for (const Damage& damage : damages) {
     Dealt d(3, 7);
-    damage.apply(d.g);
-    EXPECT_NE(check_failure_of(d.g), "") << damage.what;
+    damage.apply(d);
+    EXPECT_NE(check_failure_of(d), "") << damage.what;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(Check, DamagedStatesAreCaught) {
 // starts, so a game never goes on from a broken state.
 TEST(Check, ARealActionOnADamagedStateStopsBeforeTheNextTurn) {
   Dealt d(2, 3);
-  arm_checks(d.g);
+  arm_checks(d.g, d.levels);
   pile_append(d.g.hand[d.g.current_player], d.g.center_deck[0]);
   const int player = d.g.current_player;
   EXPECT_THROW(perform_computer_action(d.g, AiAction{ActionKind::end, 0, 0}), CheckFailure);
@@ -88,13 +88,13 @@ TEST(Check, ARealActionOnADamagedStateStopsBeforeTheNextTurn) {
 }
 
 // A seat with Runes to spend and no card in hand to play first has choices
-// to weigh, so the search goes down more than one level.
+// to weigh, so the search goes down more than one ply.
 void give_choices(Game& g) {
   pile_clear(g.hand[g.current_player]);
   g.turn_runes = 8;
 }
 
-// A level that puts back a card other than the one it saved leaves a state
+// A ply that puts back a card other than the one it saved leaves a state
 // whose record differs from the one saved. The moving seat's record is its
 // hand's version, length and cards, then its deck's: the hand is empty here,
 // so the deck's version is value 2 and its first card value 4. A pile whose
@@ -103,27 +103,27 @@ TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
   Dealt d(2, 9);
   give_choices(d.g);
   ASSERT_GT(d.g.deck[d.g.current_player].n, 0);
-  d.g.search.check_restores = true;
-  Game* g = &d.g;
-  d.g.search.seen_check = [g](const std::string&) {
-    std::vector<std::int16_t>& mover = g->search.levels[1].mover;
+  SearchBook& book = d.levels.normal.book();
+  book.check_restores = true;
+  book.seen_check = [&book](const std::string&) {
+    std::vector<std::int16_t>& mover = book.plies[1].mover;
     ++mover[2];
     mover[4] = mover[4] == cards::novice ? cards::pikeman : cards::novice;
     return false;
   };
-  search_action(d.g);
-  EXPECT_NE(d.g.search.check_failure.find("restore of slot"), std::string::npos)
-      << d.g.search.check_failure;
-  EXPECT_NE(check_failure_of(d.g), "");
+  search_action(d.g, book);
+  EXPECT_NE(book.check_failure.find("restore of slot"), std::string::npos) << book.check_failure;
+  EXPECT_NE(check_failure_of(d), "");
 }
 
 TEST(Check, SoundRestoresLeaveNothingToReport) {
   Dealt d(4, 2);
   give_choices(d.g);
-  d.g.search.check_restores = true;
-  search_action(d.g);
-  EXPECT_GT(d.g.search.nodes, 1u);
-  EXPECT_EQ(d.g.search.check_failure, "");
+  SearchBook& book = d.levels.normal.book();
+  book.check_restores = true;
+  search_action(d.g, book);
+  EXPECT_GT(book.nodes, 1u);
+  EXPECT_EQ(book.check_failure, "");
 }
 
 std::filesystem::path repository() {

@@ -130,20 +130,21 @@ std::vector<Told> search_plainly(const std::string& turn_file, int players, std:
   restore_turn_file(g, read.file);
   std::vector<Told> steps;
   for (int step = 1; computer_may_act(g); ++step) {
+    SearchBook& b = normal.book();
     g.simulating = true;
-    g.search.seen.clear();
-    g.search.next_snapshot_slot = 1;
-    const std::uint64_t before = g.search.nodes;
+    b.seen.clear();
+    b.next_ply = 1;
+    const std::uint64_t before = b.nodes;
     AiAction action{};
-    const double score = pick_action(g, g.current_player, action, 0);
+    const double score = pick_action(g, b, g.current_player, action, 0);
     g.simulating = false;
-    if (!g.search.candidates[0].empty()) {
+    if (!b.candidates[0].empty()) {
       Told told{std::to_string(step),
-                std::to_string(g.search.nodes - before),
+                std::to_string(b.nodes - before),
                 action_text(g, g.current_player, action),
                 written(score),
                 {}};
-      for (const AiAction& row : g.search.candidates[0]) {
+      for (const AiAction& row : b.candidates[0]) {
         told.weighed.push_back(action_text(g, g.current_player, row));
       }
       steps.push_back(told);

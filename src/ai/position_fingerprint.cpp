@@ -1,4 +1,4 @@
-#include "state/position_fingerprint.h"
+#include "ai/position_fingerprint.h"
 
 namespace zarnith {
 

@@ -1,6 +1,6 @@
 // The memory of the seen-positions tables: slots that start out zero, drawn
-// from the default memory resource, and the one thing a resource may add for
-// them: giving a block a new size without copying it. A table that doubles
+// from the memory resource the table is given, and the one thing a resource
+// may add for them: giving a block a new size without copying it. A table that doubles
 // then keeps the pages it already has (on a system that hands out fresh
 // pages slowly, that is most of what growing costs) and needs no second
 // block beside the first while it rehashes.
@@ -31,15 +31,13 @@ class ResizableMemory : public std::pmr::memory_resource {
 
 // A table's slots, every one zero when made. `T` must be a plain value whose
 // zero bytes are its empty value. The memory comes from the resource given,
-// by default the default memory resource at the time, and goes back there.
+// and goes back there.
 template <typename T>
 class TableSlots {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
-  explicit TableSlots(std::size_t count = 0,
-                      std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-      : memory_(memory) {
+  TableSlots(std::size_t count, std::pmr::memory_resource* memory) : memory_(memory) {
     make(count);
   }
   ~TableSlots() { release(); }

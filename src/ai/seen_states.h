@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/position_fingerprint.h"
-#include "state/table_memory.h"
+#include "ai/position_fingerprint.h"
+#include "ai/table_memory.h"
 
 namespace zarnith {
 
@@ -17,11 +17,11 @@ inline std::uint64_t table_order(const Fingerprint& key) { return key.a * 0x9e37
 
 // An open-addressing table of fingerprints, at most three quarters full so
 // probe runs stay short: 16 bytes a slot. Its memory, like the filter's, comes
-// from the default memory resource, which a program may point at large pages
+// from the memory resource it is given, which a program may make large pages
 // that grow where they lie.
 class FingerprintTable {
  public:
-  FingerprintTable();
+  explicit FingerprintTable(std::pmr::memory_resource* memory);
   // Empties the table. A table four times larger than the turn since the
   // last clear needed takes the size that turn needed.
   void clear();
@@ -68,6 +68,7 @@ class FingerprintTable {
 // forty when the table is three quarters full, less when it is emptier.
 class PresenceFilter {
  public:
+  explicit PresenceFilter(std::pmr::memory_resource* memory) : words_(0, memory) {}
   // Forgets every key and takes room for a table of `slots` slots, at most
   // three quarters full; 0 gives the memory back.
   void reset(std::size_t slots);
@@ -111,6 +112,8 @@ class PresenceFilter {
 // the filter 8 MB.
 class SeenStates {
  public:
+  explicit SeenStates(std::pmr::memory_resource* memory)
+      : newest_(memory), older_(memory), older_filter_(memory) {}
   // Empties both tables.
   void clear();
   // True when `key` was stored before; otherwise stores it and returns false.

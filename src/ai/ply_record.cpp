@@ -1,9 +1,10 @@
-#include "state/level_record.h"
+#include "ai/ply_record.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "ai/search_book.h"
 #include "state/game.h"
 #include "state/turn_values.h"
 
@@ -41,7 +42,7 @@ int others_length(const Game& g, int seat) {
   return length;
 }
 
-// A level's lists only ever grow: a search that reuses its slots allocates
+// A ply's lists only ever grow: a search that reuses its slots allocates
 // nothing once its longest record has been seen.
 Value* room(std::vector<Value>& values, int length) {
   if (values.size() < at(length)) values.resize(at(length));
@@ -130,22 +131,22 @@ const Value* get_shared(const Value* in, Game& g) {
   return get_turn_values(in, g, kEveryTurnValue);
 }
 
-LevelRecord& level_slot(Game& g, int slot) {
-  auto& levels = g.search.levels;
-  if (levels.size() <= at(slot)) levels.resize(at(slot) + 1);
-  return levels[at(slot)];
+PlyRecord& ply_slot(SearchBook& book, int slot) {
+  auto& plies = book.plies;
+  if (plies.size() <= at(slot)) plies.resize(at(slot) + 1);
+  return plies[at(slot)];
 }
 
-// The slot whose list holds the other seats as they are now, when the level
+// The slot whose list holds the other seats as they are now, when the ply
 // above saved them and nothing has changed them since; otherwise `slot`.
-int others_holder(const Game& g, int seat, int slot) {
+int others_holder(const Game& g, const SearchBook& book, int seat, int slot) {
   if (slot == 0) return slot;
-  const LevelRecord& above = g.search.levels[at(slot - 1)];
-  const bool same = above.seat == seat && above.others_version == g.search.others_version;
+  const PlyRecord& above = book.plies[at(slot - 1)];
+  const bool same = above.seat == seat && above.others_version == g.others_version;
   return same ? above.others_slot : slot;
 }
 
-void save_others(Game& g, int seat, LevelRecord& r) {
+void save_others(const Game& g, int seat, PlyRecord& r) {
   Value* out = room(r.others, others_length(g, seat));
   for (int s = 0; s < seats(g); ++s) {
     if (s != seat) out = put_seat(out, g, s);
@@ -154,30 +155,28 @@ void save_others(Game& g, int seat, LevelRecord& r) {
 
 }  // namespace
 
-// The level above is still searching while this one is, so the list of the
+// The ply above is still searching while this one is, so the list of the
 // slot that holds the other seats stays as it was saved.
-void save_level(Game& g, int seat, int slot) {
-  LevelRecord& r = level_slot(g, slot);
+void save_ply(const Game& g, SearchBook& book, int seat, int slot) {
+  PlyRecord& r = ply_slot(book, slot);
   put_shared(put_seat(room(r.mover, seat_length(g, seat) + shared_length(g)), g, seat), g);
-  r.others_slot = others_holder(g, seat, slot);
+  r.others_slot = others_holder(g, book, seat, slot);
   if (r.others_slot == slot) save_others(g, seat, r);
   r.seat = seat;
   r.mode = g.action_mode;
-  r.others_version = g.search.others_version;
+  r.others_version = g.others_version;
 }
 
-void restore_level(Game& g, int slot) {
-  const LevelRecord& r = g.search.levels[at(slot)];
+void restore_ply(Game& g, const SearchBook& book, int slot) {
+  const PlyRecord& r = book.plies[at(slot)];
   get_shared(get_seat(r.mover.data(), g, r.seat), g);
   g.action_mode = r.mode;
-  if (g.search.others_version == r.others_version) return;
-  const Value* in = g.search.levels[at(r.others_slot)].others.data();
+  if (g.others_version == r.others_version) return;
+  const Value* in = book.plies[at(r.others_slot)].others.data();
   for (int s = 0; s < seats(g); ++s) {
     if (s != r.seat) in = get_seat(in, g, s);
   }
-  g.search.others_version = r.others_version;
+  g.others_version = r.others_version;
 }
-
-void other_seat_changes(Game& g) { g.search.others_version = ++g.search.others_versions_given; }
 
 }  // namespace zarnith

@@ -1,4 +1,4 @@
-#include "state/seen_states.h"
+#include "ai/seen_states.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,7 +25,9 @@ std::size_t slots_for(std::size_t keys) {
 
 }  // namespace
 
-FingerprintTable::FingerprintTable() { resize(kFewestSlots); }
+FingerprintTable::FingerprintTable(std::pmr::memory_resource* memory) : slots_(0, memory) {
+  resize(kFewestSlots);
+}
 
 std::size_t FingerprintTable::home(const Fingerprint& key) const {
   return static_cast<std::size_t>(table_order(key) >> shift_);

@@ -1,4 +1,4 @@
-#include "state/search_state.h"
+#include "ai/search_book.h"
 
 #include <bit>
 #include <charconv>
