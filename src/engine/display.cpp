@@ -124,7 +124,10 @@ bool ask_yes_no(Game& g, std::string_view text) { return g.board.ask_yes_no(text
 void diagnostic(const Game& g, std::string_view text) { g.board.message(text); }
 
 int pile_length(const Game& g, const PlayerPile& pile, int seat) {
-  if (seat > 5) diagnostic(g, join("Index: ", seat));
+  if (seat < 0 || seat >= kSeatRows) {
+    diagnostic(g, join("Index: ", seat));
+    return 0;
+  }
   const Pile& row = pile[seat];
   // A row past 400 cards means cards are being made from nothing somewhere:
   // say so once per card beyond, with the sizes that help find the leak.

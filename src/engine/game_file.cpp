@@ -10,6 +10,7 @@
 #include "state/escaped_text.h"
 #include "state/numbers.h"
 #include "state/text_files.h"
+#include "state/text_lines.h"
 #include "state/turn_values.h"
 
 namespace zarnith {
@@ -104,31 +105,6 @@ void write_shown(Writer& w, const BoardShown& s) {
 }
 
 // --- Reading
-
-// The text line by line, without the CR LF or LF that ends each line.
-class Lines {
- public:
-  explicit Lines(std::string_view text) : rest_(text) {}
-  bool next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++number_;
-    return true;
-  }
-  // The next line, left to be read again.
-  bool peek(std::string_view& line) const {
-    Lines copy = *this;
-    return copy.next(line);
-  }
-  int number() const { return number_; }
-
- private:
-  std::string_view rest_;
-  int number_ = 0;
-};
 
 // Splits "word rest" at its first blank; a line of one word has no rest.
 std::pair<std::string_view, std::string_view> first_word(std::string_view text) {
@@ -393,7 +369,7 @@ class Parser {
     return true;
   }
 
-  Lines lines_;
+  TextLines lines_;
   int players_ = 0;
   std::string error_;
 };

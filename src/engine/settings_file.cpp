@@ -6,6 +6,7 @@
 
 #include "state/numbers.h"
 #include "state/rules.h"
+#include "state/text_lines.h"
 
 namespace zarnith {
 
@@ -20,17 +21,12 @@ std::optional<int> whole_number(std::string_view text) {
   return static_cast<int>(*n);
 }
 
-// The lines of the file, without their line ends. A last line without a line
-// end still counts; the empty piece after the final line end does not.
-std::vector<std::string_view> lines_of(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+// The lines of the file, without their line ends; a line that ends in
+// several CRs loses them all.
+std::vector<std::string_view> settings_lines(std::string_view text) {
+  std::vector<std::string_view> lines = lines_of(text);
+  for (std::string_view& line : lines) {
+    while (line.ends_with('\r')) line.remove_suffix(1);
   }
   return lines;
 }
@@ -73,7 +69,7 @@ bool valid_name(std::string_view text) {
 
 SettingsFileRead read_settings_file(std::string_view text) {
   SettingsFileRead read;
-  const std::vector<std::string_view> lines = lines_of(text);
+  const std::vector<std::string_view> lines = settings_lines(text);
   if (lines.empty() || whole_number(lines[0]) != kSettingsVersion) return read;
   read.accepted = true;
 

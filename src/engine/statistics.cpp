@@ -8,6 +8,7 @@
 #include "state/escaped_text.h"
 #include "state/numbers.h"
 #include "state/text_files.h"
+#include "state/text_lines.h"
 
 namespace zarnith {
 
@@ -155,10 +156,9 @@ StatisticsRead read_statistics(const std::filesystem::path& path) {
   StatisticsRead read;
   const std::optional<std::string> text = read_text(path, read.why);
   if (!text) return read;
-  const std::vector<std::string_view> lines = split(*text, '\n');
+  const std::vector<std::string_view> lines = lines_of(*text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string_view line = lines[i];
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = lines[i];
     if (trim_blanks(line).empty()) continue;
     GameResult r;
     std::string unused;

@@ -12,7 +12,9 @@
 namespace zarnith {
 
 inline constexpr int kPileCapacity = 500;  // cards; slot 500 was the terminator's
-inline constexpr int kSeatRows = 7;        // rows of a player pile: seats 0 to 6
+// Rows of a player pile, one for each seat: four at most. The state record
+// and the turn file hold as many rows as the game has seats.
+inline constexpr int kSeatRows = 4;
 
 // Eight cards (or other 16-bit values) side by side, handled at once.
 using EightCards = CardId __attribute__((vector_size(16)));

@@ -11,6 +11,7 @@
 #include "state/numbers.h"
 #include "state/record.h"
 #include "state/text_files.h"
+#include "state/text_lines.h"
 #include "state/turn_values.h"
 
 namespace zarnith {
@@ -44,27 +45,6 @@ void write_value(std::string& out, int value) {
   add(out, value);
   out += " \r\n";
 }
-
-// The text, line by line, without the CR LF or LF that ends each line.
-class Lines {
- public:
-  explicit Lines(std::string_view text) : rest_(text) {}
-
-  bool next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++number_;
-    return true;
-  }
-  int number() const { return number_; }
-
- private:
-  std::string_view rest_;
-  int number_ = 0;
-};
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(kBlanks) == std::string_view::npos;
@@ -125,7 +105,7 @@ class RecordReader {
  private:
   int line_number() const { return lines_.number(); }
 
-  Lines lines_;
+  TextLines lines_;
   std::vector<Value> values_;
   std::array<int, kCardCount> counts_{};
   std::string error_;

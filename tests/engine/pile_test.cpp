@@ -210,13 +210,17 @@ TEST(Pile, ShuffleIsUniformOverThreeCards) {
   for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
 }
 
+// A seat past the four rows is said and reads as empty: nothing is read
+// beyond the piles.
 TEST(PlayerPile, LengthReportsASeatBeyondTheBoard) {
   test::Table t(2);
-  set_pile(t.g.hand[6], {1, 2, 3});
-  EXPECT_EQ(pile_length(t.g, t.g.hand, 6), 3);
-  EXPECT_EQ(t.board.messages, std::vector<std::string>{"Index: 6"});
-  EXPECT_EQ(pile_length(t.g, t.g.hand, 5), 0);
-  EXPECT_EQ(t.board.messages.size(), 1u);
+  EXPECT_EQ(pile_length(t.g, t.g.hand, kSeatRows), 0);
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{"Index: 4"});
+  EXPECT_EQ(pile_length(t.g, t.g.hand, -1), 0);
+  EXPECT_EQ(t.board.messages.size(), 2u);
+  set_pile(t.g.hand[3], {1, 2, 3});
+  EXPECT_EQ(pile_length(t.g, t.g.hand, 3), 3);
+  EXPECT_EQ(t.board.messages.size(), 2u);
 }
 
 TEST(PlayerPile, LengthReportsAPileBeyondFourHundred) {

@@ -15,7 +15,7 @@ std::vector<CardId> cards_of(const Pile& p) { return {p.begin(), p.end()}; }
 Table::Table(int players, std::uint64_t seed) : g(board, seed) {
   seat_computer_players(g, levels.normal);
   g.player_count = static_cast<std::int16_t>(players);
-  const char* names[] = {"Human", "Red", "Yellow", "Green", "Seat4", "Seat5", "Seat6"};
+  const char* names[] = {"Human", "Red", "Yellow", "Green"};
   for (int s = 0; s < kSeatRows; ++s) g.player_names[s] = names[s];
   for (int s = 0; s < 6; ++s) g.center_row[static_cast<std::size_t>(s)] = kNoCard;
   g.center_row[kStockRuneweaverSlot] = cards::runeweaver;
