@@ -22,7 +22,7 @@ std::string action_text(const Game& g, int seat, const AiAction& action) {
   switch (action.kind) {
     case ActionKind::play: {
       std::string text = named("play", g.hand[seat], action.index);
-      // Only Cogwright Acolyte's choice is weighed: its two rows differ by it.
+      // Only Cogwright Acolyte's choice is weighed: its two candidates differ by it.
       const Pile& hand = g.hand[seat];
       if (action.index >= 0 && action.index < hand.n &&
           hand[action.index] == cards::cogwright_acolyte) {

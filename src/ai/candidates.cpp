@@ -7,7 +7,7 @@ namespace zarnith {
 
 namespace {
 
-AiAction row(ActionKind kind, int index, int option = 0) {
+AiAction candidate(ActionKind kind, int index, int option = 0) {
   return {kind, static_cast<std::int16_t>(index), static_cast<std::int16_t>(option)};
 }
 
@@ -67,7 +67,7 @@ void center_candidates(Game& g, int, CandidateList& list) {
     // A slot left empty by an exhausted center deck offers nothing.
     if (c == kNoCard) continue;
     if (!can_pay_for(g, c) || stock_empty(g, s) || card(c).ai_excluded) continue;
-    list.push_back(row(ActionKind::take, s));
+    list.push_back(candidate(ActionKind::take, s));
   }
 }
 
@@ -83,11 +83,11 @@ int card_candidates(Game& g, int seat, int position, CandidateList& list) {
   if (c == cards::archive_keeper) return 0;
   if (c == cards::cogwright_acolyte) {
     // The one choice worth searching: 0 takes the Power, 1 the Rune.
-    list.push_back(row(ActionKind::play, position, 0));
-    list.push_back(row(ActionKind::play, position, 1));
+    list.push_back(candidate(ActionKind::play, position, 0));
+    list.push_back(candidate(ActionKind::play, position, 1));
     return 2;
   }
-  list.push_back(row(ActionKind::play, position));
+  list.push_back(candidate(ActionKind::play, position));
   return 1;
 }
 
@@ -98,7 +98,7 @@ void construct_candidates(Game& g, int seat, CandidateList& list) {
     // 2 and 3 mark an Elderbark Rod used for one half only: still usable.
     if (used[static_cast<std::size_t>(j)] == 1) continue;
     if (built[j] == cards::elderbark_rod && g.turn_runes < 4) continue;
-    list.push_back(row(ActionKind::use, j));
+    list.push_back(candidate(ActionKind::use, j));
   }
 }
 

@@ -16,7 +16,7 @@ using CandidateList = std::vector<AiAction>;
 bool forced_action(Game& g, int seat, AiAction& action);
 void center_candidates(Game& g, int seat, CandidateList& list);
 void hand_candidates(Game& g, int seat, CandidateList& list);
-// Appends the rows for one hand card; returns how many (0, 1 or 2).
+// Appends the candidates for one hand card; returns how many (0, 1 or 2).
 int card_candidates(Game& g, int seat, int position, CandidateList& list);
 void construct_candidates(Game& g, int seat, CandidateList& list);
 

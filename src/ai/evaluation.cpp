@@ -70,12 +70,12 @@ void add_kept_cards(PileSums& t, const Pile& pile, RunMemo<PileSums>& kept) {
 
 // The seat's cards outside play (hand, deck, played, discard), summed.
 PileSums tally_cards(const Game& g, int seat, EvaluationMemo& memo) {
-  const auto row = static_cast<std::size_t>(seat);
+  const auto s = static_cast<std::size_t>(seat);
   PileSums t;
-  add_cards(t, g.hand[row]);
-  add_cards(t, g.played[row]);
-  add_kept_cards(t, g.deck[row], memo.pile_sums[0]);
-  add_kept_cards(t, g.discard[row], memo.pile_sums[1]);
+  add_cards(t, g.hand[s]);
+  add_cards(t, g.played[s]);
+  add_kept_cards(t, g.deck[s], memo.pile_sums[0]);
+  add_kept_cards(t, g.discard[s], memo.pile_sums[1]);
   return t;
 }
 
@@ -91,8 +91,7 @@ int pressure_on(const Game& g, int seat) {
   int pressure = 0;
   for (int q = 0; q < g.player_count; ++q) {
     if (q == seat) continue;
-    const auto row = static_cast<std::size_t>(q);
-    pressure += g.hand[row].n + 4 * g.constructs[row].n;
+    pressure += g.hand[q].n + 4 * g.constructs[q].n;
   }
   return pressure;
 }

@@ -27,10 +27,9 @@ constexpr Yield construct_yield(CardId c) {
 }
 
 int honor_held(const Game& g, int seat) {
-  const auto row = static_cast<std::size_t>(seat);
-  int honor = g.honor_points[row];
-  for (const Pile* pile :
-       {&g.hand[row], &g.deck[row], &g.played[row], &g.discard[row], &g.constructs[row]}) {
+  const auto s = static_cast<std::size_t>(seat);
+  int honor = g.honor_points[s];
+  for (const Pile* pile : {&g.hand[s], &g.deck[s], &g.played[s], &g.discard[s], &g.constructs[s]}) {
     for (CardId c : *pile) honor += card(c).honor;
   }
   return honor;

@@ -169,8 +169,8 @@ void check_restore(const Game& g, SearchBook& b, int slot) {
 // The account of a search, kept only while somebody asks for it. Each ply
 // notes where the line of the candidate it just tried ends, and of its best
 // candidate; the top ply's best is the chosen line.
-std::pair<EvaluationFigures, bool>& row_end(SearchBook& b, int depth) {
-  auto& ends = b.row_end;
+std::pair<EvaluationFigures, bool>& candidate_end(SearchBook& b, int depth) {
+  auto& ends = b.candidate_end;
   if (ends.size() <= static_cast<std::size_t>(depth))
     ends.resize(static_cast<std::size_t>(depth) + 1);
   return ends[static_cast<std::size_t>(depth)];
@@ -184,7 +184,7 @@ std::pair<EvaluationFigures, bool>& best_end(SearchBook& b, int depth) {
 }
 
 void note_candidate(SearchBook& b, int depth, const AiAction& action, double score, bool best) {
-  if (best) best_end(b, depth) = row_end(b, depth);
+  if (best) best_end(b, depth) = candidate_end(b, depth);
   if (depth == 0) b.account.candidates.push_back({action, score});
 }
 
@@ -250,7 +250,7 @@ double pick_action(Game& g, SearchBook& b, int seat, AiAction& action, int depth
   }
 
   double best_score = kNoLineYet;
-  std::size_t best_row = 0;
+  std::size_t best_candidate = 0;
   const int slot = b.next_ply;
   save_ply(g, b, seat, slot);
   if (b.check_restores) [[unlikely]]
@@ -266,7 +266,7 @@ double pick_action(Game& g, SearchBook& b, int seat, AiAction& action, int depth
     const bool best = score > best_score;
     if (best) {
       best_score = score;
-      best_row = i;
+      best_candidate = i;
     }
     if (b.keep_account) [[unlikely]]
       note_candidate(b, depth, action, score, best);
@@ -276,7 +276,7 @@ double pick_action(Game& g, SearchBook& b, int seat, AiAction& action, int depth
       check_restore(g, b, slot);
   }
   b.next_ply = slot;
-  action = ply_candidate(b, depth, best_row);
+  action = ply_candidate(b, depth, best_candidate);
   return best_score;
 }
 
@@ -299,24 +299,24 @@ double perform_action(Game& g, SearchBook& b, int seat, AiAction action, int dep
     if (b.line_score != nullptr) {
       // A level that scores lines its own way has no evaluation parts to show.
       if (b.keep_account) [[unlikely]]
-        row_end(b, depth).second = false;
+        candidate_end(b, depth).second = false;
       return b.line_score(g, seat, b);
     }
     const Evaluation e = evaluate_position(g, seat, b.pool_at_search_start, b.evaluation);
     if (b.keep_account) [[unlikely]]
-      row_end(b, depth) = {e.figures, true};
+      candidate_end(b, depth) = {e.figures, true};
     return e.score;
   }
   // A position reached before in this step by another order of the same
   // actions has been searched already.
   if (state_seen(g, b, seat)) {
     if (b.keep_account) [[unlikely]]
-      row_end(b, depth).second = false;
+      candidate_end(b, depth).second = false;
     return kSearchedBefore;
   }
   const double score = pick_action(g, b, seat, action, depth + 1);
   if (b.keep_account) [[unlikely]]
-    row_end(b, depth) = best_end(b, depth + 1);
+    candidate_end(b, depth) = best_end(b, depth + 1);
   return score;
 }
 

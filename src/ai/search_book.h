@@ -111,7 +111,7 @@ struct SearchBook {
   StepAccount account;
   // Per ply: the end of the line a candidate just led to, and of the best
   // candidate so far (valid flags beside them).
-  std::vector<std::pair<EvaluationFigures, bool>> row_end, best_end;
+  std::vector<std::pair<EvaluationFigures, bool>> candidate_end, best_end;
   // Checked runs only: each restore is compared with the whole state record
   // saved beside the ply's own (one per ply, by its slot), and the first
   // difference is kept here for the caller to report.
