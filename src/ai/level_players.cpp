@@ -19,6 +19,11 @@ void LevelPlayers::keep_accounts(bool on) {
   hard.keep_accounts(on);
 }
 
+void LevelPlayers::set_bound(const SearchBound& bound) {
+  normal.set_bound(bound);
+  hard.set_bound(bound);
+}
+
 void LevelPlayers::check_restores() {
   normal.book().check_restores = true;
   hard.book().check_restores = true;

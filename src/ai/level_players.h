@@ -26,6 +26,8 @@ struct LevelPlayers {
   ComputerPlayer& of(Level level);
   // Every player keeps an account of each step from now on, or none.
   void keep_accounts(bool on);
+  // How far each step of the players that search may search.
+  void set_bound(const SearchBound& bound);
   // Checked runs: every search compares each ply it puts back with the whole
   // state record; the first difference found, or empty.
   void check_restores();

@@ -195,6 +195,7 @@ void close_account(SearchBook& b, const AiAction& action, double score, std::uin
   account.nodes = nodes;
   account.chosen = action;
   account.score = score;
+  account.bound_reached = b.bound_reached;
   if (account.searched) {
     std::tie(account.line_end, account.line_end_known) = best_end(b, 0);
   }
@@ -221,6 +222,8 @@ AiAction search_action(Game& g, SearchBook& b) {
   // of a search announces (their own turns): nothing saved before counts.
   other_seat_changes(g);
   b.nodes_before_step = b.nodes;
+  b.bound_reached = false;
+  b.node_limit = b.bound.visited > UINT64_MAX - b.nodes ? UINT64_MAX : b.nodes + b.bound.visited;
   if (b.keep_account) [[unlikely]]
     b.account = StepAccount{};
   AiAction action{};
@@ -292,6 +295,12 @@ double perform_action(Game& g, SearchBook& b, int seat, AiAction action, int dep
     b.stopped = true;
     return kNoLineYet;
   }
+  // Past its bound the step looks no further: every ply unwinds as a stop
+  // does, and the top takes the best line found so far.
+  if (b.nodes >= b.node_limit) [[unlikely]] {
+    b.bound_reached = true;
+    return kNoLineYet;
+  }
   if ((++b.nodes & kProgressEvery) == 0) [[unlikely]]
     g.thinking_progress.store(b.nodes - b.nodes_before_step, std::memory_order_relaxed);
   carry_out(g, seat, action);
@@ -328,7 +337,10 @@ bool state_seen(Game& g, SearchBook& b, int seat) {
   }
   KeyFingerprint visit;
   visit_position(g, seat, visit);
-  return b.seen.check_and_insert(visit.key.finish());
+  if (b.seen.check_and_insert(visit.key.finish())) return true;
+  if (b.seen.size() >= b.bound.kept) [[unlikely]]
+    b.node_limit = 0;
+  return false;
 }
 
 std::string position_key_text(const Game& g, int seat) {

@@ -34,6 +34,9 @@ class SearchPlayer : public ComputerPlayer {
   void keep_accounts(bool on) override { book_.keep_account = on; }
   const StepAccount* last_account() const override;
 
+  // How far each of its steps may search.
+  void set_bound(const SearchBound& bound) { book_.bound = bound; }
+
   SearchBook& book() { return book_; }
   const SearchBook& book() const { return book_; }
 

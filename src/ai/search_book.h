@@ -76,6 +76,25 @@ struct EvaluationMemo {
 // A plain stand-in for the seen-states table, fed the exact text keys.
 using SeenCheck = std::function<bool(const std::string& key)>;
 
+// How far one computer step may search: the same on every machine, so a
+// bounded step chooses the same everywhere. Past either limit the step stops
+// looking and takes the best line it has found. The limits are far above
+// every step the game has been seen to need in play (the richest kept turn's
+// largest step visits 25.5 million positions and keeps 6.1 million), so they
+// change nothing there; they stop a hand-made or freak position from
+// searching for minutes and taking gigabytes.
+struct SearchBound {
+  // Positions visited: about ten seconds of search at five million a second.
+  std::uint64_t visited = 50'000'000;
+  // Positions kept in the seen tables: exactly what fits the large table of
+  // 8 M slots (128 MB) at three quarters full, so that a step never makes it
+  // double to 256 MB.
+  std::uint64_t kept = 6'291'456;
+
+  // No limit at all: the exact search, however long it takes.
+  static SearchBound none() { return {UINT64_MAX, UINT64_MAX}; }
+};
+
 // Scores a finished line for the seat that searches, in place of the
 // position evaluation: how a level other than Normal judges.
 using LineScore = double (*)(const Game& g, int seat, SearchBook& book);
@@ -98,6 +117,12 @@ struct SearchBook {
   LineScore line_score = nullptr;
   std::uint64_t nodes = 0;  // positions searched, in all
   std::uint64_t nodes_before_step = 0;
+  SearchBound bound;
+  // The step stops looking once `nodes` reaches this: the visited bound from
+  // the step's start, or at once when the kept bound is reached.
+  std::uint64_t node_limit = UINT64_MAX;
+  // The last step reached its bound and took the best line found by then.
+  bool bound_reached = false;
   // The last search was stopped from another thread (Game::stop_thinking):
   // every ply was put back as it unwound, the game is as it was before the
   // step, and the action it returned means nothing.

@@ -37,6 +37,8 @@ struct StepAccount {
   // The position the chosen line ends in, as the evaluation scored it.
   EvaluationFigures line_end;
   bool line_end_known = false;
+  // The search reached its bound and chose among the lines found by then.
+  bool bound_reached = false;
 };
 
 }  // namespace zarnith

@@ -189,6 +189,50 @@ TEST(Search, AStoppedSearchLeavesTheGameAsItWas) {
   EXPECT_GT(stopped, 20);
 }
 
+// A step that reaches its bound, of either kind, stops looking at once, puts
+// every ply back and takes the best line found by then: a legal action, the
+// same on every run. A bound the step does not reach changes nothing.
+TEST(Search, ABoundedStepTakesTheBestLineFoundAndLeavesTheGameAsItWas) {
+  struct Case {
+    const char* what;
+    SearchBound bound;
+  };
+  const Case cases[] = {{"visited", {300, UINT64_MAX}}, {"kept", {UINT64_MAX, 40}}};
+  int bounded = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for_random_positions(40, [&](Table& t) {
+      const WholeState before(t.g);
+      const std::mt19937_64 dice = t.g.rng;
+      SearchPlayer exact;
+      exact.set_bound(SearchBound::none());
+      const AiAction best = exact.choose_action(t.g);
+      t.g.rng = dice;
+
+      SearchPlayer player;
+      player.keep_accounts(true);
+      player.set_bound(c.bound);
+      const AiAction chosen = player.choose_action(t.g);
+      EXPECT_EQ(WholeState(t.g), before);
+      const StepAccount& account = player.book().account;
+      EXPECT_EQ(account.bound_reached, player.book().bound_reached);
+      if (!account.bound_reached) {
+        EXPECT_EQ(chosen, best) << "a bound not reached changes nothing";
+        return;
+      }
+      ++bounded;
+      EXPECT_LE(account.nodes, c.bound.visited);
+      EXPECT_LE(player.book().seen.size(), c.bound.kept);
+      EXPECT_NE(std::find_if(account.candidates.begin(), account.candidates.end(),
+                             [&](const auto& x) { return x.action == chosen; }),
+                account.candidates.end());
+      t.g.rng = dice;
+      EXPECT_EQ(player.choose_action(t.g), chosen) << "the same bound, the same choice";
+    });
+  }
+  EXPECT_GT(bounded, 20);
+}
+
 TEST(Search, ChoosesAsAPlainListOfTextKeysWould) {
   int compared = 0;
   for_random_positions(300, [&compared](Table& t) {
