@@ -66,22 +66,18 @@ bool read_seat(const std::vector<std::string_view>& fields, std::size_t first, S
   return number_in(fields[first + 2], -kLargest, kLargest, seat.total);
 }
 
+// A line a finished game: a lifetime of games stays far below this.
+constexpr std::uintmax_t kLargestStatistics = 64 << 20;
+
 // The file's whole text; a missing file is an empty one.
 std::optional<std::string> read_text(const std::filesystem::path& path, std::string& why) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return std::string();
-  if (!std::filesystem::is_regular_file(status)) {
-    why = "is not a file";
+  TextFileRead file = read_text_file(path, kLargestStatistics, "a statistics file");
+  if (file.missing) return std::string();
+  if (!file.ok) {
+    why = file.why;
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (!in) {
-    why = "cannot be read";
-    return std::nullopt;
-  }
-  return text;
+  return std::move(file.text);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "state/text_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -8,27 +11,96 @@
 
 namespace zarnith {
 
-bool write_file_safely(const std::filesystem::path& path, std::string_view text, std::string& why) {
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.flush();
-    if (!out) {
-      why = std::strerror(errno);
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
+namespace {
+
+// What stands at a path that is no plain file, in words that follow its name.
+std::string not_a_file(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::directory:
+      return "is a folder";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+      return "is a device, not a file";
+    case std::filesystem::file_type::fifo:
+      return "is a pipe, not a file";
+    case std::filesystem::file_type::socket:
+      return "is a socket, not a file";
+    default:
+      return "is not a file";
   }
+}
+
+// Where a write through `path` lands: the file a symbolic link names (and
+// so on, link after link), so that a file kept as a link stays one and its
+// target is the file updated.
+std::filesystem::path write_target(std::filesystem::path path) {
   std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
+  for (int links = 0;
+       links < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+       ++links) {
+    const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+std::string system_error() { return std::strerror(errno); }
+
+// The whole text into a new file, and on the disk before the call returns.
+bool write_whole(const std::filesystem::path& path, std::string_view text, std::string& why) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    why = system_error();
+    return false;
+  }
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  if (!ok) why = system_error();
+  if (::close(fd) != 0 && ok) {
+    why = system_error();
+    ok = false;
+  }
+  return ok;
+}
+
+// A rename is kept by the disk only once the folder that holds the name is.
+void sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool write_file_safely(const std::filesystem::path& path, std::string_view text, std::string& why) {
+  const std::filesystem::path target = write_target(path);
+  std::error_code ec;
+  const auto status = std::filesystem::status(target, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    why = not_a_file(status.type());
+    return false;
+  }
+  std::filesystem::path temporary = target;
+  temporary += ".new";
+  if (!write_whole(temporary, text, why)) {
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  std::filesystem::rename(temporary, target, ec);
   if (ec) {
     why = ec.message();
     std::filesystem::remove(temporary, ec);
     return false;
   }
+  sync_folder(target.parent_path());
   return true;
 }
 
@@ -36,24 +108,47 @@ TextFileRead read_text_file(const std::filesystem::path& path, std::uintmax_t la
                             std::string_view what) {
   TextFileRead read;
   std::error_code ec;
+  // Through a symbolic link to what it names: a link to a device or a pipe
+  // is refused like the device or the pipe, before anything is opened (a
+  // pipe would wait for a writer for ever).
   const auto status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) {
     read.missing = true;
     read.why = "is missing";
     return read;
   }
-  if (std::filesystem::is_directory(status)) {
-    read.why = "is a folder";
+  if (ec) {
+    read.why = "cannot be read: " + ec.message();
     return read;
   }
+  if (!std::filesystem::is_regular_file(status)) {
+    read.why = not_a_file(status.type());
+    return read;
+  }
+  const std::string too_large = "is far too large to be " + std::string(what);
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (!ec && size > largest) {
-    read.why = "is far too large to be " + std::string(what);
+    read.why = too_large;
     return read;
   }
+  // The size read may be stale or made up (a file growing as it is read, a
+  // special file system): the limit holds for what is read, too.
   std::ifstream in(path, std::ios::binary);
-  read.text.assign(std::istreambuf_iterator<char>(in), {});
   if (!in) {
+    read.why = "cannot be read: " + std::string(std::strerror(errno));
+    return read;
+  }
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    read.text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (read.text.size() > largest) {
+      read.text.clear();
+      read.why = too_large;
+      return read;
+    }
+  }
+  if (in.bad()) {
+    read.text.clear();
     read.why = "cannot be read";
     return read;
   }

@@ -1,7 +1,9 @@
-// Writing the game's files. A file is written whole to a temporary file
-// beside it and then renamed over the old one, so a crash or a full disk in
-// the middle of a write never leaves a damaged file in its place, and never
-// loses the one that was there.
+// Reading and writing the game's files. A file is written whole to a
+// temporary file beside it, put on the disk, and then renamed over the old
+// one, so a crash, a power cut or a full disk in the middle of a write never
+// leaves a damaged file in its place, and never loses the one that was
+// there. (Putting a file on the disk takes the system's own calls: the
+// standard library has none.)
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,9 @@
 namespace zarnith {
 
 // True when the whole text reached the disk under `path`; otherwise false,
-// with the reason in `why`, and the old file (if any) untouched.
+// with the reason in `why`, and the old file (if any) untouched. A symbolic
+// link is written through: the file it names is replaced and the link stays.
+// Anything but a plain file there (a folder, a device, a pipe) is refused.
 bool write_file_safely(const std::filesystem::path& path, std::string_view text, std::string& why);
 
 struct TextFileRead {
@@ -23,9 +27,10 @@ struct TextFileRead {
   std::string why;
 };
 
-// Reads a whole file the game keeps; one larger than `largest` bytes is not
-// one of its files and is not read into memory ("is far too large to be
-// `what`").
+// Reads a whole file the game keeps, the one way every file is read: only a
+// plain file (a folder, a device, a pipe or a socket is refused, naming what
+// it is), and never more than `largest` bytes, whatever size the file gives
+// ("is far too large to be `what`").
 TextFileRead read_text_file(const std::filesystem::path& path, std::uintmax_t largest,
                             std::string_view what);
 
