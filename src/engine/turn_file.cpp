@@ -32,7 +32,13 @@ void save_turn_file(Game& g) {
   if (g.data_dir.empty()) return;
   const std::filesystem::path path = g.data_dir / kTurnFileName;
   std::string why;
-  if (write_file_safely(path, text, why) || g.turn_file_failure_reported) return;
+  g.turn_file_stale = !write_file_safely(path, text, why);
+  if (!g.turn_file_stale) return;
+  // The file there holds another turn, maybe of another game: Redo Turn
+  // must not bring it back into this one.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+  if (g.turn_file_failure_reported) return;
   g.turn_file_failure_reported = true;
   message(g, join("Cannot save the turn: ", path.string(),
                   " could not be written, so Redo Turn cannot restart this turn. The game goes "
@@ -57,9 +63,11 @@ int restore_turn_file(Game& g, const TurnFile& file) {
 void redo_turn(Game& g) {
   // Everything is checked before anything is touched: a file that cannot be
   // used leaves the game exactly as it was.
-  const TurnFileRead read = g.data_dir.empty()
-                                ? TurnFileRead{false, true, "is not kept by this game", {}}
-                                : read_turn_file(g.data_dir / kTurnFileName, g.player_count);
+  const TurnFileRead read =
+      g.data_dir.empty() ? TurnFileRead{false, true, "is not kept by this game", {}}
+      : g.turn_file_stale
+          ? TurnFileRead{false, true, "could not be written at the start of this turn", {}}
+          : read_turn_file(g.data_dir / kTurnFileName, g.player_count);
   if (!read.ok) {
     message(g, join("Cannot redo the turn: ", kTurnFileName, " ", read.why, "."));
     return;

@@ -94,6 +94,9 @@ struct Game : GameState {
   int human_seat = 0;
   // A turn file that cannot be written is reported once, not at every turn.
   bool turn_file_failure_reported = false;
+  // The last turn file could not be written: what save.txt holds, if
+  // anything, is not this turn's.
+  bool turn_file_stale = false;
 
   // --- computer steps
   // Told after every computer step: how long it took and how many positions

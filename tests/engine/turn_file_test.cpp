@@ -332,6 +332,34 @@ struct Playing : test::Table {
   }
 };
 
+// A game whose turn file could not be written (a full disk) must not take
+// back the turn file of another game, nor of another turn.
+TEST(RedoTurn, NeverRestoresATurnFileThatIsNotThisTurns) {
+  DataDir dir;
+  Playing earlier(dir, 2, 5);
+  save_turn_file(earlier.g);
+  ASSERT_TRUE(fs::exists(dir.save_txt()));
+
+  Playing now(dir, 2, 9);
+  fs::create_directory(dir.path / "save.txt.new");  // the write cannot be made
+  save_turn_file(now.g);
+  ASSERT_EQ(now.board.messages.size(), 1u);
+  const Values before = record_of(now.g);
+  redo_turn(now.g);
+  EXPECT_EQ(record_of(now.g), before);
+  ASSERT_EQ(now.board.messages.size(), 2u);
+  EXPECT_EQ(now.board.messages[1],
+            "Cannot redo the turn: save.txt could not be written at the start of this turn.");
+  EXPECT_FALSE(fs::exists(dir.save_txt())) << "the other game's turn file is gone";
+
+  // Once the turn file is written again, the turn can be played again.
+  fs::remove(dir.path / "save.txt.new");
+  save_turn_file(now.g);
+  now.g.turn_runes = 7;
+  redo_turn(now.g);
+  EXPECT_EQ(now.g.turn_runes, 2);
+}
+
 TEST(RedoTurn, RestoresTheTurnsStartingStateExactly) {
   DataDir dir;
   Playing t(dir, 3, 21);
