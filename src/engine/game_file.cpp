@@ -1,12 +1,15 @@
 #include "engine/game_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 
 #include "engine/display.h"
 #include "engine/seat_kind.h"
 #include "engine/turn_file.h"
+#include "state/check_value.h"
 #include "state/escaped_text.h"
 #include "state/numbers.h"
 #include "state/text_files.h"
@@ -40,8 +43,41 @@ std::string_view pile_name(PileKind kind) {
   return "discard";
 }
 
-std::string first_line() {
-  return std::string(kGameFileFormat) + " " + std::to_string(kGameFileVersion);
+std::string first_line(int version = kGameFileVersion) {
+  return std::string(kGameFileFormat) + " " + std::to_string(version);
+}
+
+constexpr std::string_view kCheckKey = "check ";
+
+std::string check_line(std::string_view body) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(check_value(body)));
+  return std::string(kCheckKey) + hex + std::string(kEol);
+}
+
+// A kept game's text split into what it holds and the check value of its
+// last line, when it has one.
+struct CheckedText {
+  std::string_view body;
+  std::optional<std::uint64_t> check;
+};
+
+CheckedText split_check(std::string_view text) {
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r')) {
+    trimmed.remove_suffix(1);
+  }
+  const std::size_t line_end = trimmed.rfind('\n');
+  const std::size_t start = line_end == std::string_view::npos ? 0 : line_end + 1;
+  const std::string_view last = trimmed.substr(start);
+  if (!last.starts_with(kCheckKey)) return {text, std::nullopt};
+  const std::string_view hex = last.substr(kCheckKey.size());
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+  if (error != std::errc() || end != hex.data() + hex.size() || hex.size() != 16) {
+    return {text, std::nullopt};
+  }
+  return {text.substr(0, start), value};
 }
 
 std::string rng_text(const std::mt19937_64& rng) {
@@ -122,6 +158,7 @@ class Parser {
            position(f) && end() && consistent(f);
   }
   const std::string& error() const { return error_; }
+  int version() const { return version_; }
 
  private:
   bool fail(std::string why) {
@@ -181,6 +218,10 @@ class Parser {
     std::string_view line;
     if (!lines_.next(line)) return fail("is empty");
     if (line == first_line()) return true;
+    if (line == first_line(1)) {
+      version_ = 1;
+      return true;
+    }
     const auto [format, rest] = first_word(line);
     const auto [kind, version] = first_word(rest);
     if (std::string(format) + " " + std::string(kind) == kGameFileFormat) {
@@ -372,6 +413,7 @@ class Parser {
   TextLines lines_;
   int players_ = 0;
   std::string error_;
+  int version_ = kGameFileVersion;
 };
 
 }  // namespace
@@ -397,15 +439,30 @@ std::string game_file_text(const Game& g, const GameKeeping& keeping) {
   w.raw(position);
   w.raw("end");
   w.raw(kEol);
-  return w.take();
+  std::string text = w.take();
+  text += check_line(text);
+  return text;
 }
 
 bool parse_game_file(std::string_view text, GameFile& out, std::string& why) {
-  Parser parser(text);
+  // What the file holds is read first, so that a plain fault is named as
+  // such; a change that still reads is found by the check value.
+  const CheckedText checked = split_check(text);
+  Parser parser(checked.body);
   GameFile f;
   if (!parser.parse(f)) {
     why = parser.error();
     return false;
+  }
+  if (parser.version() >= 2) {
+    if (!checked.check) {
+      why = "is damaged: its last line should hold its check value";
+      return false;
+    }
+    if (*checked.check != check_value(checked.body)) {
+      why = "is damaged: what it holds does not match its check value";
+      return false;
+    }
   }
   out = std::move(f);
   return true;

@@ -20,7 +20,9 @@ namespace zarnith {
 inline constexpr const char* kGameFileName = "game.txt";
 // The file's first line: a file with any other is not a kept game of ours.
 inline constexpr std::string_view kGameFileFormat = "zarnith game";
-inline constexpr int kGameFileVersion = 1;
+// Format 2 ends with a check value of everything before it; a file of
+// format 1, which has none, is still read.
+inline constexpr int kGameFileVersion = 2;
 
 // What the keeper of a game knows beyond the game itself.
 struct GameKeeping {

@@ -13,6 +13,7 @@
 #include "engine/deal.h"
 #include "engine/seat_kind.h"
 #include "engine/turn.h"
+#include "state/check_value.h"
 #include "support/table.h"
 #include "support/whole_state.h"
 
@@ -83,7 +84,7 @@ TEST(GameFile, AKeptGameComesBackAndPlaysOnTheSame) {
     for (int i = 0; i < moment; ++i) advance(live.g);
     const GameKeeping keeping{20, moment > 0};
     const std::string text = game_file_text(live.g, keeping);
-    EXPECT_EQ(text.rfind("zarnith game 1\r\nplayers 3\r\nhonor 20\r\nacted ", 0), 0u);
+    EXPECT_EQ(text.rfind("zarnith game 2\r\nplayers 3\r\nhonor 20\r\nacted ", 0), 0u);
     std::unique_ptr<Table> copy = restored(text);
     expect_same(live, *copy);
     EXPECT_EQ(game_file_text(copy->g, keeping), text);
@@ -152,6 +153,16 @@ std::string with_line(const std::string& text, const std::string& key, const std
   return text_of(lines);
 }
 
+// A kept game edited by hand, given the check value of what it now holds.
+std::string rechecked(const std::string& text) {
+  std::vector<std::string> lines = lines_of(text);
+  lines.pop_back();
+  const std::string body = text_of(lines);
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(check_value(body)));
+  return body + "check " + hex + "\r\n";
+}
+
 std::string kept_game() {
   Dealt t("3", 5);
   start_turn(t.g);
@@ -182,10 +193,15 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
   const Case cases[] = {
       {"an empty file", "", "is empty"},
       {"a turn file", cut_at(0) + " 0 \r\n 5 \r\n", "is not a kept game"},
-      {"another version", with_line(good, "zarnith game", "zarnith game 2"),
-       "another version of the game (format 2)"},
+      {"another version", with_line(good, "zarnith game", "zarnith game 3"),
+       "another version of the game (format 3)"},
       {"cut short in its position", cut_at(position_at + 20), "is short"},
-      {"cut before its end", cut_at(lines.size() - 1), "ends before \"end\""},
+      {"cut before its end", cut_at(lines.size() - 2), "ends before \"end\""},
+      {"cut before its check value", cut_at(lines.size() - 1), "should hold its check value"},
+      {"a byte changed that still reads", with_line(good, "line", "line Blue plays Novicf"),
+       "does not match its check value"},
+      {"a check value changed", with_line(good, "check", "check 0123456789abcdef"),
+       "does not match its check value"},
       {"five players", with_line(good, "players", "players 5"), "from 2 to 4"},
       {"a mode nobody knows", with_line(good, "mode", "mode dancing"), "names no mode"},
       {"a broken random state", with_line(good, "random", "random 1 2 3"), "random generator"},
@@ -214,10 +230,22 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
   }
 }
 
+// A game kept before the check value was added is still resumed.
+TEST(GameFile, AFileOfTheFormerFormatWithoutACheckValueIsRead) {
+  std::vector<std::string> lines = lines_of(kept_game());
+  ASSERT_EQ(lines.back().rfind("check ", 0), 0u);
+  lines.pop_back();
+  lines.front() = "zarnith game 1\r";
+  GameFile file;
+  std::string why;
+  EXPECT_TRUE(parse_game_file(text_of(lines), file, why)) << why;
+  EXPECT_EQ(file.player_count, 3);
+}
+
 TEST(GameFile, KeepsEachComputerSeatsLevel) {
   // Written with the level of the player seated; a plain "computer" (no
   // level) reads as Normal.
-  const std::string text = with_line(kept_game(), "kind computer", "kind computer hard");
+  const std::string text = rechecked(with_line(kept_game(), "kind computer", "kind computer hard"));
   GameFile file;
   std::string why;
   ASSERT_TRUE(parse_game_file(text, file, why)) << why;
@@ -225,7 +253,8 @@ TEST(GameFile, KeepsEachComputerSeatsLevel) {
   EXPECT_EQ(kind_level(file.kinds[1]), Level::hard);
   EXPECT_EQ(kind_level(file.kinds[2]), Level::normal);
   EXPECT_EQ(kind_level("computer"), Level::normal);
-  ASSERT_TRUE(parse_game_file(with_line(text, "kind computer hard", "kind computer"), file, why));
+  ASSERT_TRUE(parse_game_file(rechecked(with_line(text, "kind computer hard", "kind computer")),
+                              file, why));
   EXPECT_EQ(file.kinds[1], "computer");
 }
 
