@@ -135,8 +135,10 @@ void gain_honor(Game& g, int seat, int amount) {
     set_pool_alarm(g, true);
     g.game_ending = 1;
   }
-  // The seat gets the full amount even when the pool held less.
-  g.honor_points[seat] = static_cast<std::int16_t>(g.honor_points[seat] + amount);
+  // The seat gets the full amount even when the pool held less, up to what
+  // the count can hold.
+  g.honor_points[seat] =
+      static_cast<std::int16_t>(std::min(g.honor_points[seat] + amount, kNoLimit));
   g.honor_pool = static_cast<std::int16_t>(std::max(pool - amount, 0));
 }
 

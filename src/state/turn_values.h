@@ -17,6 +17,10 @@
 namespace zarnith {
 
 inline constexpr int kNoLimit = std::numeric_limits<std::int16_t>::max();
+// What a turn's Runes, Power and extra turns may hold. A turn adds a few
+// dozen at most; a value far past that was made by hand, and play going on
+// from it could run past what a 16-bit value holds.
+inline constexpr int kMostInATurn = 9999;
 
 struct TurnValue {
   std::int16_t Game::*member;
@@ -32,13 +36,13 @@ struct TurnValue {
 // clang-format off
 inline constexpr TurnValue kTurnValues[] = {
   // member                       name                             low high               dealt             cleared
-  {&Game::extra_turns,          "the extra turns",                0, kNoLimit,          0,                false},
+  {&Game::extra_turns,          "the extra turns",                0, kMostInATurn,      0,                false},
   {&Game::honor_pool,           "the honor pool",                 0, kNoLimit,          0,                false},
-  {&Game::turn_runes,           "the turn's Runes",               0, kNoLimit,          0,                true},
-  {&Game::turn_power,           "the turn's Power",               0, kNoLimit,          0,                true},
+  {&Game::turn_runes,           "the turn's Runes",               0, kMostInATurn,      0,                true},
+  {&Game::turn_power,           "the turn's Power",               0, kMostInATurn,      0,                true},
   {&Game::game_ending,          "the game-ending flag",           0, 1,                 0,                false},
-  {&Game::cog_runes,            "the Cogwright Runes",            0, kNoLimit,          0,                true},
-  {&Game::construct_runes,      "the construct Runes",            0, kNoLimit,          0,                true},
+  {&Game::cog_runes,            "the Cogwright Runes",            0, kMostInATurn,      0,                true},
+  {&Game::construct_runes,      "the construct Runes",            0, kMostInATurn,      0,                true},
   {&Game::cog_construct_played, "the Cogwright-construct flag",   0, 1,                 0,                true},
   {&Game::courier_pending,      "the courier flag",               0, 1,                 0,                true},
   {&Game::wildroot_hero_played, "the Wildroot-hero flag",         0, 1,                 0,                true},

@@ -15,6 +15,7 @@
 #include "state/invariants.h"
 #include "state/record.h"
 #include "state/turn_file.h"
+#include "state/turn_values.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -234,6 +235,13 @@ TEST(TurnFile, RefusesCardsThatDoNotAddUp) {
          --g.runeweaver_stock;
        },
        ""},
+      // Play from such a turn could run past what the count holds, and the
+      // program would write a file it then refuses.
+      {"Runes no turn reaches", [](Game& g) { g.turn_runes = 32767; },
+       "is damaged: line 156 holds 32767, but the turn's Runes must be 0 to 9999"},
+      {"Power no turn reaches", [](Game& g) { g.turn_power = 10000; },
+       "is damaged: line 157 holds 10000, but the turn's Power must be 0 to 9999"},
+      {"Runes as high as a turn goes", [](Game& g) { g.turn_runes = kMostInATurn; }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -62,6 +62,16 @@ TEST(GainHonor, APoolThatReadAsZeroNeverEndsTheGame) {
   EXPECT_EQ(t.g.honor_points[0], 5);
 }
 
+// A game dealt the largest pool can bring a seat's Honor to the top of what
+// the count holds: it stays there instead of turning negative.
+TEST(GainHonor, StopsAtTheLargestCount) {
+  test::Table t(2);
+  t.g.honor_pool = 0;
+  t.g.honor_points[1] = 32760;
+  gain_honor(t.g, 1, 20);
+  EXPECT_EQ(t.g.honor_points[1], 32767);
+}
+
 TEST(GainHonor, WhileSearchingTheGameEndsButTheLabelsStay) {
   test::Table t(2);
   t.g.honor_pool = 1;
