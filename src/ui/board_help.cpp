@@ -5,11 +5,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QThread>
 #include <map>
 #include <set>
 
-#include "engine/headless_board.h"
 #include "ui/account_html.h"
 #include "ui/account_panel.h"
 #include "ui/board_window.h"
@@ -60,15 +58,6 @@ QString why_page(const std::vector<ExplainedStep>& finished,
 
 }  // namespace
 
-// A copy of the position, thought about on a thread of its own while the
-// board stays free; the game itself is never handed over.
-struct BoardHelp::HintJob {
-  HeadlessBoard board;
-  Game game{board, 0};
-  Hint hint;
-  std::uint64_t board_changes = 0;
-};
-
 BoardHelp::BoardHelp(BoardWindow& board) : QObject(&board), board_(board) {
   setObjectName(QStringLiteral("boardHelp"));
   Game& g = board_.game();
@@ -78,15 +67,11 @@ BoardHelp::BoardHelp(BoardWindow& board) : QObject(&board), board_(board) {
   g.search.on_step = [this](double, std::uint64_t) { computer_step(); };
   build_why_button();
   build_why_not_link();
+  connect(&hint_job_, &SearchJob::ended, this, [] { QApplication::restoreOverrideCursor(); });
+  connect(&hint_job_, &SearchJob::finished, this, &BoardHelp::hint_found);
 }
 
-BoardHelp::~BoardHelp() {
-  if (hint_thread_ != nullptr) {
-    hint_thread_->disconnect(this);
-    hint_thread_->wait();
-    delete hint_thread_;
-  }
-}
+BoardHelp::~BoardHelp() { stop_hint(); }
 
 void BoardHelp::build_why_button() {
   BoardCanvas& canvas = board_.canvas();
@@ -218,28 +203,28 @@ void BoardHelp::hint_pressed() {
     board_.show_refusal(kNoHintNow);
     return;
   }
-  if (hint_thread_ != nullptr) return;
-  auto job = std::make_shared<HintJob>();
-  copy_position(g, job->game);
-  job->board_changes = board_changes_;
-  hint_thread_ = QThread::create([job] { job->hint = find_hint(job->game); });
-  connect(hint_thread_, &QThread::finished, this, [this, job] {
-    QApplication::restoreOverrideCursor();
-    hint_thread_->deleteLater();
-    hint_thread_ = nullptr;
-    hint_found(job);
-  });
+  if (hint_job_.running()) return;
+  // The hint is thought about on a copy of the position while the board
+  // stays free; the game itself is never handed over.
+  hint_ = std::make_shared<Hint>();
+  hint_board_changes_ = board_changes_;
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  hint_thread_->start();
+  hint_job_.start(g, [hint = hint_](Game& copy) { *hint = find_hint(copy); });
 }
 
-void BoardHelp::hint_found(const std::shared_ptr<HintJob>& job) {
+void BoardHelp::stop_hint() {
+  hint_job_.stop();
+  hint_.reset();
+}
+
+void BoardHelp::hint_found() {
+  const std::shared_ptr<Hint> hint = std::move(hint_);
   // The person acted while the hint was thought about: it is for a
   // position that has gone.
-  if (job->board_changes != board_changes_ || !hint_available(board_.game())) return;
+  if (hint_board_changes_ != board_changes_ || !hint_available(board_.game())) return;
   clear_hint_marks();
-  mark_hint_line(job->hint);
-  hint_panel().show_page(hint_html(job->hint));
+  mark_hint_line(*hint);
+  hint_panel().show_page(hint_html(*hint));
 }
 
 void BoardHelp::board_changed() {

@@ -198,8 +198,10 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   // Closing the board ends the program, viewer and settings included, and
-  // whatever a computer seat was thinking about.
+  // whatever a computer seat was thinking about. A hint being thought about
+  // is forgotten, not waited for.
   stop_thinking();
+  help_->stop_hint();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::quit();
 }

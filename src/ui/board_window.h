@@ -176,6 +176,7 @@ class BoardWindow : public QMainWindow, public Board {
   void build_thinking_indicator();
   void show_thinking();
   void stop_thinking();
+  void carry_out_computer_step(AiAction action);
 
   // Building the window.
   void fit_to_screen();

@@ -1,15 +1,22 @@
 // A computer seat thinks on a thread of its own: the board goes on answering
 // meanwhile, says who is thinking once it takes a while, stops the thinking
 // for a new game or a closed window, ignores what would change the game, and
-// ends the turn exactly where thinking on the spot would have.
+// ends the turn exactly where thinking on the spot would have. A hint being
+// thought about is forgotten when the window closes, and nobody waits for it.
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "board_fixture.h"
+#include "engine/headless_board.h"
 #include "state/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/pile_viewer.h"
+#include "ui/search_job.h"
 
 using namespace zarnith;
 using namespace zarnith::ui;
@@ -23,7 +30,7 @@ const QString kRichTurn = QStringLiteral(ZARNITH_SOURCE_DIR "/bench/positions/sl
 
 Settings four_players() {
   Settings s;
-  s.number_of_players = "4";
+  s.number_of_players = std::to_string(4);
   return s;
 }
 
@@ -52,6 +59,8 @@ class ThinkingTest : public QObject {
   void the_turn_ends_where_thinking_on_the_spot_ends();
   void a_new_game_stops_the_thinking_for_good();
   void closing_the_board_stops_the_thinking();
+  void a_stop_never_waits_for_a_search_it_cannot_reach();
+  void closing_the_board_forgets_the_hint_being_thought_about();
 };
 
 void ThinkingTest::the_board_answers_while_the_computer_thinks() {
@@ -118,6 +127,62 @@ void ThinkingTest::closing_the_board_stops_the_thinking() {
   QVERIFY(t.window->thinker().thinking());
   t.window->close();
   QVERIFY(!t.window->thinker().thinking());
+}
+
+// The hint searches a copy of its own, which the job's stop cannot reach: a
+// stop lets the thread go, returns at once, and the work's answer never
+// lands, even once the work does end.
+void ThinkingTest::a_stop_never_waits_for_a_search_it_cannot_reach() {
+  HeadlessBoard board;
+  Game g(board, 1);
+  SearchJob job(SearchJob::Stopping::let_go);
+  int finished = 0;
+  int ended = 0;
+  QObject::connect(&job, &SearchJob::finished, [&finished] { ++finished; });
+  QObject::connect(&job, &SearchJob::ended, [&ended] { ++ended; });
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto worked = std::make_shared<std::atomic<bool>>(false);
+  job.start(g, [release, worked](Game&) {
+    while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    worked->store(true);
+  });
+  QVERIFY(job.running());
+
+  job.stop();
+  // Only this test ends the work, and it has not yet: the stop did not wait.
+  QVERIFY(!worked->load());
+  QVERIFY(!job.running());
+  QCOMPARE(ended, 1);
+  release->store(true);
+  QTRY_VERIFY(worked->load());
+  QTest::qWait(50);
+  QCOMPARE(finished, 0);
+  QCOMPARE(ended, 1);
+}
+
+void ThinkingTest::closing_the_board_forgets_the_hint_being_thought_about() {
+  BoardFixture t;
+  t.wait_for_computer = false;
+  QVERIFY(start_at_the_rich_turn(t));
+  t.window->thinker().cancel();
+  // The rich turn's cards in the person's seat, and his turn to act.
+  Game& g = t.game();
+  g.hand[0] = g.hand[3];
+  g.played[0] = g.played[3];
+  g.constructs[0] = g.constructs[3];
+  g.construct_used[0] = g.construct_used[3];
+  g.current_player = 0;
+  g.action_mode = ActionMode::action;
+
+  BoardHelp& help = t.window->help();
+  help.hint_pressed();
+  QVERIFY(help.hint_pending());
+  t.window->close();
+  QVERIFY(!t.window->isVisible());
+  QVERIFY(!help.hint_pending());
+  QTest::qWait(200);
+  auto* panel = t.window->findChild<QWidget*>(QStringLiteral("hintPanel"));
+  QVERIFY(panel == nullptr || !panel->isVisible());
 }
 
 QTEST_MAIN(ThinkingTest)
