@@ -10,6 +10,7 @@
 
 #include "ui/account_html.h"
 #include "ui/account_panel.h"
+#include "ui/board_fonts.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
@@ -24,7 +25,6 @@ namespace {
 
 // Beside Continue, at the right edge of the computer's activity area.
 constexpr TwipRect kWhyButton{14280, 4680, 1035, 495};
-constexpr FontSpec kButtonFont{Face::sans, 9.75, true};
 constexpr int kBadgeWidth = 480;
 constexpr int kBadgeHeight = 330;
 constexpr int kBadgeInset = 30;
@@ -67,6 +67,7 @@ BoardHelp::BoardHelp(BoardWindow& board) : QObject(&board), board_(board) {
   g.search.on_step = [this](double, std::uint64_t) { computer_step(); };
   build_why_button();
   build_why_not_link();
+  connect(&board_.view(), &BoardView::redrawn, this, &BoardHelp::board_changed);
   connect(&hint_job_, &SearchJob::ended, this, [] { QApplication::restoreOverrideCursor(); });
   connect(&hint_job_, &SearchJob::finished, this, &BoardHelp::hint_found);
 }
@@ -85,10 +86,9 @@ void BoardHelp::build_why_button() {
   why_button_->hide();
   connect(why_button_, &QPushButton::clicked, this, &BoardHelp::why_pressed);
   // The button comes and goes with Continue, at the end of a computer turn.
-  if (auto* go_on = board_.findChild<QWidget*>(QStringLiteral("cmdContinue"))) {
-    go_on->installEventFilter(this);
-    why_button_->setVisible(!go_on->isHidden());
-  }
+  QWidget* go_on = board_.view().continue_button();
+  go_on->installEventFilter(this);
+  why_button_->setVisible(!go_on->isHidden());
 }
 
 void BoardHelp::build_why_not_link() {
@@ -252,10 +252,11 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
   std::vector<QWidget*> order;
   std::set<QWidget*> played, used;
   std::multimap<CardId, QWidget*> played_from_hand;
-  const auto box_in = [this](Zone zone, CardId card, const std::set<QWidget*>& taken) {
+  BoardView& view = board_.view();
+  const auto box_in = [&view](Zone zone, CardId card, const std::set<QWidget*>& taken) {
     QWidget* first = nullptr;
-    for (int i = 0; i < board_.zone_size(zone); ++i) {
-      auto* box = static_cast<CardBox*>(board_.zone_box(zone, i));
+    for (int i = 0; i < view.zone_size(zone); ++i) {
+      auto* box = static_cast<CardBox*>(view.zone_box(zone, i));
       if (box->isHidden() || box->tag() != card) continue;
       if (!taken.contains(box)) return static_cast<QWidget*>(box);
       if (first == nullptr) first = box;
@@ -273,10 +274,7 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
         played_from_hand.emplace(step.card, target);
         break;
       case ActionKind::take:
-        target = board_.findChild<QWidget*>(
-            action.index < kCenterRowSlots
-                ? QStringLiteral("imgCenter_%1").arg(action.index)
-                : QStringLiteral("imgStock_%1").arg(action.index - kStockRuneweaverSlot));
+        target = view.offer_box(action.index);
         break;
       case ActionKind::use:
         target = box_in(Zone::constructs, step.card, used);
@@ -287,7 +285,7 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
         used.insert(target);
         break;
       case ActionKind::end:
-        target = board_.findChild<QWidget*>(QStringLiteral("cmdNext"));
+        target = view.done_button();
         break;
     }
     if (target == nullptr) continue;

@@ -1,14 +1,12 @@
 // The person's keys, menus, help, scoreboard clicks, the pile viewer and the
 // settings dialog, as the board window reaches them.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPushButton>
 
 #include "engine/clicks.h"
 #include "engine/deal.h"
@@ -16,7 +14,6 @@
 #include "engine/turn_file.h"
 #include "ui/board_help.h"
 #include "ui/board_window.h"
-#include "ui/boxes.h"
 #include "ui/dialogs.h"
 #include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
@@ -113,20 +110,6 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == other_apps_) {
-      open_link(other_apps_url());
-      return true;
-    }
-    for (const ScoreRow& row : score_) {
-      if (watched == row.hand || watched == row.discard || watched == row.deck ||
-          watched == row.constructs) {
-        score_clicked(watched);
-        return true;
-      }
-    }
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -134,11 +117,13 @@ bool BoardWindow::key_pressed(int key) {
   Game& g = *game_;
   const bool humans_action = g.action_mode == ActionMode::action && is_human(g, g.current_player);
   switch (key) {
-    case Qt::Key_Space:
-      if (g.action_mode != ActionMode::waiting || !continue_->isVisible()) return false;
-      continue_->setFocus();
-      continue_->click();
+    case Qt::Key_Space: {
+      QAbstractButton* go_on = view_->continue_button();
+      if (g.action_mode != ActionMode::waiting || !go_on->isVisible()) return false;
+      go_on->setFocus();
+      go_on->click();
       return true;
+    }
     case Qt::Key_R:
       // A finished game has no turn left to play again.
       if (g.action_mode == ActionMode::review) {
@@ -170,23 +155,29 @@ bool BoardWindow::key_pressed(int key) {
   }
 }
 
-void BoardWindow::score_clicked(QObject* label) {
+void BoardWindow::score_clicked(int seat, PileKind kind) {
   Game& g = *game_;
-  for (int r = 0; r < kScoreRows; ++r) {
-    const ScoreRow& row = score_[static_cast<std::size_t>(r)];
-    const std::string& name = g.player_names[static_cast<std::size_t>(r)];
-    const auto seat = static_cast<std::size_t>(r);
-    if (label == row.discard) {
-      load_pictures(g.discard[seat], PileKind::discard, r, name + "'s Discard Pile");
-    } else if (label == row.constructs) {
-      load_pictures(g.constructs[seat], PileKind::constructs, r, name + "'s Constructs");
-    } else if (g.action_mode != ActionMode::review) {
-      continue;
-    } else if (label == row.hand) {
-      load_pictures(g.hand[seat], PileKind::hand, r, name + "'s Hand");
-    } else if (label == row.deck) {
-      load_pictures(g.deck[seat], PileKind::deck, r, name + "'s Deck");
-    }
+  const auto s = static_cast<std::size_t>(seat);
+  const std::string& name = g.player_names[s];
+  // Everybody's discard pile and constructs lie open; a hand and a deck only
+  // once the game is over.
+  switch (kind) {
+    case PileKind::discard:
+      view_->load_pictures(g.discard[s], kind, seat, name + "'s Discard Pile");
+      break;
+    case PileKind::constructs:
+      view_->load_pictures(g.constructs[s], kind, seat, name + "'s Constructs");
+      break;
+    case PileKind::hand:
+      if (g.action_mode == ActionMode::review) {
+        view_->load_pictures(g.hand[s], kind, seat, name + "'s Hand");
+      }
+      break;
+    case PileKind::deck:
+      if (g.action_mode == ActionMode::review) {
+        view_->load_pictures(g.deck[s], kind, seat, name + "'s Deck");
+      }
+      break;
   }
 }
 
@@ -211,23 +202,11 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
 PileViewer& BoardWindow::viewer() {
   if (viewer_ == nullptr) {
     viewer_ = new PileViewer(pictures_, this);
-    connect(viewer_, &PileViewer::card_hovered, this, [this](CardId c) { show_details(c); });
+    connect(viewer_, &PileViewer::card_hovered, view_, &BoardView::show_details);
     connect(viewer_, &PileViewer::card_clicked, this,
             [this](int i) { person_input([this, i] { viewer_clicked(*game_, i); }); });
   }
   return *viewer_;
-}
-
-void BoardWindow::load_pictures(const Pile& pile, PileKind kind, int seat, std::string_view title) {
-  viewer().load_pictures(pile, kind, seat, title);
-}
-
-void BoardWindow::hide_viewer() {
-  if (viewer_ != nullptr) viewer_->hide();
-}
-
-bool BoardWindow::viewer_shows(PileKind kind, int seat) const {
-  return viewer_ != nullptr && viewer_->shows(kind, seat);
 }
 
 // --- The settings dialog.

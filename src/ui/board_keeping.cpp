@@ -34,8 +34,8 @@ void BoardWindow::run_self_check() {
   const int saved = save_state(g, record);
   const int restored = restore_state(g, record);
   const std::string after = position_key_text(g, seat);
-  if (saved != restored) message(join("Error loading: ", saved, " vs ", restored));
-  if (before != after) message(join("Error with gss: ", before, " vs ", after));
+  if (saved != restored) view_->message(join("Error loading: ", saved, " vs ", restored));
+  if (before != after) view_->message(join("Error with gss: ", before, " vs ", after));
 }
 
 void BoardWindow::build_edit_menu() {

@@ -98,7 +98,7 @@ void BoardTest::start_up_shows_the_dealt_game() {
   QCOMPARE(t.text("lblHonor"), QStringLiteral("90"));
 
   // The scoreboard has rows for the three seats in play only.
-  for (int r = 0; r < BoardWindow::kScoreRows; ++r) {
+  for (int r = 0; r < kScoreRows; ++r) {
     for (const char* family :
          {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
       QCOMPARE(t.shown(QStringLiteral("%1_%2").arg(family).arg(r)), r < 3);
@@ -117,7 +117,8 @@ void BoardTest::start_up_shows_the_dealt_game() {
   QVERIFY(!t.shown("imgWhite"));
 
   // Every zone was built with its 41 boxes.
-  for (int z = 0; z < kZoneCount; ++z) QCOMPARE(t.window->zone_size(static_cast<Zone>(z)), 41);
+  for (int z = 0; z < kZoneCount; ++z)
+    QCOMPARE(t.window->view().zone_size(static_cast<Zone>(z)), 41);
   QVERIFY(t.dialogs.messages.isEmpty());
 }
 
@@ -164,7 +165,7 @@ void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
   // A marked entry keeps its place in the column and says what it is, until
   // the area is reset.
   const int marked = t.shown_tags("imgOpponentPlayed").size();
-  t.window->add_ai_play(g, cards::dusk_ember, 1);
+  t.window->view().add_ai_play(g, cards::dusk_ember, 1);
   const QString marked_box = QStringLiteral("imgOpponentPlayed_%1").arg(marked);
   const TwipPoint slot = activity_place(ActivityColumn::played, marked, marked + 1);
   QCOMPARE(t.place(marked_box), slot);
@@ -220,9 +221,9 @@ void BoardTest::the_activity_area_places_cards() {
   const CardId c = family == "imgOpponentDefeated" ? cards::grave_imp : cards::vesk;
   for (int i = 0; i < count; ++i) {
     const bool m = i == count - 1 && mark == 1;
-    if (family == "imgOpponentPlayed") t.window->add_ai_play(g, c, m);
-    if (family == "imgOpponentBought") t.window->add_ai_buy(g, c, m);
-    if (family == "imgOpponentDefeated") t.window->add_ai_defeat(g, c, m);
+    if (family == "imgOpponentPlayed") t.window->view().add_ai_play(g, c, m);
+    if (family == "imgOpponentBought") t.window->view().add_ai_buy(g, c, m);
+    if (family == "imgOpponentDefeated") t.window->view().add_ai_defeat(g, c, m);
   }
   QCOMPARE(t.shown_tags(qPrintable(family)).size(), count);
   const QString last_box = QStringLiteral("%1_%2").arg(family).arg(count - 1);
@@ -295,14 +296,14 @@ void BoardTest::an_empty_center_slot_shows_nothing() {
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
   g.center_row[2] = kNoCard;
-  t.window->set_image(ImageZone::center, 2, kNoCard);
+  t.window->view().set_image(ImageZone::center, 2, kNoCard);
   zarnith::refresh_lists(g);
   QVERIFY(!t.shown("imgCenter_2"));
   QCOMPARE(t.box("imgCenter_2")->tag(), kNoCard);
   QVERIFY(t.shown("imgCenter_1"));
   // It stays empty when the piles come back after a computer turn.
-  t.window->hide_piles();
-  t.window->show_piles();
+  t.window->view().hide_piles();
+  t.window->view().show_piles();
   QVERIFY(!t.shown("imgCenter_2"));
   QVERIFY(t.shown("imgCenter_3"));
 }
@@ -318,7 +319,7 @@ void BoardTest::sorting_reorders_the_center_row() {
                                   cards::grave_imp,       cards::maelis};
   for (std::size_t i = 0; i < row.size(); ++i) {
     g.center_row[i] = row[i];
-    t.window->set_image(ImageZone::center, static_cast<int>(i), row[i]);
+    t.window->view().set_image(ImageZone::center, static_cast<int>(i), row[i]);
   }
   zarnith::refresh_lists(g);
   const std::array<CardId, 6> expected{cards::glyph_werebeast, cards::briar_hag,    cards::maelis,
@@ -366,7 +367,7 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   for (int i = 9; i < 45; ++i) pile_append(g.hand[0], cards::novice);
   g.hand[0][44] = cards::vesk;
   zarnith::refresh_lists(g);
-  QCOMPARE(t.window->zone_size(Zone::hand), 45);
+  QCOMPARE(t.window->view().zone_size(Zone::hand), 45);
   QCOMPARE(t.shown_tags("imgHand").size(), 45);
   const QRect board = t.window->canvas().board_rect();
   QVERIFY(board.contains(t.find("imgHand_44")->geometry().topLeft()));
@@ -414,9 +415,9 @@ void BoardTest::the_board_scales_with_the_window() {
 void BoardTest::text_with_carriage_returns_shows_as_lines() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
-  t.window->message("Winner: Human\rHuman: 40\rRed: 35");
+  t.window->view().message("Winner: Human\rHuman: 40\rRed: 35");
   QCOMPARE(t.dialogs.messages.back(), QStringLiteral("Winner: Human\nHuman: 40\nRed: 35"));
-  t.window->show_end_game("\rWinner: Red\r\rHit 'N'");
+  t.window->view().show_end_game("\rWinner: Red\r\rHit 'N'");
   QVERIFY(t.shown("lblEndGame"));
   QVERIFY(t.shown("imgWhite"));
   QCOMPARE(t.text("lblEndGame"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
@@ -431,7 +432,7 @@ void BoardTest::the_result_stays_in_view_after_the_last_turn() {
   g.last_turn_player = 1;
   g.game_ending = 1;
   g.action_mode = ActionMode::waiting;
-  t.window->show_continue();
+  t.window->view().show_continue();
   t.click("cmdContinue");
   QCOMPARE(g.action_mode, ActionMode::review);
   QCOMPARE(g.current_player, 0);
@@ -550,7 +551,7 @@ void BoardTest::an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase() {
   // detail view at once, with the pointer still over it.
   g.center_row[1] = cards::novice;
   g.center_deck[0] = cards::vesk;
-  t.window->set_image(ImageZone::center, 1, cards::novice);
+  t.window->view().set_image(ImageZone::center, 1, cards::novice);
   QTest::mouseMove(t.find("imgCenter_1"), QPoint(5, 5));
   QCOMPARE(t.box("imgDetails")->tag(), cards::novice);
   t.click("imgCenter_1");

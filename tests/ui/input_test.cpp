@@ -107,7 +107,7 @@ bool InputTest::start_in(BoardFixture& t, const QString& situation) {
   if (situation == "choice") g.action_mode = ActionMode::banish_center;
   // Decisionless cards, so that autoplay has something to do.
   if (situation == "action") set_pile(g.hand[0], {cards::novice, cards::pikeman});
-  t.window->append("-- marker --");
+  t.window->view().append("-- marker --");
   const ActionMode expected = situation == "waiting"  ? ActionMode::waiting
                               : situation == "review" ? ActionMode::review
                               : situation == "choice" ? ActionMode::banish_center
@@ -289,7 +289,7 @@ void InputTest::viewer_banishes_from_the_discard_pile() {
   set_pile(g.discard[0], {cards::novice, cards::fox_caller, cards::vesk});
   set_pile(g.banished, {});
   g.action_mode = static_cast<ActionMode>(mode);
-  t.window->load_pictures(g.discard[0], PileKind::discard, 0, "Your Discard Pile");
+  t.window->view().load_pictures(g.discard[0], PileKind::discard, 0, "Your Discard Pile");
   QWidget* viewer = t.window->findChild<QWidget*>(kViewer);
   QCOMPARE(viewer->windowTitle(), QStringLiteral("Your Discard Pile"));
 
@@ -327,7 +327,7 @@ void InputTest::new_game_during_a_pending_choice() {
   BoardFixture t;
   QVERIFY(start_in(t, "choice"));
   Game& g = t.game();
-  t.window->load_pictures(g.discard[1], PileKind::discard, 1, "Red's Discard Pile");
+  t.window->view().load_pictures(g.discard[1], PileKind::discard, 1, "Red's Discard Pile");
   g.honor_pool = 3;
   QTest::keyClick(t.find("txtLog"), Qt::Key_N);
   QVERIFY(g.action_mode == ActionMode::action || g.action_mode == ActionMode::waiting);
@@ -534,7 +534,7 @@ void InputTest::refused_clicks_say_why_in_the_status_line() {
   Game& g = t.game();
   g.turn_runes = 2;
   g.center_row[1] = cards::fiendbane;
-  t.window->set_image(ImageZone::center, 1, cards::fiendbane);
+  t.window->view().set_image(ImageZone::center, 1, cards::fiendbane);
   t.click("imgCenter_1");
   QCOMPARE(t.window->status(), QStringLiteral("Fiendbane costs 4 Runes; you have 2."));
   QCOMPARE(g.center_row[1], cards::fiendbane);
@@ -544,7 +544,7 @@ void InputTest::refused_clicks_say_why_in_the_status_line() {
 
   // Herald of Ruin holds its place in a center banish.
   g.center_row[2] = cards::herald_of_ruin;
-  t.window->set_image(ImageZone::center, 2, cards::herald_of_ruin);
+  t.window->view().set_image(ImageZone::center, 2, cards::herald_of_ruin);
   g.action_mode = ActionMode::banish_center;
   t.click("imgCenter_2");
   QCOMPARE(t.window->status(), QStringLiteral("Herald of Ruin cannot be banished."));

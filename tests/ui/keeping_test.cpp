@@ -72,9 +72,10 @@ Seen seen(BoardFixture& t) {
   std::ostringstream rng;
   rng << g.rng;
   s.rng = QString::fromStdString(rng.str());
-  for (const std::string& line : t.window->log_lines()) s.log << QString::fromStdString(line);
+  for (const std::string& line : t.window->view().log_lines())
+    s.log << QString::fromStdString(line);
   s.log_box = t.find<QPlainTextEdit>("txtLog")->toPlainText();
-  s.shown = t.window->shown();
+  s.shown = t.window->view().shown();
   return s;
 }
 

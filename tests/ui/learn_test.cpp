@@ -191,7 +191,7 @@ void LearnTest::the_account_waits_for_the_end_of_the_turn() {
   g.construct_used[0].fill(0);
   set_pile(g.hand[1], {cards::tavrin, cards::barbed_siren});
   g.center_row[0] = cards::deep_kraken;
-  t.window->set_image(ImageZone::center, 0, cards::deep_kraken);
+  t.window->view().set_image(ImageZone::center, 0, cards::deep_kraken);
   QTest::keyClick(t.window.get(), Qt::Key_D);
   QCOMPARE(g.action_mode, ActionMode::deep_kraken);
   QVERIFY(help.last_computer_turn().empty());
@@ -209,7 +209,7 @@ void LearnTest::hint_numbers_the_line_and_changes_nothing() {
   Game& g = t.game();
   set_pile(g.hand[0], {cards::novice, cards::novice, cards::pikeman, cards::tavrin});
   g.center_row[0] = cards::cinder_sprite;
-  t.window->set_image(ImageZone::center, 0, cards::cinder_sprite);
+  t.window->view().set_image(ImageZone::center, 0, cards::cinder_sprite);
   zarnith::refresh_lists(g);
   const zarnith::test::WholeState before(g);
   std::mt19937_64 generator = g.rng;
@@ -264,7 +264,7 @@ void LearnTest::a_refused_click_leads_to_how_to_play() {
   Game& g = t.game();
   g.turn_runes = 0;
   g.center_row[1] = cards::fiendbane;
-  t.window->set_image(ImageZone::center, 1, cards::fiendbane);
+  t.window->view().set_image(ImageZone::center, 1, cards::fiendbane);
   t.click("imgCenter_1");
   QVERIFY(!t.window->status().isEmpty());
   QVERIFY(t.shown("cmdWhyNot"));

@@ -159,7 +159,7 @@ QList<QWidget*> clickable(BoardWindow& window) {
     auto* button = window.findChild<QWidget*>(QLatin1String(name));
     if (button != nullptr && button->isVisible()) targets << button;
   }
-  for (int r = 0; r < BoardWindow::kScoreRows; ++r) {
+  for (int r = 0; r < kScoreRows; ++r) {
     for (const char* family : {"lblHands", "lblDiscard", "lblDeck", "lblConstructs"}) {
       auto* label = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(family).arg(r));
       if (label != nullptr && label->isVisible()) targets << label;

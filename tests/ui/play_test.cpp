@@ -65,7 +65,7 @@ QStringList PlayTest::candidates(BoardFixture& t) {
   for (const auto& [family, zone] :
        {std::pair{"imgHand", Zone::hand}, std::pair{"imgConstruct", Zone::constructs},
         std::pair{"imgLimbo", Zone::played}}) {
-    for (int i = 0; i < t.window->zone_size(zone); ++i)
+    for (int i = 0; i < t.window->view().zone_size(zone); ++i)
       names << QStringLiteral("%1_%2").arg(family).arg(i);
   }
   // The dearest offers first: they use the turn's Runes and Power best.
