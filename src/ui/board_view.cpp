@@ -87,7 +87,11 @@ void BoardView::build_offer() {
   // detail view follows without waiting for the mouse to move.
   for (int slot = 0; slot < kStockImpSlot + 1; ++slot) {
     connect(offer_box(slot), &CardBox::clicked, this, [this, slot] {
-      emit offer_clicked(slot);
+      if (slot < kCenterRowSlots) {
+        emit center_clicked(slot);
+      } else {
+        emit stock_clicked(slot - kStockRuneweaverSlot);
+      }
       const CardBox* box = offer_box(slot);
       if (!box->isHidden() && box->tag() >= 0) show_details(box->tag());
     });

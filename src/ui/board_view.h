@@ -36,8 +36,9 @@ class ViewHost {
   virtual bool ask_yes_no(const QString& text) = 0;
   // What the settings dialog holds now.
   virtual Settings settings() = 0;
-  // The pile viewer, made on first use; null until then.
+  // The pile viewer, made on first use.
   virtual PileViewer& viewer() = 0;
+  // The pile viewer if it has been made, else null.
   virtual PileViewer* viewer_if_made() const = 0;
 
  protected:
@@ -104,7 +105,8 @@ class BoardView : public QObject, public Board {
  signals:
   // What the person clicked; the view itself does nothing with it.
   void card_clicked(Zone zone, int i);
-  void offer_clicked(int slot);
+  void center_clicked(int slot);
+  void stock_clicked(int k);
   void done_clicked();
   void continue_clicked();
   void pile_clicked(int seat, PileKind kind);

@@ -1,25 +1,20 @@
 #include "ui/board_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 
-#include "engine/clicks.h"
-#include "engine/deal.h"
-#include "engine/heroes.h"
 #include "engine/level_file.h"
-#include "engine/refusals.h"
-#include "engine/turn.h"
-#include "engine/turn_file.h"
 #include "ui/board_help.h"
-#include "ui/boxes.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
 #include "ui/settings_dialog.h"
-#include "ui/text.h"
+#include "ui/thinking_indicator.h"
 #include "ui/web_links.h"
 #include "version.h"
 
@@ -53,21 +48,33 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
 
   game_ = start.seed ? std::make_unique<Game>(*view_, *start.seed) : std::make_unique<Game>(*view_);
   game_->human_seat = 0;
-  seat_computer_players(*game_, level_players_.normal);
   game_->data_dir = start.data_dir;
   view_->show_game(*game_);
   thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
   game_->thinking_place = thinker_.get();
   keeper_ = std::make_unique<GameKeeper>(*game_, dialogs_, this);
+  connect(view_, &BoardView::kept_view_changed, keeper_.get(), &GameKeeper::changed);
+  connect(view_, &BoardView::other_apps_clicked, this, [this] { open_link(other_apps_url()); });
 
-  connect_view();
   help_ = new BoardHelp(*this);
+  input_ = std::make_unique<InputController>(
+      *this, InputParts{*game_, *view_, *keeper_, *thinker_, *help_, *this});
   build_menus();
+  build_status_line();
+  fit_to_screen();
+}
+
+// The thread must be done with its copy of the game before anything goes;
+// the game is then kept as it stands.
+BoardWindow::~BoardWindow() {
+  input_->stop_thinking();
+  keeper_->keep_before_leaving();
+}
+
+void BoardWindow::build_status_line() {
   statusBar()->setObjectName(QStringLiteral("statusLine"));
   statusBar()->setSizeGripEnabled(false);
-  build_thinking_indicator();
-
-  fit_to_screen();
+  statusBar()->addPermanentWidget(new ThinkingIndicator(thinker_->job(), *game_, this));
 }
 
 // The board at 100 % when the screen holds it, else as large as it can be;
@@ -84,60 +91,10 @@ void BoardWindow::fit_to_screen() {
   resize(fitted + QSize(0, bars));
 }
 
-// The thread must be done with its copy of the game before anything goes;
-// the game is then kept as it stands.
-BoardWindow::~BoardWindow() {
-  thinker_->cancel();
-  keeper_->keep_before_leaving();
-}
-
 void BoardWindow::show_full_size() {
   const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   resize(full_board() + QSize(0, bars));
 }
-
-void BoardWindow::connect_view() {
-  connect(view_, &BoardView::card_clicked, this, &BoardWindow::on_card_clicked);
-  connect(view_, &BoardView::offer_clicked, this, &BoardWindow::on_center_clicked);
-  connect(view_, &BoardView::done_clicked, this, &BoardWindow::done_pressed);
-  connect(view_, &BoardView::continue_clicked, this, [this] {
-    // What the status line said belongs to the turn that ends here.
-    show_status({});
-    person_input([this] { continue_clicked(*game_); }, Input::continuing);
-  });
-  connect(view_, &BoardView::pile_clicked, this, &BoardWindow::score_clicked);
-  connect(view_, &BoardView::other_apps_clicked, this, [this] { open_link(other_apps_url()); });
-  connect(view_, &BoardView::kept_view_changed, keeper_.get(), &GameKeeper::changed);
-}
-
-void BoardWindow::done_pressed() {
-  show_status({});
-  person_input([this] { done_clicked(*game_); });
-}
-
-void BoardWindow::on_center_clicked(int slot) {
-  show_refusal(to_qstring(center_click_refusal(*game_, slot)));
-  person_input([this, slot] { center_clicked(*game_, slot); });
-}
-
-void BoardWindow::on_card_clicked(Zone zone, int i) {
-  switch (zone) {
-    case Zone::hand:
-      show_refusal(to_qstring(hand_click_refusal(*game_, i)));
-      person_input([this, i] { hand_clicked(*game_, i); });
-      break;
-    case Zone::played:
-      person_input([this, i] { played_clicked(*game_, i); });
-      break;
-    case Zone::constructs:
-      person_input([this, i] { construct_clicked(*game_, i); });
-      break;
-    default:
-      break;
-  }
-}
-
-// --- Start-up.
 
 bool BoardWindow::load(const QString& images_folder) {
   version_ = QString::fromLatin1(kVersion);
@@ -148,43 +105,28 @@ bool BoardWindow::load(const QString& images_folder) {
   }
   view_->show_pictures();
   view_->show_details(cards::pikeman);
-  // The game left when the program last closed goes on; else a new one.
-  if (keeper_->resume(level_players_)) {
-    game_changed();
-  } else {
-    deal_and_start();
-  }
+  input_->start();
   update_undo();
   return true;
 }
 
-void BoardWindow::deal_and_start() {
-  stop_thinking();
-  show_status({});
-  help_->forget_computer_turn();
-  // A pile of the old game has no place beside the new one.
-  if (viewer_ != nullptr) viewer_->close();
-  seat_chosen_levels();
-  new_game(*game_);
-  // Redo Turn must always belong to the game on the board, from its first
-  // turn on.
-  save_turn_file(*game_);
-  keeper_->dealt();
-  start_turn(*game_);
-  game_changed();
+void BoardWindow::closeEvent(QCloseEvent* event) {
+  // The game is kept for next time; only a game that cannot be kept is
+  // worth a question.
+  if (!keeper_->may_close()) {
+    event->ignore();
+    return;
+  }
+  // Closing the board ends the program, viewer and settings included, and
+  // whatever a computer seat was thinking about. A hint being thought about
+  // is forgotten, not waited for.
+  input_->stop_thinking();
+  help_->stop_hint();
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted()) QCoreApplication::quit();
 }
 
-void BoardWindow::seat_chosen_levels() {
-  SettingsDialog& d = settings_dialog();
-  seat_levels(*game_, level_players_, seat_levels_of(d.levels()));
-  if (d.levels_file_damaged() && !levels_damage_told_) {
-    levels_damage_told_ = true;
-    dialogs_.message(this, QStringLiteral("The computer levels in %1 cannot be read: every "
-                                          "computer seat plays at Normal until the settings are "
-                                          "saved again.")
-                               .arg(QString::fromStdString(d.levels_file_path().string())));
-  }
-}
+// --- The status line.
 
 void BoardWindow::show_refusal(const QString& text) {
   help_->refusal_said(text);
@@ -201,10 +143,58 @@ void BoardWindow::show_status(const QString& text) {
 
 QString BoardWindow::status() const { return statusBar()->currentMessage(); }
 
-// --- Message boxes.
+// --- The boxes, the settings and the pile viewer.
 
 void BoardWindow::message(const QString& text) { dialogs_.message(this, text); }
 
 bool BoardWindow::ask_yes_no(const QString& text) { return dialogs_.ask_yes_no(this, text); }
+
+PileViewer& BoardWindow::viewer() {
+  if (viewer_ == nullptr) {
+    viewer_ = new PileViewer(pictures_, this);
+    connect(viewer_, &PileViewer::card_hovered, view_, &BoardView::show_details);
+    connect(viewer_, &PileViewer::card_clicked, input_.get(), &InputController::click_viewer);
+  }
+  return *viewer_;
+}
+
+void BoardWindow::close_viewer() {
+  if (viewer_ != nullptr) viewer_->close();
+}
+
+SettingsDialog& BoardWindow::settings_dialog() {
+  if (settings_dialog_.isNull()) {
+    auto* d = new SettingsDialog(game_->data_dir, this);
+    // Closed through its frame, the dialog forgets its unsaved edits: it is
+    // made again, and the file read again, when next needed.
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &SettingsDialog::saved, this, [this](bool written) {
+      if (!written) {
+        dialogs_.message(
+            this, QStringLiteral("The settings could not be saved to %1.")
+                      .arg(QString::fromStdString(settings_dialog_->unsaved_file().string())));
+      }
+      input_->new_game();
+    });
+    settings_dialog_ = d;
+  }
+  return *settings_dialog_;
+}
+
+void BoardWindow::use_settings(const Settings& settings) { settings_dialog().set_values(settings); }
+
+Settings BoardWindow::settings() { return settings_dialog().values(); }
+
+std::array<Level, kMaxPlayers> BoardWindow::chosen_levels() {
+  SettingsDialog& d = settings_dialog();
+  if (d.levels_file_damaged() && !levels_damage_told_) {
+    levels_damage_told_ = true;
+    dialogs_.message(this, QStringLiteral("The computer levels in %1 cannot be read: every "
+                                          "computer seat plays at Normal until the settings are "
+                                          "saved again.")
+                               .arg(QString::fromStdString(d.levels_file_path().string())));
+  }
+  return seat_levels_of(d.levels());
+}
 
 }  // namespace zarnith::ui

@@ -1,7 +1,8 @@
 // The board: the game's main window. It owns the game and the parts that
 // serve it (the view that shows the game, the input controller that takes
 // the person's clicks and keys to the rules, the computer's thinking, the
-// keeper of the game and the help), the menus and the dialogs.
+// keeper of the game and the help), the menus, the status line and the
+// dialogs.
 #pragma once
 
 #include <QMainWindow>
@@ -13,15 +14,13 @@
 #include <memory>
 #include <optional>
 
-#include "ai/level_players.h"
 #include "state/game.h"
 #include "ui/board_view.h"
 #include "ui/computer_thinker.h"
+#include "ui/input_controller.h"
 #include "ui/pictures.h"
 
 class QAction;
-class QLabel;
-class QTimer;
 
 namespace zarnith::ui {
 
@@ -44,7 +43,7 @@ struct BoardStart {
   bool wait_for_computer = false;
 };
 
-class BoardWindow : public QMainWindow, public ViewHost {
+class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   Q_OBJECT
  public:
   BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent = nullptr);
@@ -59,8 +58,14 @@ class BoardWindow : public QMainWindow, public ViewHost {
   // The board the rules draw on.
   BoardView& view() { return *view_; }
   BoardCanvas& canvas() { return view_->canvas(); }
+  // Where the person's clicks and keys reach the game.
+  InputController& input() { return *input_; }
   // Keeps the game in progress, its undo history and its statistics.
   GameKeeper& keeper() { return *keeper_; }
+  // The computer seats' thinking, on a thread of its own.
+  ComputerThinker& thinker() { return *thinker_; }
+  // How to Play, the account of the computer's turn and the hint.
+  BoardHelp& help() { return *help_; }
   const PictureStore& pictures() const { return pictures_; }
   QString version() const { return version_; }
 
@@ -72,21 +77,6 @@ class BoardWindow : public QMainWindow, public ViewHost {
   void use_settings(const Settings& settings);
   // The settings dialog, made (and settings.txt read) on first use.
   SettingsDialog& settings_dialog();
-  // How to Play, the account of the computer's turn and the hint.
-  BoardHelp& help() { return *help_; }
-  // The window's menu entries and keys: a new game and its first turn,
-  // once the person agrees to abandon the game in progress.
-  void new_game_clicked();
-  // Edit > Undo and its key: the person's last action taken back, or why
-  // not in the status line.
-  void undo_pressed();
-  // The computer seats' thinking, on a thread of its own.
-  ComputerThinker& thinker() { return *thinker_; }
-  // Says in the status line, without stopping anything, why a click or key
-  // did nothing; an empty text clears the line.
-  void show_status(const QString& text);
-  // The same for a refused click, with "Why can't I?" beside it.
-  void show_refusal(const QString& text);
   QString status() const;
   // Opens a web page; the desktop's handler unless a test sets another.
   void set_link_opener(std::function<void(const QUrl&)> opener) { open_link_ = std::move(opener); }
@@ -100,64 +90,45 @@ class BoardWindow : public QMainWindow, public ViewHost {
   PileViewer& viewer() override;
   PileViewer* viewer_if_made() const override { return viewer_; }
 
+  // --- InputHost
+  // Says on the status line, without stopping anything, why a click or key
+  // did nothing; an empty text clears the line.
+  void show_status(const QString& text) override;
+  // The same for a refused click, with "Why can't I?" beside it.
+  void show_refusal(const QString& text) override;
+  std::array<Level, kMaxPlayers> chosen_levels() override;
+  void close_viewer() override;
+
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The computer's thinking: the indicator, and stopping it for good.
-  void build_thinking_indicator();
-  void show_thinking();
-  void stop_thinking();
-  void carry_out_computer_step(AiAction action);
-
   void fit_to_screen();
-  void connect_view();
+  void build_status_line();
 
-  // The person's clicks.
-  void on_card_clicked(Zone zone, int i);
-  void on_center_clicked(int slot);
-  // The Done button and the D key.
-  void done_pressed();
-  // Deals a new game, writes its turn file and starts its first turn.
-  void deal_and_start();
-  // Carries out an input of the person's, kept and undoable. Continue only
-  // lets the game go on: it is no choice of the person's to lose.
-  enum class Input { choice, continuing };
-  void person_input(const std::function<void()>& input, Input kind = Input::choice);
-  // After every input of the person's and every computer step: the game is
-  // kept once the event ends, and its record checked.
-  void game_changed();
-  void run_self_check();
-  // Seats a player of the chosen level at each computer seat; a damaged
-  // levels.txt is told once per window, not at every deal.
-  void seat_chosen_levels();
-  bool key_pressed(int key);
-  void score_clicked(int seat, PileKind kind);
-
-  // Menus and help.
+  // Menus and dialogs.
   void build_menus();
   void build_edit_menu();
+  void build_help_menu();
   void update_undo();
+  void show_settings();
   void show_statistics();
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
-  // The game's players, one of each level, seated as the settings choose.
-  LevelPlayers level_players_;
-  bool levels_damage_told_ = false;
   PictureStore pictures_;
+  QString version_;
   BoardView* view_ = nullptr;
   std::unique_ptr<Game> game_;
   std::unique_ptr<ComputerThinker> thinker_;
-  QLabel* thinking_ = nullptr;
-  QTimer* thinking_clock_ = nullptr;
   std::unique_ptr<GameKeeper> keeper_;
+  BoardHelp* help_ = nullptr;
+  std::unique_ptr<InputController> input_;
   QAction* undo_action_ = nullptr;
-  QString version_;
   QPointer<SettingsDialog> settings_dialog_;
   PileViewer* viewer_ = nullptr;
-  BoardHelp* help_ = nullptr;
+  // A damaged levels.txt is told once per window, not at every deal.
+  bool levels_damage_told_ = false;
   std::function<void(const QUrl&)> open_link_;
 };
 
