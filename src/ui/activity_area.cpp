@@ -23,24 +23,24 @@ ActivityArea::ActivityArea(BoardCanvas& canvas, const PictureStore& pictures, Ca
 
 void ActivityArea::build_backdrop() {
   backdrop_ = new PictureBox(pictures_, &canvas_);
-  backdrop_->setObjectName(QStringLiteral("imgWhite"));
+  backdrop_->setObjectName(QStringLiteral("activityBackdrop"));
   canvas_.place(backdrop_, kBackdrop);
   backdrop_->hide();
 }
 
 void ActivityArea::build_captions() {
-  played_caption_ =
-      add_label(canvas_, "lblPrompt2", {3960, 120, 4200, 375}, "Opponent Played", kTitleFont);
+  played_caption_ = add_label(canvas_, "opponentPlayedCaption", {3960, 120, 4200, 375},
+                              "Opponent Played", kTitleFont);
   played_caption_->setWordWrap(false);
   played_caption_->hide();
-  bought_caption_ = add_label(canvas_, "lblBought", {8280, 120, 3975, 375},
+  bought_caption_ = add_label(canvas_, "boughtDefeatedCaption", {8280, 120, 3975, 375},
                               "Bought                           Defeated", kTitleFont);
   bought_caption_->setWordWrap(false);
   bought_caption_->hide();
 }
 
 void ActivityArea::build_result() {
-  result_ = add_label(canvas_, "lblEndGame", kBackdrop, "End Game", kEndGameFont);
+  result_ = add_label(canvas_, "endGameLabel", kBackdrop, "End Game", kEndGameFont);
   result_->hide();
 }
 

@@ -77,7 +77,7 @@ BoardHelp::~BoardHelp() { stop_hint(); }
 void BoardHelp::build_why_button() {
   BoardCanvas& canvas = board_.canvas();
   why_button_ = new QPushButton(QStringLiteral("Why?"), &canvas);
-  why_button_->setObjectName(QStringLiteral("cmdWhy"));
+  why_button_->setObjectName(QStringLiteral("whyButton"));
   why_button_->setToolTip(QStringLiteral("Why the computer played what it played"));
   // The board handles its keys itself, as it does for its other buttons.
   why_button_->setFocusPolicy(Qt::NoFocus);
@@ -93,7 +93,7 @@ void BoardHelp::build_why_button() {
 
 void BoardHelp::build_why_not_link() {
   why_not_link_ = new QPushButton(QStringLiteral("Why can't I?"));
-  why_not_link_->setObjectName(QStringLiteral("cmdWhyNot"));
+  why_not_link_->setObjectName(QStringLiteral("whyNotLink"));
   // A link to the rules beside the status line, not one more button.
   why_not_link_->setFlat(true);
   why_not_link_->setStyleSheet(QStringLiteral(
@@ -129,9 +129,9 @@ void BoardHelp::extend_help_menu(QMenu* help) {
     connect(a, &QAction::triggered, this, slot);
     help->insertAction(first, a);
   };
-  entry("mnuHowToPlay", QStringLiteral("How to Play"), [this] { show_how_to_play(); });
-  entry("mnuHint", QStringLiteral("Hint\tH"), [this] { hint_pressed(); });
-  entry("mnuWhy", QStringLiteral("Why? (the last computer turn)"), [this] { why_pressed(); });
+  entry("howToPlayAction", QStringLiteral("How to Play"), [this] { show_how_to_play(); });
+  entry("hintAction", QStringLiteral("Hint\tH"), [this] { hint_pressed(); });
+  entry("whyAction", QStringLiteral("Why? (the last computer turn)"), [this] { why_pressed(); });
   if (first != nullptr) help->insertSeparator(first);
 }
 

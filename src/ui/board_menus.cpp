@@ -48,21 +48,21 @@ void add_entry(QMenu* menu, const char* name, const char* caption, QObject* cont
 
 void BoardWindow::build_menus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  add_entry(file, "mnuNew", "New Game", this, [this] { input_->new_game(); });
-  add_entry(file, "mnuSettings", "Settings", this, [this] { show_settings(); });
-  add_entry(file, "mnuStatistics", "Statistics", this, [this] { show_statistics(); });
+  file->setObjectName(QStringLiteral("fileMenu"));
+  add_entry(file, "newGameAction", "New Game", this, [this] { input_->new_game(); });
+  add_entry(file, "settingsAction", "Settings", this, [this] { show_settings(); });
+  add_entry(file, "statisticsAction", "Statistics", this, [this] { show_statistics(); });
   // Leaving keeps the game, as closing the window does.
-  add_entry(file, "mnuExit", "Exit", this, [this] { close(); });
+  add_entry(file, "exitAction", "Exit", this, [this] { close(); });
   build_edit_menu();
   build_help_menu();
 }
 
 void BoardWindow::build_edit_menu() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-  edit->setObjectName(QStringLiteral("mnuEdit"));
+  edit->setObjectName(QStringLiteral("editMenu"));
   undo_action_ = edit->addAction(QStringLiteral("Undo"));
-  undo_action_->setObjectName(QStringLiteral("mnuUndo"));
+  undo_action_->setObjectName(QStringLiteral("undoAction"));
   undo_action_->setShortcut(QKeySequence::Undo);
   connect(undo_action_, &QAction::triggered, this, [this] { input_->undo(); });
   // A greyed entry cannot say why; the status line does, as the menu opens.
@@ -74,13 +74,13 @@ void BoardWindow::build_edit_menu() {
 
 void BoardWindow::build_help_menu() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  add_entry(help, "mnuDiscuss", "Discuss this game / Report Bugs", this,
+  help->setObjectName(QStringLiteral("helpMenu"));
+  add_entry(help, "discussAction", "Discuss this game / Report Bugs", this,
             [this] { open_link(discuss_url()); });
-  add_entry(help, "mnuRules", "Rules", this, [this] { open_link(rules_url()); });
-  add_entry(help, "mnuInterface", "Interface Tips", this,
+  add_entry(help, "rulesAction", "Rules", this, [this] { open_link(rules_url()); });
+  add_entry(help, "interfaceTipsAction", "Interface Tips", this,
             [this] { dialogs_.message(this, display_text(kInterfaceTips)); });
-  add_entry(help, "mnuAbout", "About", this, [this] {
+  add_entry(help, "aboutAction", "About", this, [this] {
     dialogs_.message(this, display_text(about_text(version_, game_->data_dir).toStdString()));
   });
   help_->extend_help_menu(help);

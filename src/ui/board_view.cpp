@@ -45,40 +45,41 @@ BoardView::BoardView(QWidget* window, const PictureStore& pictures, ViewHost& ho
 
 void BoardView::build_backdrop_and_resources() {
   background_ = new PictureBox(pictures_, canvas_);
-  background_->setObjectName(QStringLiteral("imgBackground"));
+  background_->setObjectName(QStringLiteral("boardBackground"));
   canvas_->fill(background_);
 
   // The resource labels lie behind the activity backdrop, which covers them.
   // The three small numbers are wider than their fields were drawn, so that
   // two digits are not cut off.
-  runes_ = add_label(*canvas_, "lblRunes", {10080, 2400, 480, 375}, "0", kResourceFont);
-  cog_runes_ = add_label(*canvas_, "lblCogMoney", {10320, 2280, 480, 375}, "0", kResourceFont);
+  runes_ = add_label(*canvas_, "runesLabel", {10080, 2400, 480, 375}, "0", kResourceFont);
+  cog_runes_ = add_label(*canvas_, "cogRunesLabel", {10320, 2280, 480, 375}, "0", kResourceFont);
   set_text_colour(cog_runes_, Qt::red);
   construct_runes_ =
-      add_label(*canvas_, "lblConstructMoney", {10320, 2520, 480, 375}, "0", kResourceFont);
+      add_label(*canvas_, "constructRunesLabel", {10320, 2520, 480, 375}, "0", kResourceFont);
   set_text_colour(construct_runes_, QColor(0, 128, 0));
-  power_ = add_label(*canvas_, "lblPower", {11760, 2400, 1575, 375}, "0", kResourceFont);
-  honor_ = add_label(*canvas_, "lblHonor", {11400, 3360, 855, 375}, "0", kResourceFont);
-  last_turn_ = add_label(*canvas_, "lblLastTurn", {9240, 3840, 3855, 375}, "Last Turn: Green",
+  power_ = add_label(*canvas_, "powerLabel", {11760, 2400, 1575, 375}, "0", kResourceFont);
+  honor_ = add_label(*canvas_, "honorPoolLabel", {11400, 3360, 855, 375}, "0", kResourceFont);
+  last_turn_ = add_label(*canvas_, "lastTurnLabel", {9240, 3840, 3855, 375}, "Last Turn: Green",
                          kResourceFont);
-  add_label(*canvas_, "Label12", {9240, 3360, 2055, 375}, "Honor Remaining:", kResourceFont);
-  add_label(*canvas_, "Label10", {10920, 2400, 1575, 375}, "Power:", kResourceFont);
-  add_label(*canvas_, "Label9", {9240, 2400, 1575, 375}, "Runes:", kResourceFont);
+  add_label(*canvas_, "honorPoolCaption", {9240, 3360, 2055, 375},
+            "Honor Remaining:", kResourceFont);
+  add_label(*canvas_, "powerCaption", {10920, 2400, 1575, 375}, "Power:", kResourceFont);
+  add_label(*canvas_, "runesCaption", {9240, 2400, 1575, 375}, "Runes:", kResourceFont);
 
   activity_->build_backdrop();
 }
 
 void BoardView::build_offer() {
-  details_ = add_card_box(QStringLiteral("imgDetails"), kDetails);
+  details_ = add_card_box(QStringLiteral("detailCard"), kDetails);
   for (int i = 0; i < 6; ++i) {
     CardBox* box = add_card_box(
-        member_name("imgCenter", i),
+        member_name("centerCard", i),
         {kOfferLefts[static_cast<std::size_t>(i)], kCenterTop, kCardWidth, kCenterCardHeight});
     center_[static_cast<std::size_t>(i)] = box;
   }
   for (int k = 0; k < 3; ++k) {
     CardBox* box = add_card_box(
-        member_name("imgStock", k),
+        member_name("stockCard", k),
         {kOfferLefts[static_cast<std::size_t>(k)], kStockTop, kCardWidth, kCardHeight});
     stock_[static_cast<std::size_t>(k)] = box;
   }
@@ -107,22 +108,22 @@ CardBox* BoardView::add_card_box(const QString& name, TwipRect where) {
 }
 
 void BoardView::build_captions() {
-  add_label(*canvas_, "Label1", {3840, 5760, 2055, 375}, "Your Hand", kTitleFont);
-  add_label(*canvas_, "Label2", {6000, 5760, 2055, 375}, "Played Cards", kTitleFont);
-  add_label(*canvas_, "Label3", {8040, 5760, 2055, 375}, "Constructs", kTitleFont);
-  prompt_ = add_label(*canvas_, "lblPrompt", {120, 5160, 3495, 975}, "What do you want to do now?",
-                      kTitleFont);
+  add_label(*canvas_, "handCaption", {3840, 5760, 2055, 375}, "Your Hand", kTitleFont);
+  add_label(*canvas_, "playedCaption", {6000, 5760, 2055, 375}, "Played Cards", kTitleFont);
+  add_label(*canvas_, "constructsCaption", {8040, 5760, 2055, 375}, "Constructs", kTitleFont);
+  prompt_ = add_label(*canvas_, "promptLabel", {120, 5160, 3495, 975},
+                      "What do you want to do now?", kTitleFont);
   activity_->build_captions();
   runeweaver_count_ =
-      add_label(*canvas_, "lblRuneweaverCount", {4080, 4440, 1215, 375}, "30 Left", kTitleFont);
+      add_label(*canvas_, "runeweaverCountLabel", {4080, 4440, 1215, 375}, "30 Left", kTitleFont);
   guard_count_ =
-      add_label(*canvas_, "lblGuardCount", {5760, 4440, 1215, 375}, "29 Left", kTitleFont);
+      add_label(*canvas_, "guardCountLabel", {5760, 4440, 1215, 375}, "29 Left", kTitleFont);
 
   readouts_ = {
-      add_label(*canvas_, "lblScore", {5640, 5160, 1200, 255}, "Label4", kPlainFont),
-      add_label(*canvas_, "lblDeckCount", {7680, 5040, 1200, 255}, "Label4", kPlainFont),
-      add_label(*canvas_, "lblDensityPower", {10800, 5040, 1200, 255}, "Label4", kPlainFont),
-      add_label(*canvas_, "lblDensityRunes", {9480, 5040, 1200, 255}, "Label4", kPlainFont),
+      add_label(*canvas_, "scoreReadout", {5640, 5160, 1200, 255}, "Label4", kPlainFont),
+      add_label(*canvas_, "deckCountReadout", {7680, 5040, 1200, 255}, "Label4", kPlainFont),
+      add_label(*canvas_, "powerDensityReadout", {10800, 5040, 1200, 255}, "Label4", kPlainFont),
+      add_label(*canvas_, "runesDensityReadout", {9480, 5040, 1200, 255}, "Label4", kPlainFont),
   };
   for (QLabel* readout : readouts_) readout->hide();
 }
@@ -131,7 +132,7 @@ void BoardView::build_scoreboard() {
   scoreboard_ = new Scoreboard(*canvas_, this);
   connect(scoreboard_, &Scoreboard::pile_clicked, this, &BoardView::pile_clicked);
 
-  other_apps_ = add_label(*canvas_, "lblOtherApps", {10560, 9720, 2175, 375},
+  other_apps_ = add_label(*canvas_, "otherAppsLink", {10560, 9720, 2175, 375},
                           "Other Apps by corvane", kLinkFont);
   set_text_colour(other_apps_, other_apps_->palette().color(QPalette::Highlight));
   other_apps_->setAutoFillBackground(true);
@@ -144,12 +145,12 @@ void BoardView::build_scoreboard() {
 void BoardView::build_front_controls() {
   // The log and the buttons lie in front of every card.
   log_ = new LogView(canvas_);
-  log_->setObjectName(QStringLiteral("txtLog"));
+  log_->setObjectName(QStringLiteral("logView"));
   canvas_->place(log_, {120, 7200, 3495, 3735});
   canvas_->set_font(log_, kPlainFont);
 
   done_ = new QPushButton(QStringLiteral("End Turn"), canvas_);
-  done_->setObjectName(QStringLiteral("cmdNext"));
+  done_->setObjectName(QStringLiteral("doneButton"));
   canvas_->place(done_, {1080, 6480, 2295, 495});
   canvas_->set_font(done_, kButtonFont);
   // The board handles its keys itself: a focused button must not take
@@ -158,7 +159,7 @@ void BoardView::build_front_controls() {
   connect(done_, &QPushButton::clicked, this, &BoardView::done_clicked);
 
   continue_ = new PictureButton(pictures_, pictures_.continue_face(), canvas_);
-  continue_->setObjectName(QStringLiteral("cmdContinue"));
+  continue_->setObjectName(QStringLiteral("continueButton"));
   canvas_->place(continue_, {12360, 4680, 1815, 495});
   continue_->setFocusPolicy(Qt::NoFocus);
   continue_->hide();

@@ -41,7 +41,7 @@ QSize screen_room(const QWidget& w) {
 
 BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("ZarnithAI"));
+  setObjectName(QStringLiteral("boardWindow"));
   setWindowTitle(QString::fromLatin1(kBoxTitle));
   view_ = new BoardView(this, pictures_, *this);
   setCentralWidget(&view_->canvas());

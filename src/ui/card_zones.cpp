@@ -37,13 +37,13 @@ CardZones::CardZones(BoardCanvas& canvas, const PictureStore& pictures, QObject*
       canvas_(canvas),
       pictures_(pictures),
       families_{{
-          {"imgHand", {3840, 6240}, {}},
-          {"imgLimbo", {6000, 6240}, {}},
-          {"imgConstruct", {8040, 6240}, {}},
-          {"shapeConstruct", {8040, 6240}, {}},
-          {"imgOpponentPlayed", activity_first(ActivityColumn::played), {}},
-          {"imgOpponentBought", activity_first(ActivityColumn::bought), {}},
-          {"imgOpponentDefeated", activity_first(ActivityColumn::defeated), {}},
+          {"handCard", {3840, 6240}, {}},
+          {"playedCard", {6000, 6240}, {}},
+          {"constructCard", {8040, 6240}, {}},
+          {"constructMarker", {8040, 6240}, {}},
+          {"opponentPlayedCard", activity_first(ActivityColumn::played), {}},
+          {"opponentBoughtCard", activity_first(ActivityColumn::bought), {}},
+          {"opponentDefeatedCard", activity_first(ActivityColumn::defeated), {}},
       }} {}
 
 void CardZones::lay_out(QWidget* front) {

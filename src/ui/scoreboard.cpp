@@ -72,7 +72,7 @@ Scoreboard::Scoreboard(BoardCanvas& canvas, QObject* parent) : QObject(parent), 
 // One heading over each column, centred like the numbers under it.
 void Scoreboard::build_headings() {
   for (int c = 0; c < static_cast<int>(kHeadings.size()); ++c) {
-    QLabel* heading = add_label(canvas_, member_name("Label11", c),
+    QLabel* heading = add_label(canvas_, member_name("scoreHeading", c),
                                 column_place(c, kHeadingRow.top, kHeadingRow.height),
                                 kHeadings[static_cast<std::size_t>(c)], kHeadingFont);
     heading->setWordWrap(false);
@@ -83,12 +83,12 @@ void Scoreboard::build_headings() {
 void Scoreboard::build_row(int r, const FontSpec& number_font) {
   Row& row = rows_[static_cast<std::size_t>(r)];
   auto* name = new NameLabel(&canvas_);
-  name->setObjectName(member_name("lblOpponent", r));
+  name->setObjectName(member_name("seatName", r));
   canvas_.place(name, {10440, kNameTop + kRowStep * r, 1215, 375});
   canvas_.set_font(name, kTitleFont);
   name->set_name(QStringLiteral("Player %1:").arg(r + 1));
   row.name = name;
-  row.level = add_label(canvas_, member_name("lblLevel", r),
+  row.level = add_label(canvas_, member_name("seatLevel", r),
                         {10440, kNameTop + kLevelBelowName + kRowStep * r, 1215, kLevelHeight}, "",
                         kPlainFont);
   row.level->setWordWrap(false);
@@ -101,11 +101,11 @@ void Scoreboard::build_row(int r, const FontSpec& number_font) {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return l;
   };
-  row.hand = number("lblHands", 0);
-  row.discard = number("lblDiscard", 1);
-  row.deck = number("lblDeck", 2);
-  row.constructs = number("lblConstructs", 3);
-  row.honor = number("lblVPs", 4);
+  row.hand = number("seatHand", 0);
+  row.discard = number("seatDiscard", 1);
+  row.deck = number("seatDeck", 2);
+  row.constructs = number("seatConstructs", 3);
+  row.honor = number("seatHonor", 4);
   for (QLabel* l : {row.hand, row.discard, row.deck, row.constructs}) l->installEventFilter(this);
 }
 

@@ -19,7 +19,7 @@ constexpr int kUpdateMs = 250;
 
 ThinkingIndicator::ThinkingIndicator(const SearchJob& job, const Game& g, QWidget* parent)
     : QLabel(parent), job_(job), g_(g) {
-  setObjectName(QStringLiteral("lblThinking"));
+  setObjectName(QStringLiteral("thinkingLabel"));
   setTextFormat(Qt::PlainText);
   hide();
   clock_.setInterval(kUpdateMs);

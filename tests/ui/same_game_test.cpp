@@ -43,21 +43,22 @@ QString member(const char* family, int i) { return QStringLiteral("%1_%2").arg(f
 // now and then the Done button. Both boards are asked the same questions,
 // so both draw the same numbers.
 Input next_input(const Game& g, bool done_shown, bool continue_shown, std::mt19937_64& rng) {
-  if (continue_shown) return {QStringLiteral("cmdContinue"), go_on, 0};
+  if (continue_shown) return {QStringLiteral("continueButton"), go_on, 0};
   const int seat = g.human_seat;
   std::vector<Input> inputs;
-  for (int i = 0; i < g.hand[seat].n; ++i) inputs.push_back({member("imgHand", i), hand, i});
-  for (int i = 0; i < g.played[seat].n; ++i) inputs.push_back({member("imgLimbo", i), played, i});
+  for (int i = 0; i < g.hand[seat].n; ++i) inputs.push_back({member("handCard", i), hand, i});
+  for (int i = 0; i < g.played[seat].n; ++i) inputs.push_back({member("playedCard", i), played, i});
   for (int i = 0; i < g.constructs[seat].n; ++i)
-    inputs.push_back({member("imgConstruct", i), construct, i});
+    inputs.push_back({member("constructCard", i), construct, i});
   for (int slot = 0; slot < kCenterRowSlots; ++slot) {
     if (g.center_row[static_cast<std::size_t>(slot)] >= 0)
-      inputs.push_back({member("imgCenter", slot), center, slot});
+      inputs.push_back({member("centerCard", slot), center, slot});
   }
   for (int k = 0; k < 2; ++k)
-    inputs.push_back({member("imgStock", k), center, kStockRuneweaverSlot + k});
+    inputs.push_back({member("stockCard", k), center, kStockRuneweaverSlot + k});
   // Done one time in eight, so that turns are played out but do end.
-  if (done_shown && (inputs.empty() || rng() % 8 == 0)) return {QStringLiteral("cmdNext"), done, 0};
+  if (done_shown && (inputs.empty() || rng() % 8 == 0))
+    return {QStringLiteral("doneButton"), done, 0};
   if (inputs.empty()) return {};
   return inputs[rng() % inputs.size()];
 }
@@ -113,8 +114,8 @@ void SameGameTest::window_and_headless_board_agree() {
   for (int i = 0; i < kInputs; ++i) {
     const Game& g = window.game();
     QCOMPARE(turn_file_text(g), turn_file_text(headless.g));
-    QCOMPARE(window.shown(QStringLiteral("cmdNext")), headless.board.done_visible);
-    QCOMPARE(window.shown(QStringLiteral("cmdContinue")), headless.board.continue_visible);
+    QCOMPARE(window.shown(QStringLiteral("doneButton")), headless.board.done_visible);
+    QCOMPARE(window.shown(QStringLiteral("continueButton")), headless.board.continue_visible);
     if (g.action_mode == ActionMode::review) break;
     const int mover = g.current_player;
     const Input input =

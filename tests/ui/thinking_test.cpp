@@ -73,21 +73,21 @@ void ThinkingTest::the_board_answers_while_the_computer_thinks() {
   const std::string position = turn_file_text(g);
 
   // The event loop runs: the indicator comes up, names the seat and counts.
-  QTRY_VERIFY_WITH_TIMEOUT(t.shown("lblThinking"), 5000);
-  QVERIFY(t.text("lblThinking").startsWith(QStringLiteral("Green is thinking")));
-  QVERIFY(t.text("lblThinking").endsWith(QStringLiteral(" positions")));
+  QTRY_VERIFY_WITH_TIMEOUT(t.shown("thinkingLabel"), 5000);
+  QVERIFY(t.text("thinkingLabel").startsWith(QStringLiteral("Green is thinking")));
+  QVERIFY(t.text("thinkingLabel").endsWith(QStringLiteral(" positions")));
 
   // What would change the game is ignored; looking at a pile is not.
   QTest::keyClick(t.window.get(), Qt::Key_D);
   QTest::keyClick(t.window.get(), Qt::Key_A);
-  t.click("imgHand_0");
-  t.click("lblDiscard_1");
+  t.click("handCard_0");
+  t.click("seatDiscard_1");
   QVERIFY(t.window->viewer().isVisible());
   if (t.window->thinker().thinking()) QCOMPARE(turn_file_text(g), position);
 
   wait_until_played(t);
-  QVERIFY(!t.shown("lblThinking"));
-  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(QStringLiteral("Green plays")));
+  QVERIFY(!t.shown("thinkingLabel"));
+  QVERIFY(t.find<QPlainTextEdit>("logView")->toPlainText().contains(QStringLiteral("Green plays")));
 }
 
 void ThinkingTest::the_turn_ends_where_thinking_on_the_spot_ends() {
@@ -99,8 +99,8 @@ void ThinkingTest::the_turn_ends_where_thinking_on_the_spot_ends() {
   wait_until_played(elsewhere);
   QCOMPARE(elsewhere.game().action_mode, on_the_spot.game().action_mode);
 
-  QCOMPARE(elsewhere.find<QPlainTextEdit>("txtLog")->toPlainText(),
-           on_the_spot.find<QPlainTextEdit>("txtLog")->toPlainText());
+  QCOMPARE(elsewhere.find<QPlainTextEdit>("logView")->toPlainText(),
+           on_the_spot.find<QPlainTextEdit>("logView")->toPlainText());
   QCOMPARE(turn_file_text(elsewhere.game()), turn_file_text(on_the_spot.game()));
   QVERIFY(elsewhere.game().rng == on_the_spot.game().rng);
 }
@@ -114,7 +114,7 @@ void ThinkingTest::a_new_game_stops_the_thinking_for_good() {
   QTest::keyClick(t.window.get(), Qt::Key_N);
   // The new game's log holds no line of the stopped turn, now or later: its
   // answer never lands on the new game.
-  const auto log = [&t] { return t.find<QPlainTextEdit>("txtLog")->toPlainText(); };
+  const auto log = [&t] { return t.find<QPlainTextEdit>("logView")->toPlainText(); };
   QVERIFY(!log().contains(QStringLiteral("Green plays")));
   QTest::qWait(500);
   QVERIFY(!log().contains(QStringLiteral("Green plays")) || t.game().current_player == 3);
