@@ -2,7 +2,7 @@
 // of the last computer turn (the Why? button and panel), the hint for his own
 // turn with its numbered cards, and the way from a refused click to the rules
 // ("Why can't I?"). The board window holds one and calls it at a few points;
-// everything else it finds on the board by the controls' names.
+// what it numbers and follows on the board it finds through the view.
 #pragma once
 
 #include <QObject>

@@ -103,7 +103,7 @@ class BoardView : public QObject, public Board {
   BoardShown shown() const override;
 
  signals:
-  // What the person clicked; the view itself does nothing with it.
+  // What the person clicked, for the input controller to act on.
   void card_clicked(Zone zone, int i);
   void center_clicked(int slot);
   void stock_clicked(int k);

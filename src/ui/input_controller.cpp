@@ -33,6 +33,14 @@ InputController::InputController(QWidget& window, const InputParts& parts)
       host_(parts.host) {
   // Every computer seat plays at Normal until a game is dealt or resumed.
   seat_computer_players(g_, level_players_.normal);
+  take_clicks_from_view();
+  connect(&thinker_, &ComputerThinker::step_chosen, this,
+          &InputController::carry_out_computer_step);
+  // Keys reach the board whichever of its controls has the focus.
+  qApp->installEventFilter(this);
+}
+
+void InputController::take_clicks_from_view() {
   connect(&view_, &BoardView::card_clicked, this, [this](Zone zone, int i) {
     if (zone == Zone::hand) click_hand(i);
     if (zone == Zone::played) click_played(i);
@@ -43,10 +51,6 @@ InputController::InputController(QWidget& window, const InputParts& parts)
   connect(&view_, &BoardView::done_clicked, this, &InputController::press_done);
   connect(&view_, &BoardView::continue_clicked, this, &InputController::press_continue);
   connect(&view_, &BoardView::pile_clicked, this, &InputController::click_seat_pile);
-  connect(&thinker_, &ComputerThinker::step_chosen, this,
-          &InputController::carry_out_computer_step);
-  // Keys reach the board whichever of its controls has the focus.
-  qApp->installEventFilter(this);
 }
 
 void InputController::start() {

@@ -98,6 +98,7 @@ class InputController : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void take_clicks_from_view();
   // Carries out an input of the person's, kept and undoable. Continue only
   // lets the game go on: it is no choice of the person's to lose.
   enum class Input { choice, continuing };
