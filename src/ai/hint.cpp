@@ -25,27 +25,31 @@ bool hint_available(const Game& g) {
   return is_human(g, g.current_player) && g.action_mode == ActionMode::action && !g.simulating;
 }
 
-HintCopy::HintCopy(const Game& g) : game(board, kHintSeed), available(hint_available(g)) {
-  if (!available) return;
-  const int seat = g.current_player;
-  copy_position(g, game);
-  game.rng.seed(kHintSeed);
-  hide_unseen_order(game, seat);
-  game.human_seat = kNoSeat;
-  game.computer_players = {};
-  game.computer_players[seat] = &player;
+namespace {
+
+// The position as the person's seat sees it, played by the search.
+void see_as_the_person(Game& copy, SearchPlayer& player) {
+  const int seat = copy.current_player;
+  copy.rng.seed(kHintSeed);
+  hide_unseen_order(copy, seat);
+  copy.human_seat = kNoSeat;
+  copy.computer_players = {};
+  copy.computer_players[seat] = &player;
   player.keep_accounts(true);
 }
 
-Hint find_hint(HintCopy& copy) {
+}  // namespace
+
+Hint think_hint(Game& g) {
   Hint hint;
-  if (!copy.available) return hint;
-  Game& g = copy.game;
+  if (!hint_available(g)) return hint;
   const int seat = g.current_player;
+  SearchPlayer player;
+  see_as_the_person(g, player);
   for (int i = 0; i < kLongestLine && computer_may_act(g); ++i) {
-    const AiAction action = copy.player.choose_action(g);
-    if (copy.player.book().stopped) break;
-    hint.steps.push_back(explain_step(g, copy.player.book().account));
+    const AiAction action = player.choose_action(g);
+    if (player.book().stopped) break;
+    hint.steps.push_back(explain_step(g, player.book().account));
     if (action.kind == ActionKind::end) break;
     // Marked after the search, which may have used the generator on a
     // trial line: only what the action itself brings to light counts.
@@ -60,9 +64,11 @@ Hint find_hint(HintCopy& copy) {
 }
 
 Hint find_hint(const Game& g) {
+  HeadlessBoard board;
   // A game holds tens of kilobytes of piles: the copy goes on the heap.
-  auto copy = std::make_unique<HintCopy>(g);
-  return find_hint(*copy);
+  auto copy = std::make_unique<Game>(board, kHintSeed);
+  copy_position(g, *copy);
+  return think_hint(*copy);
 }
 
 }  // namespace zarnith

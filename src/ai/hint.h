@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "ai/explained_step.h"
-#include "ai/search.h"
-#include "engine/headless_board.h"
 #include "state/game.h"
 
 namespace zarnith {
@@ -25,23 +23,13 @@ struct Hint {
 // Whether a hint can be asked for now: the person's own turn, in "action".
 bool hint_available(const Game& g);
 
-// The position of a game as the person's seat sees it, made to think a hint
-// on: everything he cannot see in an order that tells nothing, a generator of
-// its own, and a player of its own. Made where the game lives; the hint may
-// then be thought about on another thread, which may be asked to stop
-// through `game.stop_thinking`.
-struct HintCopy {
-  explicit HintCopy(const Game& g);
-
-  HeadlessBoard board;
-  Game game;
-  SearchPlayer player;
-  bool available = false;
-};
-
-// The hint for the copied position. Empty when no hint was available, and
-// cut short when stopped.
-Hint find_hint(HintCopy& copy);
+// The hint for the position of `copy`, a copy of the game made for it (see
+// copy_position), thought about on the copy itself: everything the person
+// cannot see is first put in an order that tells nothing, and the copy gets
+// a generator and a player of its own. Another thread may stop it through
+// `copy.stop_thinking`; the hint is then cut short. Empty when no hint is
+// available.
+Hint think_hint(Game& copy);
 // The hint for the position of `g`, whose every value, random generator
 // included, is left as it was.
 Hint find_hint(const Game& g);

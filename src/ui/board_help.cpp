@@ -5,13 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QThread>
 #include <map>
 #include <set>
 
-#include "engine/headless_board.h"
 #include "ui/account_html.h"
 #include "ui/account_panel.h"
+#include "ui/board_fonts.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
@@ -26,7 +25,6 @@ namespace {
 
 // Beside Continue, at the right edge of the computer's activity area.
 constexpr TwipRect kWhyButton{14280, 4680, 1035, 495};
-constexpr FontSpec kButtonFont{Face::sans, 9.75, true};
 constexpr int kBadgeWidth = 480;
 constexpr int kBadgeHeight = 330;
 constexpr int kBadgeInset = 30;
@@ -60,38 +58,25 @@ QString why_page(const std::vector<ExplainedStep>& finished,
 
 }  // namespace
 
-// A copy of the position, thought about on a thread of its own while the
-// board stays free; the game itself is never handed over.
-struct BoardHelp::HintJob {
-  explicit HintJob(const Game& g) : copy(g) {}
-  HintCopy copy;
-  Hint hint;
-  std::uint64_t board_changes = 0;
-};
-
 BoardHelp::BoardHelp(BoardWindow& board) : QObject(&board), board_(board) {
   setObjectName(QStringLiteral("boardHelp"));
   Game& g = board_.game();
   // Called just before each real step is carried out, so the actions are
   // named in the position they are taken from.
-  board_.level_players().keep_accounts(true);
   g.on_computer_step = [this](double, std::uint64_t) { computer_step(); };
   build_why_button();
   build_why_not_link();
+  connect(&board_.view(), &BoardView::redrawn, this, &BoardHelp::board_changed);
+  connect(&hint_job_, &SearchJob::ended, this, [] { QApplication::restoreOverrideCursor(); });
+  connect(&hint_job_, &SearchJob::finished, this, &BoardHelp::hint_found);
 }
 
-BoardHelp::~BoardHelp() {
-  if (hint_thread_ != nullptr) {
-    hint_thread_->disconnect(this);
-    hint_thread_->wait();
-    delete hint_thread_;
-  }
-}
+BoardHelp::~BoardHelp() { stop_hint(); }
 
 void BoardHelp::build_why_button() {
   BoardCanvas& canvas = board_.canvas();
   why_button_ = new QPushButton(QStringLiteral("Why?"), &canvas);
-  why_button_->setObjectName(QStringLiteral("cmdWhy"));
+  why_button_->setObjectName(QStringLiteral("whyButton"));
   why_button_->setToolTip(QStringLiteral("Why the computer played what it played"));
   // The board handles its keys itself, as it does for its other buttons.
   why_button_->setFocusPolicy(Qt::NoFocus);
@@ -100,15 +85,14 @@ void BoardHelp::build_why_button() {
   why_button_->hide();
   connect(why_button_, &QPushButton::clicked, this, &BoardHelp::why_pressed);
   // The button comes and goes with Continue, at the end of a computer turn.
-  if (auto* go_on = board_.findChild<QWidget*>(QStringLiteral("cmdContinue"))) {
-    go_on->installEventFilter(this);
-    why_button_->setVisible(!go_on->isHidden());
-  }
+  QWidget* go_on = board_.view().continue_button();
+  go_on->installEventFilter(this);
+  why_button_->setVisible(!go_on->isHidden());
 }
 
 void BoardHelp::build_why_not_link() {
   why_not_link_ = new QPushButton(QStringLiteral("Why can't I?"));
-  why_not_link_->setObjectName(QStringLiteral("cmdWhyNot"));
+  why_not_link_->setObjectName(QStringLiteral("whyNotLink"));
   // A link to the rules beside the status line, not one more button.
   why_not_link_->setFlat(true);
   why_not_link_->setStyleSheet(QStringLiteral(
@@ -144,9 +128,9 @@ void BoardHelp::extend_help_menu(QMenu* help) {
     connect(a, &QAction::triggered, this, slot);
     help->insertAction(first, a);
   };
-  entry("mnuHowToPlay", QStringLiteral("How to Play"), [this] { show_how_to_play(); });
-  entry("mnuHint", QStringLiteral("Hint\tH"), [this] { hint_pressed(); });
-  entry("mnuWhy", QStringLiteral("Why? (the last computer turn)"), [this] { why_pressed(); });
+  entry("howToPlayAction", QStringLiteral("How to Play"), [this] { show_how_to_play(); });
+  entry("hintAction", QStringLiteral("Hint\tH"), [this] { hint_pressed(); });
+  entry("whyAction", QStringLiteral("Why? (the last computer turn)"), [this] { why_pressed(); });
   if (first != nullptr) help->insertSeparator(first);
 }
 
@@ -224,27 +208,28 @@ void BoardHelp::hint_pressed() {
     board_.show_refusal(kNoHintNow);
     return;
   }
-  if (hint_thread_ != nullptr) return;
-  auto job = std::make_shared<HintJob>(g);
-  job->board_changes = board_changes_;
-  hint_thread_ = QThread::create([job] { job->hint = find_hint(job->copy); });
-  connect(hint_thread_, &QThread::finished, this, [this, job] {
-    QApplication::restoreOverrideCursor();
-    hint_thread_->deleteLater();
-    hint_thread_ = nullptr;
-    hint_found(job);
-  });
+  if (hint_job_.running()) return;
+  // The hint is thought about on a copy of the position while the board
+  // stays free; the game itself is never handed over.
+  hint_ = std::make_shared<Hint>();
+  hint_board_changes_ = board_changes_;
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  hint_thread_->start();
+  hint_job_.start(g, [hint = hint_](Game& copy) { *hint = think_hint(copy); });
 }
 
-void BoardHelp::hint_found(const std::shared_ptr<HintJob>& job) {
+void BoardHelp::stop_hint() {
+  hint_job_.stop();
+  hint_.reset();
+}
+
+void BoardHelp::hint_found() {
+  const std::shared_ptr<Hint> hint = std::move(hint_);
   // The person acted while the hint was thought about: it is for a
   // position that has gone.
-  if (job->board_changes != board_changes_ || !hint_available(board_.game())) return;
+  if (hint_board_changes_ != board_changes_ || !hint_available(board_.game())) return;
   clear_hint_marks();
-  mark_hint_line(job->hint);
-  hint_panel().show_page(hint_html(job->hint));
+  mark_hint_line(*hint);
+  hint_panel().show_page(hint_html(*hint));
 }
 
 void BoardHelp::board_changed() {
@@ -272,10 +257,11 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
   std::vector<QWidget*> order;
   std::set<QWidget*> played, used;
   std::multimap<CardId, QWidget*> played_from_hand;
-  const auto box_in = [this](Zone zone, CardId card, const std::set<QWidget*>& taken) {
+  BoardView& view = board_.view();
+  const auto box_in = [&view](Zone zone, CardId card, const std::set<QWidget*>& taken) {
     QWidget* first = nullptr;
-    for (int i = 0; i < board_.zone_size(zone); ++i) {
-      auto* box = static_cast<CardBox*>(board_.zone_box(zone, i));
+    for (int i = 0; i < view.zone_size(zone); ++i) {
+      auto* box = static_cast<CardBox*>(view.zone_box(zone, i));
       if (box->isHidden() || box->tag() != card) continue;
       if (!taken.contains(box)) return static_cast<QWidget*>(box);
       if (first == nullptr) first = box;
@@ -293,10 +279,7 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
         played_from_hand.emplace(step.card, target);
         break;
       case ActionKind::take:
-        target = board_.findChild<QWidget*>(
-            action.index < kCenterRowSlots
-                ? QStringLiteral("imgCenter_%1").arg(action.index)
-                : QStringLiteral("imgStock_%1").arg(action.index - kStockRuneweaverSlot));
+        target = view.offer_box(action.index);
         break;
       case ActionKind::use:
         target = box_in(Zone::constructs, step.card, used);
@@ -307,7 +290,7 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
         used.insert(target);
         break;
       case ActionKind::end:
-        target = board_.findChild<QWidget*>(QStringLiteral("cmdNext"));
+        target = view.done_button();
         break;
     }
     if (target == nullptr) continue;

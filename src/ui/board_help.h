@@ -2,7 +2,7 @@
 // of the last computer turn (the Why? button and panel), the hint for his own
 // turn with its numbered cards, and the way from a refused click to the rules
 // ("Why can't I?"). The board window holds one and calls it at a few points;
-// everything else it finds on the board by the controls' names.
+// what it numbers and follows on the board it finds through the view.
 #pragma once
 
 #include <QObject>
@@ -13,10 +13,10 @@
 
 #include "ai/explained_step.h"
 #include "ai/hint.h"
+#include "ui/search_job.h"
 
 class QMenu;
 class QPushButton;
-class QThread;
 
 namespace zarnith::ui {
 
@@ -57,20 +57,21 @@ class BoardHelp : public QObject {
   // The last computer turn that came to its end, step by step.
   const std::vector<ExplainedStep>& last_computer_turn() const { return finished_; }
   // Whether a hint is being thought about.
-  bool hint_pending() const { return hint_thread_ != nullptr; }
+  bool hint_pending() const { return hint_job_.running(); }
+  // Forgets the hint being thought about, if any, without waiting for it:
+  // the window is closing.
+  void stop_hint();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct HintJob;
-
   void computer_step();
   void build_why_button();
   void build_why_not_link();
   AccountPanel& why_panel();
   AccountPanel& hint_panel();
-  void hint_found(const std::shared_ptr<HintJob>& job);
+  void hint_found();
   void show_hint(const Hint& hint);
   void clear_hint_marks();
   void mark_hint_line(const Hint& hint);
@@ -91,7 +92,12 @@ class BoardHelp : public QObject {
   // Counts the board's changes, so a hint thought about meanwhile is known
   // to belong to a position that has gone.
   std::uint64_t board_changes_ = 0;
-  QThread* hint_thread_ = nullptr;
+  std::uint64_t hint_board_changes_ = 0;
+  // The hint searches a copy of its own, which no stop reaches: a hint
+  // forgotten is let go to end by itself.
+  SearchJob hint_job_;
+  // Written by the job's thread, read once it has finished.
+  std::shared_ptr<Hint> hint_;
 };
 
 }  // namespace zarnith::ui

@@ -1,6 +1,7 @@
 #include "ui/canvas.h"
 
 #include <QFont>
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +87,18 @@ void BoardCanvas::resizeEvent(QResizeEvent* event) {
   rescale();
   if (filler_ != nullptr) filler_->setGeometry(rect());
   for (auto it = placements_.cbegin(); it != placements_.cend(); ++it) apply(it.key(), it.value());
+}
+
+QLabel* add_label(BoardCanvas& canvas, const QString& name, TwipRect where, const char* text,
+                  const FontSpec& font) {
+  auto* label = new QLabel(QString::fromUtf8(text), &canvas);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  canvas.place(label, where);
+  canvas.set_font(label, font);
+  return label;
 }
 
 }  // namespace zarnith::ui

@@ -11,6 +11,8 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 
+class QLabel;
+
 namespace zarnith::ui {
 
 struct FontSpec {
@@ -61,5 +63,11 @@ class BoardCanvas : public QWidget {
   double offset_x_ = 0;
   double offset_y_ = 0;
 };
+
+// A text of the board at a place in twips: plain text (names and card
+// names are shown as typed: "<b>" is three characters), from the top left,
+// wrapped.
+QLabel* add_label(BoardCanvas& canvas, const QString& name, TwipRect where, const char* text,
+                  const FontSpec& font);
 
 }  // namespace zarnith::ui

@@ -1,21 +1,15 @@
-// Thinks a computer seat's steps on a thread of its own, so that the board
-// goes on repainting, resizing and answering its menus while a rich turn is
-// weighed. Each step is thought about on a copy of the game (its position
-// and its random generator); only the chosen action comes back, to be
-// carried out on the live game, together with whatever the search did to
-// the generator (a random reward tried inside a search draws from it), so
-// a game plays exactly as it would have on the spot.
+// Thinks a computer seat's steps on the thinking job, so that the board goes
+// on repainting, resizing and answering its menus while a rich turn is
+// weighed. Only the chosen action comes back, to be carried out on the live
+// game together with whatever the search did to the copy's random generator,
+// so a game plays exactly as it would have on the spot.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <cstdint>
-#include <memory>
-#include <thread>
 
 #include "engine/computer_player.h"
-#include "engine/headless_board.h"
-#include "state/game.h"
+#include "state/ai_action.h"
+#include "ui/search_job.h"
 
 namespace zarnith::ui {
 
@@ -26,43 +20,31 @@ class ComputerThinker : public QObject, public ThinkingPlace {
   // tests that check a computer turn the moment it is started); the search
   // still runs on its own thread.
   explicit ComputerThinker(bool wait, QObject* parent = nullptr);
-  ~ComputerThinker() override;
 
   void think(Game& g) override;
   // Stops the step being thought about, within a few milliseconds, and
   // forgets it: its answer is never carried out.
-  void cancel();
+  void cancel() { job_.stop(); }
 
-  bool thinking() const { return worker_.joinable(); }
-  // Who is thinking, since when, and how many positions the search has
-  // looked at so far.
-  int seat() const { return seat_; }
-  qint64 elapsed_ms() const { return clock_.elapsed(); }
-  std::uint64_t positions() const;
+  bool thinking() const { return job_.running(); }
+  // Who is thinking, since when and how far; and, once a step is chosen,
+  // what its search did to its copy of the game.
+  const SearchJob& job() const { return job_; }
+  SearchJob& job() { return job_; }
+  // Once a step is chosen: the positions its search visited.
+  std::uint64_t nodes() const { return nodes_; }
 
  signals:
-  void step_started(int seat);
-  void step_finished();
-  // The chosen action has been carried out on the live game (and the next
-  // step, if any, handed to the thread).
-  void step_carried_out();
+  // The current seat's step is chosen; it waits to be carried out on the
+  // live game, before the next step is thought about.
+  void step_chosen(AiAction action);
 
  private:
-  void done(std::uint64_t step);
-  void finish();
-
   bool wait_;
-  Game* live_ = nullptr;
-  HeadlessBoard copy_board_;
-  std::unique_ptr<Game> copy_;
-  std::thread worker_;
-  // Written by the thread, read once it has been joined.
-  AiAction action_;
-  double seconds_ = 0;
+  SearchJob job_;
+  // Written by the thread, read once the job has finished.
+  AiAction chosen_;
   std::uint64_t nodes_ = 0;
-  std::uint64_t step_ = 0;  // the step thought about; an answer for another is stale
-  int seat_ = -1;
-  QElapsedTimer clock_;
 };
 
 }  // namespace zarnith::ui

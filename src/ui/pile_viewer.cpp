@@ -43,14 +43,14 @@ TwipPoint viewer_place(int i) {
 
 PileViewer::PileViewer(const PictureStore& pictures, QWidget* parent)
     : QWidget(parent, Qt::Window), pictures_(pictures) {
-  setObjectName(QStringLiteral("showArray"));
+  setObjectName(QStringLiteral("pileViewer"));
   setWindowTitle(QStringLiteral("Discard Pile"));
   setFixedSize(kViewerWidth / kTwipsPerPixel, kViewerHeight / kTwipsPerPixel);
 }
 
 CardBox* PileViewer::create_box(int i) {
   auto* b = new CardBox(pictures_, this);
-  b->setObjectName(QStringLiteral("imgArray_%1").arg(i));
+  b->setObjectName(QStringLiteral("viewerCard_%1").arg(i));
   connect(b, &CardBox::clicked, this, [this, i] { emit card_clicked(i); });
   connect(b, &CardBox::hovered, this, &PileViewer::card_hovered);
   boxes_.push_back(b);

@@ -60,7 +60,7 @@ SettingsDialog::SettingsDialog(const std::filesystem::path& data_dir, QWidget* p
     : QDialog(parent),
       file_(data_dir / "settings.txt"),
       levels_file_(data_dir / std::string(kLevelFileName)) {
-  setObjectName(QStringLiteral("Settings"));
+  setObjectName(QStringLiteral("settingsDialog"));
   setWindowTitle(QStringLiteral("Settings"));
   setModal(false);
   build();
@@ -89,7 +89,7 @@ void SettingsDialog::read_levels() {
 
 QComboBox* SettingsDialog::make_level_box(std::size_t seat) {
   auto* box = new QComboBox(this);
-  box->setObjectName(QStringLiteral("cboLevel_%1").arg(seat));
+  box->setObjectName(QStringLiteral("seatLevelBox_%1").arg(seat));
   box->setEditable(false);
   for (Level level : kLevels) {
     box->addItem(level_caption(level), to_qstring(level_name(level)));
@@ -110,30 +110,30 @@ void SettingsDialog::build() {
     return l;
   };
   players_ = new QComboBox(this);
-  players_->setObjectName(QStringLiteral("comboNumPlayers"));
+  players_->setObjectName(QStringLiteral("playerCountBox"));
   players_->setEditable(false);
   players_->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
   players_->setCurrentIndex(2);
   // Only a choice by the person sets the honor pool to suit the players.
   connect(players_, &QComboBox::activated, this, &SettingsDialog::players_chosen);
-  form->addRow(label("Label1", QStringLiteral("Number of Players:")), players_);
+  form->addRow(label("playerCountCaption", QStringLiteral("Number of Players:")), players_);
 
   honor_ = new QLineEdit(QStringLiteral("90"), this);
-  honor_->setObjectName(QStringLiteral("txtHonor"));
+  honor_->setObjectName(QStringLiteral("honorEdit"));
   // A pool that is not a positive whole number would never end the game.
   honor_->setValidator(new HonorValidator(honor_));
   honor_->setMaxLength(5);
-  form->addRow(label("Label2", QStringLiteral("Honor Consumed Before Game Ends:")), honor_);
+  form->addRow(label("honorCaption", QStringLiteral("Honor Consumed Before Game Ends:")), honor_);
 
   sort_ = new QCheckBox(QStringLiteral("Sort Center Pile"), this);
-  sort_->setObjectName(QStringLiteral("chkSort"));
+  sort_->setObjectName(QStringLiteral("sortCenterBox"));
   form->addRow(sort_);
 
   const Settings initial;
   for (std::size_t k = 0; k < names_.size(); ++k) {
-    const std::string label_name = "Label" + std::to_string(3 + k);
+    const std::string label_name = "seatNameCaption_" + std::to_string(k);
     names_[k] = new QLineEdit(to_qstring(initial.names[k]), this);
-    names_[k]->setObjectName(QStringLiteral("txtNames_%1").arg(k));
+    names_[k]->setObjectName(QStringLiteral("seatNameEdit_%1").arg(k));
     // The board has room for this much of a name; an empty box plays under
     // the seat's own name, which it shows greyed.
     names_[k]->setMaxLength(kMaxNameLength);
@@ -154,10 +154,10 @@ void SettingsDialog::build() {
   auto* buttons = new QDialogButtonBox(this);
   save_ = buttons->addButton(QStringLiteral("Save Changes and Start New Game"),
                              QDialogButtonBox::AcceptRole);
-  save_->setObjectName(QStringLiteral("cmdSave"));
+  save_->setObjectName(QStringLiteral("saveButton"));
   save_->setAutoDefault(false);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
   cancel->setAutoDefault(false);
   connect(save_, &QPushButton::clicked, this, &SettingsDialog::save_clicked);
   // Cancel is closing the dialog: the edits are forgotten.

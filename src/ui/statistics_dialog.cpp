@@ -61,7 +61,7 @@ QString lines_text(const std::vector<int>& lines) {
 
 StatisticsDialog::StatisticsDialog(std::filesystem::path file, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), file_(std::move(file)), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("Statistics"));
+  setObjectName(QStringLiteral("statisticsDialog"));
   setWindowTitle(QStringLiteral("Statistics"));
   setModal(false);
   build();
@@ -70,7 +70,7 @@ StatisticsDialog::StatisticsDialog(std::filesystem::path file, Dialogs& dialogs,
 
 void StatisticsDialog::build() {
   players_ = new QComboBox(this);
-  players_->setObjectName(QStringLiteral("comboStatisticsPlayers"));
+  players_->setObjectName(QStringLiteral("statisticsPlayersBox"));
   players_->addItem(QStringLiteral("All games"), 0);
   for (int n = kMinPlayers; n <= kMaxPlayers; ++n) {
     players_->addItem(QStringLiteral("%1 players").arg(n), n);
@@ -81,16 +81,16 @@ void StatisticsDialog::build() {
   choice->addWidget(players_);
   choice->addStretch();
 
-  by_name_ = table(this, "tblPlayers",
+  by_name_ = table(this, "playersTable",
                    {"Player", "Games", "Wins", "Win rate", "Best total", "Average total"});
-  last_games_ = table(this, "tblLastGames", {"Played", "Players", "Honor", "Seats", "Winners"});
+  last_games_ = table(this, "lastGamesTable", {"Played", "Players", "Honor", "Seats", "Winners"});
   note_ = new QLabel(this);
-  note_->setObjectName(QStringLiteral("lblStatisticsNote"));
+  note_->setObjectName(QStringLiteral("statisticsNote"));
   note_->setTextFormat(Qt::PlainText);
   note_->setWordWrap(true);
 
   clear_ = new QPushButton(QStringLiteral("Clear Statistics..."), this);
-  clear_->setObjectName(QStringLiteral("cmdClearStatistics"));
+  clear_->setObjectName(QStringLiteral("clearStatisticsButton"));
   connect(clear_, &QPushButton::clicked, this, &StatisticsDialog::clear_clicked);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(clear_, QDialogButtonBox::ResetRole);

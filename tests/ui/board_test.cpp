@@ -69,68 +69,69 @@ void BoardTest::start_up_shows_the_dealt_game() {
   const Settings three = players(3);
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, three), three));
-  QCOMPARE(t.window->objectName(), QStringLiteral("ZarnithAI"));
+  QCOMPARE(t.window->objectName(), QStringLiteral("boardWindow"));
   QCOMPARE(t.window->windowTitle(), QStringLiteral("Zarnith"));
   QCOMPARE(t.window->version(), QStringLiteral("0.3"));
 
   // Before the mouse has touched a card, the detail view shows Pikeman.
-  QCOMPARE(t.box("imgDetails")->tag(), cards::pikeman);
+  QCOMPARE(t.box("detailCard")->tag(), cards::pikeman);
 
   // Five cards in hand, in card order, as the game holds them.
-  const QList<int> hand = t.shown_tags("imgHand");
+  const QList<int> hand = t.shown_tags("handCard");
   QCOMPARE(hand.size(), 5);
   QCOMPARE(hand, sorted(hand));
   QCOMPARE(hand, cards_in(t.game().hand[0]));
-  QVERIFY(t.shown_tags("imgLimbo").isEmpty());
-  QVERIFY(t.shown_tags("imgConstruct").isEmpty());
+  QVERIFY(t.shown_tags("playedCard").isEmpty());
+  QVERIFY(t.shown_tags("constructCard").isEmpty());
 
   // Six center cards, the stock with its counters.
   for (int i = 0; i < 6; ++i) {
-    const QString name = QStringLiteral("imgCenter_%1").arg(i);
+    const QString name = QStringLiteral("centerCard_%1").arg(i);
     QVERIFY(t.shown(name));
     QCOMPARE(t.box(name)->tag(), t.game().center_row[static_cast<std::size_t>(i)]);
     QVERIFY(t.box(name)->tag() >= 0);
   }
-  QCOMPARE(t.shown_tags("imgStock"),
+  QCOMPARE(t.shown_tags("stockCard"),
            (QList<int>{cards::runeweaver, cards::shield_guard, cards::grave_imp}));
-  QCOMPARE(t.text("lblRuneweaverCount"), QStringLiteral("30 Left"));
-  QCOMPARE(t.text("lblGuardCount"), QStringLiteral("29 Left"));
-  QCOMPARE(t.text("lblHonor"), QStringLiteral("90"));
+  QCOMPARE(t.text("runeweaverCountLabel"), QStringLiteral("30 Left"));
+  QCOMPARE(t.text("guardCountLabel"), QStringLiteral("29 Left"));
+  QCOMPARE(t.text("honorPoolLabel"), QStringLiteral("90"));
 
   // The scoreboard has rows for the three seats in play only.
-  for (int r = 0; r < BoardWindow::kScoreRows; ++r) {
+  for (int r = 0; r < kScoreRows; ++r) {
     for (const char* family :
-         {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
+         {"seatName", "seatHand", "seatDiscard", "seatDeck", "seatConstructs", "seatHonor"}) {
       QCOMPARE(t.shown(QStringLiteral("%1_%2").arg(family).arg(r)), r < 3);
     }
   }
-  QCOMPARE(t.text("lblOpponent_1"), QStringLiteral("Red"));
-  QCOMPARE(t.text("lblHands_0"), QStringLiteral("5"));
-  QCOMPARE(t.text("lblDeck_2"), QStringLiteral("5"));
-  QCOMPARE(t.text("lblLastTurn"), QStringLiteral("Yellow will have the last turn."));
+  QCOMPARE(t.text("seatName_1"), QStringLiteral("Red"));
+  QCOMPARE(t.text("seatHand_0"), QStringLiteral("5"));
+  QCOMPARE(t.text("seatDeck_2"), QStringLiteral("5"));
+  QCOMPARE(t.text("lastTurnLabel"), QStringLiteral("Yellow will have the last turn."));
 
   // The person's turn: the prompt and the Done button.
-  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose a card to play / acquire / defeat"));
-  QVERIFY(t.shown("cmdNext"));
-  QCOMPARE(t.find<QPushButton>("cmdNext")->text(), QStringLiteral("Done"));
-  QVERIFY(!t.shown("cmdContinue"));
-  QVERIFY(!t.shown("imgWhite"));
+  QCOMPARE(t.text("promptLabel"), QStringLiteral("Choose a card to play / acquire / defeat"));
+  QVERIFY(t.shown("doneButton"));
+  QCOMPARE(t.find<QPushButton>("doneButton")->text(), QStringLiteral("Done"));
+  QVERIFY(!t.shown("continueButton"));
+  QVERIFY(!t.shown("activityBackdrop"));
 
   // Every zone was built with its 41 boxes.
-  for (int z = 0; z < kZoneCount; ++z) QCOMPARE(t.window->zone_size(static_cast<Zone>(z)), 41);
+  for (int z = 0; z < kZoneCount; ++z)
+    QCOMPARE(t.window->view().zone_size(static_cast<Zone>(z)), 41);
   QVERIFY(t.dialogs.messages.isEmpty());
 }
 
 void BoardTest::a_hand_click_plays_the_card() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
-  const CardId first = t.box("imgHand_0")->tag();
-  t.click("imgHand_0");
-  QCOMPARE(t.shown_tags("imgLimbo"), QList<int>{first});
-  QCOMPARE(t.shown_tags("imgHand").size(), 4);
-  QCOMPARE(t.text("lblRunes"), QString::number(card(first).runes));
-  QCOMPARE(t.text("lblPower"), QString::number(card(first).power));
-  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(
+  const CardId first = t.box("handCard_0")->tag();
+  t.click("handCard_0");
+  QCOMPARE(t.shown_tags("playedCard"), QList<int>{first});
+  QCOMPARE(t.shown_tags("handCard").size(), 4);
+  QCOMPARE(t.text("runesLabel"), QString::number(card(first).runes));
+  QCOMPARE(t.text("powerLabel"), QString::number(card(first).power));
+  QVERIFY(t.find<QPlainTextEdit>("logView")->toPlainText().contains(
       QStringLiteral("plays %1").arg(to_qstring(card(first).name))));
 }
 
@@ -138,51 +139,51 @@ void BoardTest::done_runs_the_computer_turn_and_continue_passes_it_on() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
-  t.click("cmdNext");
+  t.click("doneButton");
 
   // Red has played its turn and waits for the person.
   QCOMPARE(g.current_player, 1);
   QCOMPARE(g.action_mode, ActionMode::waiting);
-  QVERIFY(t.shown("cmdContinue"));
-  QVERIFY(t.shown("imgWhite"));
-  QVERIFY(t.shown("lblPrompt2"));
-  QVERIFY(t.shown("lblBought"));
-  QCOMPARE(t.text("lblPrompt2"), QStringLiteral("Red Played: "));
-  for (int i = 0; i < 6; ++i) QVERIFY(!t.shown(QStringLiteral("imgCenter_%1").arg(i)));
-  QVERIFY(!t.shown("imgStock_0"));
-  QVERIFY(!t.shown("lblRuneweaverCount"));
+  QVERIFY(t.shown("continueButton"));
+  QVERIFY(t.shown("activityBackdrop"));
+  QVERIFY(t.shown("opponentPlayedCaption"));
+  QVERIFY(t.shown("boughtDefeatedCaption"));
+  QCOMPARE(t.text("opponentPlayedCaption"), QStringLiteral("Red Played: "));
+  for (int i = 0; i < 6; ++i) QVERIFY(!t.shown(QStringLiteral("centerCard_%1").arg(i)));
+  QVERIFY(!t.shown("stockCard_0"));
+  QVERIFY(!t.shown("runeweaverCountLabel"));
   // Its cards are in the area: what it played, bought and defeated.
-  QVERIFY(!t.shown_tags("imgOpponentPlayed").isEmpty());
-  QCOMPARE(sorted(t.shown_tags("imgOpponentPlayed")), sorted(cards_in(g.played[1])));
-  for (int c : t.shown_tags("imgOpponentBought"))
+  QVERIFY(!t.shown_tags("opponentPlayedCard").isEmpty());
+  QCOMPARE(sorted(t.shown_tags("opponentPlayedCard")), sorted(cards_in(g.played[1])));
+  for (int c : t.shown_tags("opponentBoughtCard"))
     QVERIFY(!card(static_cast<CardId>(c)).is_monster());
-  for (int c : t.shown_tags("imgOpponentDefeated"))
+  for (int c : t.shown_tags("opponentDefeatedCard"))
     QVERIFY(card(static_cast<CardId>(c)).is_monster());
   // The person's zones still show his own cards: the new hand.
-  QCOMPARE(t.shown_tags("imgHand"), cards_in(g.hand[0]));
+  QCOMPARE(t.shown_tags("handCard"), cards_in(g.hand[0]));
 
   // A marked entry keeps its place in the column and says what it is, until
   // the area is reset.
-  const int marked = t.shown_tags("imgOpponentPlayed").size();
-  t.window->add_ai_play(g, cards::dusk_ember, 1);
-  const QString marked_box = QStringLiteral("imgOpponentPlayed_%1").arg(marked);
+  const int marked = t.shown_tags("opponentPlayedCard").size();
+  t.window->view().add_ai_play(g, cards::dusk_ember, 1);
+  const QString marked_box = QStringLiteral("opponentPlayedCard_%1").arg(marked);
   const TwipPoint slot = activity_place(ActivityColumn::played, marked, marked + 1);
   QCOMPARE(t.place(marked_box), slot);
   QCOMPARE(t.box(marked_box)->mark(), QStringLiteral("Used"));
 
-  t.click("cmdContinue");
+  t.click("continueButton");
   QCOMPARE(g.current_player, 0);
   QCOMPARE(g.action_mode, ActionMode::action);
-  QVERIFY(!t.shown("cmdContinue"));
-  QVERIFY(!t.shown("imgWhite"));
-  QVERIFY(!t.shown("lblPrompt2"));
-  QVERIFY(t.shown("imgCenter_0"));
-  QVERIFY(t.shown("lblRuneweaverCount"));
-  for (const char* family : {"imgOpponentPlayed", "imgOpponentBought", "imgOpponentDefeated"}) {
+  QVERIFY(!t.shown("continueButton"));
+  QVERIFY(!t.shown("activityBackdrop"));
+  QVERIFY(!t.shown("opponentPlayedCaption"));
+  QVERIFY(t.shown("centerCard_0"));
+  QVERIFY(t.shown("runeweaverCountLabel"));
+  for (const char* family : {"opponentPlayedCard", "opponentBoughtCard", "opponentDefeatedCard"}) {
     QVERIFY(t.shown_tags(family).isEmpty());
   }
   QCOMPARE(t.box(marked_box)->mark(), QString());
-  QCOMPARE(t.text("lblPrompt"), QStringLiteral("Choose a card to play / acquire / defeat"));
+  QCOMPARE(t.text("promptLabel"), QStringLiteral("Choose a card to play / acquire / defeat"));
 }
 
 Q_DECLARE_METATYPE(zarnith::ui::TwipPoint)
@@ -194,17 +195,17 @@ void BoardTest::the_activity_area_places_cards_data() {
   QTest::addColumn<TwipPoint>("last");
   QTest::addColumn<QString>("tag");
   QTest::newRow("an eighth played card stays in the column")
-      << "imgOpponentPlayed" << 8 << 0 << TwipPoint{4200, 3280} << "";
+      << "opponentPlayedCard" << 8 << 0 << TwipPoint{4200, 3280} << "";
   QTest::newRow("a construct used keeps its place and says so")
-      << "imgOpponentPlayed" << 2 << 1 << TwipPoint{4200, 880} << "Used";
+      << "opponentPlayedCard" << 2 << 1 << TwipPoint{4200, 880} << "Used";
   QTest::newRow("a card taken for nothing says so")
-      << "imgOpponentBought" << 1 << 1 << TwipPoint{8280, 480} << "Free";
+      << "opponentBoughtCard" << 1 << 1 << TwipPoint{8280, 480} << "Free";
   QTest::newRow("a card put on the deck does not")
-      << "imgOpponentBought" << 3 << 3 << TwipPoint{8280, 1280} << "";
+      << "opponentBoughtCard" << 3 << 3 << TwipPoint{8280, 1280} << "";
   QTest::newRow("defeated monsters in their own column")
-      << "imgOpponentDefeated" << 2 << 1 << TwipPoint{10800, 880} << "Free";
+      << "opponentDefeatedCard" << 2 << 1 << TwipPoint{10800, 880} << "Free";
   QTest::newRow("a column past its 41 boxes grows and closes up")
-      << "imgOpponentDefeated" << 43 << 0 << TwipPoint{10800, 480 + 42 * 67} << "";
+      << "opponentDefeatedCard" << 43 << 0 << TwipPoint{10800, 480 + 42 * 67} << "";
 }
 
 void BoardTest::the_activity_area_places_cards() {
@@ -217,12 +218,12 @@ void BoardTest::the_activity_area_places_cards() {
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
   g.current_player = 1;
-  const CardId c = family == "imgOpponentDefeated" ? cards::grave_imp : cards::vesk;
+  const CardId c = family == "opponentDefeatedCard" ? cards::grave_imp : cards::vesk;
   for (int i = 0; i < count; ++i) {
     const bool m = i == count - 1 && mark == 1;
-    if (family == "imgOpponentPlayed") t.window->add_ai_play(g, c, m);
-    if (family == "imgOpponentBought") t.window->add_ai_buy(g, c, m);
-    if (family == "imgOpponentDefeated") t.window->add_ai_defeat(g, c, m);
+    if (family == "opponentPlayedCard") t.window->view().add_ai_play(g, c, m);
+    if (family == "opponentBoughtCard") t.window->view().add_ai_buy(g, c, m);
+    if (family == "opponentDefeatedCard") t.window->view().add_ai_defeat(g, c, m);
   }
   QCOMPARE(t.shown_tags(qPrintable(family)).size(), count);
   const QString last_box = QStringLiteral("%1_%2").arg(family).arg(count - 1);
@@ -238,8 +239,8 @@ void BoardTest::the_activity_area_places_cards() {
     const QRect earlier = t.find(before)->geometry();
     QCOMPARE(t.window->canvas().childAt(earlier.topLeft() + QPoint(2, 2)), t.find(before));
   }
-  QVERIFY(t.shown("imgWhite"));
-  QCOMPARE(t.text("lblPrompt2"), QStringLiteral("Red Played: "));
+  QVERIFY(t.shown("activityBackdrop"));
+  QCOMPARE(t.text("opponentPlayedCaption"), QStringLiteral("Red Played: "));
 }
 
 void BoardTest::resources_and_markers_follow_the_game_data() {
@@ -277,17 +278,17 @@ void BoardTest::resources_and_markers_follow_the_game() {
     g.construct_used[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(used[i]);
   zarnith::refresh_lists(g);
 
-  QCOMPARE(t.shown("lblCogMoney"), !cog_caption.isEmpty());
-  if (!cog_caption.isEmpty()) QCOMPARE(t.text("lblCogMoney"), cog_caption);
-  QVERIFY(t.shown("lblConstructMoney"));
-  QCOMPARE(t.text("lblConstructMoney"), QStringLiteral("+1"));
-  QCOMPARE(t.text("lblRunes"), QStringLiteral("7"));
-  QCOMPARE(t.text("lblPower"), QStringLiteral("3"));
-  QCOMPARE(t.shown_tags("imgConstruct"), (QList<int>{cards::dusk_ember, cards::elderbark_rod}));
+  QCOMPARE(t.shown("cogRunesLabel"), !cog_caption.isEmpty());
+  if (!cog_caption.isEmpty()) QCOMPARE(t.text("cogRunesLabel"), cog_caption);
+  QVERIFY(t.shown("constructRunesLabel"));
+  QCOMPARE(t.text("constructRunesLabel"), QStringLiteral("+1"));
+  QCOMPARE(t.text("runesLabel"), QStringLiteral("7"));
+  QCOMPARE(t.text("powerLabel"), QStringLiteral("3"));
+  QCOMPARE(t.shown_tags("constructCard"), (QList<int>{cards::dusk_ember, cards::elderbark_rod}));
   for (int i = 0; i < markers.size(); ++i) {
-    QCOMPARE(t.shown(QStringLiteral("shapeConstruct_%1").arg(i)), markers[i]);
+    QCOMPARE(t.shown(QStringLiteral("constructMarker_%1").arg(i)), markers[i]);
   }
-  QVERIFY(!t.shown("shapeConstruct_2"));
+  QVERIFY(!t.shown("constructMarker_2"));
 }
 
 void BoardTest::an_empty_center_slot_shows_nothing() {
@@ -295,16 +296,16 @@ void BoardTest::an_empty_center_slot_shows_nothing() {
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
   g.center_row[2] = kNoCard;
-  t.window->set_image(ImageZone::center, 2, kNoCard);
+  t.window->view().set_image(ImageZone::center, 2, kNoCard);
   zarnith::refresh_lists(g);
-  QVERIFY(!t.shown("imgCenter_2"));
-  QCOMPARE(t.box("imgCenter_2")->tag(), kNoCard);
-  QVERIFY(t.shown("imgCenter_1"));
+  QVERIFY(!t.shown("centerCard_2"));
+  QCOMPARE(t.box("centerCard_2")->tag(), kNoCard);
+  QVERIFY(t.shown("centerCard_1"));
   // It stays empty when the piles come back after a computer turn.
-  t.window->hide_piles();
-  t.window->show_piles();
-  QVERIFY(!t.shown("imgCenter_2"));
-  QVERIFY(t.shown("imgCenter_3"));
+  t.window->view().hide_piles();
+  t.window->view().show_piles();
+  QVERIFY(!t.shown("centerCard_2"));
+  QVERIFY(t.shown("centerCard_3"));
 }
 
 void BoardTest::sorting_reorders_the_center_row() {
@@ -318,16 +319,16 @@ void BoardTest::sorting_reorders_the_center_row() {
                                   cards::grave_imp,       cards::maelis};
   for (std::size_t i = 0; i < row.size(); ++i) {
     g.center_row[i] = row[i];
-    t.window->set_image(ImageZone::center, static_cast<int>(i), row[i]);
+    t.window->view().set_image(ImageZone::center, static_cast<int>(i), row[i]);
   }
   zarnith::refresh_lists(g);
   const std::array<CardId, 6> expected{cards::glyph_werebeast, cards::briar_hag,    cards::maelis,
                                        cards::grave_imp,       cards::acid_spinner, kNoCard};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QCOMPARE(g.center_row[i], expected[i]);
-    QCOMPARE(t.box(QStringLiteral("imgCenter_%1").arg(i))->tag(), expected[i]);
+    QCOMPARE(t.box(QStringLiteral("centerCard_%1").arg(i))->tag(), expected[i]);
   }
-  QVERIFY(!t.shown("imgCenter_5"));
+  QVERIFY(!t.shown("centerCard_5"));
 }
 
 void BoardTest::the_current_seat_is_red_on_any_turn() {
@@ -337,12 +338,12 @@ void BoardTest::the_current_seat_is_red_on_any_turn() {
   const auto colour = [&](const QString& name) {
     return t.find<QLabel>(name)->palette().color(QPalette::WindowText);
   };
-  QCOMPARE(colour("lblVPs_0"), QColor(Qt::red));
-  QCOMPARE(colour("lblOpponent_1"), QColor(Qt::black));
+  QCOMPARE(colour("seatHonor_0"), QColor(Qt::red));
+  QCOMPARE(colour("seatName_1"), QColor(Qt::black));
   g.current_player = 1;
   zarnith::refresh_lists(g);
   for (const char* family :
-       {"lblOpponent", "lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"}) {
+       {"seatName", "seatHand", "seatDiscard", "seatDeck", "seatConstructs", "seatHonor"}) {
     QCOMPARE(colour(QStringLiteral("%1_1").arg(family)), QColor(Qt::red));
     QCOMPARE(colour(QStringLiteral("%1_0").arg(family)), QColor(Qt::black));
   }
@@ -356,36 +357,36 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   g.hand[0].n = 0;
   for (int i = 0; i < 9; ++i) pile_append(g.hand[0], cards::novice);
   zarnith::refresh_lists(g);
-  QCOMPARE(t.place("imgHand_8"), (TwipPoint{4240, 6840}));
-  const QWidget* first = t.find("imgHand_0");
+  QCOMPARE(t.place("handCard_8"), (TwipPoint{4240, 6840}));
+  const QWidget* first = t.find("handCard_0");
   const QPoint overlap = first->geometry().bottomRight() - QPoint(2, 2);
-  QCOMPARE(t.window->canvas().childAt(overlap), t.find("imgHand_8"));
+  QCOMPARE(t.window->canvas().childAt(overlap), t.find("handCard_8"));
 
   // Forty-five cards: the zone grows, every card is on the board, and the
   // last one plays when clicked.
   for (int i = 9; i < 45; ++i) pile_append(g.hand[0], cards::novice);
   g.hand[0][44] = cards::vesk;
   zarnith::refresh_lists(g);
-  QCOMPARE(t.window->zone_size(Zone::hand), 45);
-  QCOMPARE(t.shown_tags("imgHand").size(), 45);
+  QCOMPARE(t.window->view().zone_size(Zone::hand), 45);
+  QCOMPARE(t.shown_tags("handCard").size(), 45);
   const QRect board = t.window->canvas().board_rect();
-  QVERIFY(board.contains(t.find("imgHand_44")->geometry().topLeft()));
-  const QWidget* last = t.find("imgHand_44");
+  QVERIFY(board.contains(t.find("handCard_44")->geometry().topLeft()));
+  const QWidget* last = t.find("handCard_44");
   QCOMPARE(t.window->canvas().childAt(last->geometry().center()), last);
-  t.click("imgHand_44");
-  QCOMPARE(t.shown_tags("imgLimbo"), QList<int>{cards::vesk});
-  QCOMPARE(t.shown_tags("imgHand").size(), 44);
+  t.click("handCard_44");
+  QCOMPARE(t.shown_tags("playedCard"), QList<int>{cards::vesk});
+  QCOMPARE(t.shown_tags("handCard").size(), 44);
 }
 
 void BoardTest::hovering_shows_the_card_in_the_detail_view() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
-  const CardBox* center = t.box("imgCenter_3");
-  QTest::mouseMove(t.find("imgCenter_3"), QPoint(5, 5));
-  QCOMPARE(t.box("imgDetails")->tag(), center->tag());
+  const CardBox* center = t.box("centerCard_3");
+  QTest::mouseMove(t.find("centerCard_3"), QPoint(5, 5));
+  QCOMPARE(t.box("detailCard")->tag(), center->tag());
   // The picture stays when the pointer leaves the card.
-  QTest::mouseMove(t.find("txtLog"), QPoint(5, 5));
-  QCOMPARE(t.box("imgDetails")->tag(), center->tag());
+  QTest::mouseMove(t.find("logView"), QPoint(5, 5));
+  QCOMPARE(t.box("detailCard")->tag(), center->tag());
 }
 
 void BoardTest::the_board_scales_with_the_window() {
@@ -394,32 +395,32 @@ void BoardTest::the_board_scales_with_the_window() {
   BoardCanvas& canvas = t.window->canvas();
   QCOMPARE(canvas.size(), QSize(1061, 747));
   // At 100 %: 15 twips to the pixel.
-  QCOMPARE(t.find("imgHand_0")->geometry(), QRect(256, 416, 97, 136));
-  const int font_at_100 = t.find("lblPrompt")->font().pixelSize();
+  QCOMPARE(t.find("handCard_0")->geometry(), QRect(256, 416, 97, 136));
+  const int font_at_100 = t.find("promptLabel")->font().pixelSize();
 
   // Twice the size: everything twice as large, fonts too.
   t.window->resize(t.window->size() + QSize(1061, 747));
   QCOMPARE(canvas.size(), QSize(2122, 1494));
-  QCOMPARE(t.find("imgHand_0")->geometry(), QRect(512, 832, 194, 272));
-  QCOMPARE(t.find("lblPrompt")->font().pixelSize(), 2 * font_at_100);
+  QCOMPARE(t.find("handCard_0")->geometry(), QRect(512, 832, 194, 272));
+  QCOMPARE(t.find("promptLabel")->font().pixelSize(), 2 * font_at_100);
 
   // A wider window keeps the proportions and centres the board.
   t.window->resize(t.window->size() + QSize(600, 0));
   QCOMPARE(canvas.board_rect(), QRect(300, 0, 2122, 1494));
-  QCOMPARE(t.find("imgHand_0")->geometry(), QRect(812, 832, 194, 272));
+  QCOMPARE(t.find("handCard_0")->geometry(), QRect(812, 832, 194, 272));
   // The stone covers the whole window.
-  QCOMPARE(t.find("imgBackground")->geometry(), canvas.rect());
+  QCOMPARE(t.find("boardBackground")->geometry(), canvas.rect());
 }
 
 void BoardTest::text_with_carriage_returns_shows_as_lines() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
-  t.window->message("Winner: Human\rHuman: 40\rRed: 35");
+  t.window->view().message("Winner: Human\rHuman: 40\rRed: 35");
   QCOMPARE(t.dialogs.messages.back(), QStringLiteral("Winner: Human\nHuman: 40\nRed: 35"));
-  t.window->show_end_game("\rWinner: Red\r\rHit 'N'");
-  QVERIFY(t.shown("lblEndGame"));
-  QVERIFY(t.shown("imgWhite"));
-  QCOMPARE(t.text("lblEndGame"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
+  t.window->view().show_end_game("\rWinner: Red\r\rHit 'N'");
+  QVERIFY(t.shown("endGameLabel"));
+  QVERIFY(t.shown("activityBackdrop"));
+  QCOMPARE(t.text("endGameLabel"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
 }
 
 void BoardTest::the_result_stays_in_view_after_the_last_turn() {
@@ -431,25 +432,26 @@ void BoardTest::the_result_stays_in_view_after_the_last_turn() {
   g.last_turn_player = 1;
   g.game_ending = 1;
   g.action_mode = ActionMode::waiting;
-  t.window->show_continue();
-  t.click("cmdContinue");
+  t.window->view().show_continue();
+  t.click("continueButton");
   QCOMPARE(g.action_mode, ActionMode::review);
   QCOMPARE(g.current_player, 0);
-  QVERIFY(t.text("lblEndGame").contains("Winner"));
+  QVERIFY(t.text("endGameLabel").contains("Winner"));
 
   // The result lies where the center row was, and nothing is over it.
   const auto result_is_on_top = [&] {
-    const QRect area = t.find("lblEndGame")->geometry();
+    const QRect area = t.find("endGameLabel")->geometry();
     for (const QPoint p :
          {area.topLeft() + QPoint(20, 20), area.center(), area.bottomRight() - QPoint(20, 20),
           area.bottomLeft() + QPoint(20, -20)}) {
-      if (t.window->canvas().childAt(p) != t.find("lblEndGame")) return false;
+      if (t.window->canvas().childAt(p) != t.find("endGameLabel")) return false;
     }
     return true;
   };
-  QVERIFY(t.shown("lblEndGame"));
+  QVERIFY(t.shown("endGameLabel"));
   QVERIFY(result_is_on_top());
-  for (const char* name : {"imgCenter_0", "imgStock_2", "lblRuneweaverCount", "lblGuardCount"}) {
+  for (const char* name :
+       {"centerCard_0", "stockCard_2", "runeweaverCountLabel", "guardCountLabel"}) {
     QVERIFY2(!t.shown(name), name);
   }
 
@@ -464,7 +466,7 @@ void BoardTest::the_result_stays_in_view_after_the_last_turn() {
 void BoardTest::scoreboard_numbers_and_headings_stand_clear() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(4)), players(4)));
-  const char* families[] = {"lblHands", "lblDiscard", "lblDeck", "lblConstructs", "lblVPs"};
+  const char* families[] = {"seatHand", "seatDiscard", "seatDeck", "seatConstructs", "seatHonor"};
   for (int r = 0; r < 4; ++r) {
     for (const char* family : families) {
       t.find<QLabel>(QStringLiteral("%1_%2").arg(family).arg(r))->setText("888");
@@ -475,10 +477,10 @@ void BoardTest::scoreboard_numbers_and_headings_stand_clear() {
   const auto check = [&] {
     QList<QLabel*> row_of_headings;
     for (int c = 0; c < 5; ++c)
-      row_of_headings << t.find<QLabel>(QStringLiteral("Label11_%1").arg(c));
+      row_of_headings << t.find<QLabel>(QStringLiteral("scoreHeading_%1").arg(c));
     QList<QList<QLabel*>> rows{row_of_headings};
     for (int r = 0; r < 4; ++r) {
-      QList<QLabel*> row{t.find<QLabel>(QStringLiteral("lblOpponent_%1").arg(r))};
+      QList<QLabel*> row{t.find<QLabel>(QStringLiteral("seatName_%1").arg(r))};
       for (const char* family : families) {
         row << t.find<QLabel>(QStringLiteral("%1_%2").arg(family).arg(r));
       }
@@ -512,15 +514,15 @@ void BoardTest::names_are_plain_text_and_fit_their_place() {
   for (const QLabel* l : t.window->findChildren<QLabel*>()) {
     QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
   }
-  QVERIFY(t.text("lblOpponent_0").startsWith("<b>Bold"));
-  QCOMPARE(t.find("lblOpponent_0")->toolTip(), Qt::convertFromPlainText("<b>Bold</b>"));
+  QVERIFY(t.text("seatName_0").startsWith("<b>Bold"));
+  QCOMPARE(t.find("seatName_0")->toolTip(), Qt::convertFromPlainText("<b>Bold</b>"));
   // A long name is cut short in the scoreboard, never over the numbers.
-  auto* long_name = t.find<QLabel>("lblOpponent_1");
+  auto* long_name = t.find<QLabel>("seatName_1");
   QVERIFY(long_name->text().endsWith(QChar(0x2026)));
   QVERIFY(long_name->fontMetrics().horizontalAdvance(long_name->text()) <= long_name->width());
   QCOMPARE(long_name->toolTip(), Qt::convertFromPlainText("Abcdefghijklmnopqrst"));
-  t.click("imgHand_0");
-  QVERIFY(t.find<QPlainTextEdit>("txtLog")->toPlainText().startsWith("<b>Bold</b> plays "));
+  t.click("handCard_0");
+  QVERIFY(t.find<QPlainTextEdit>("logView")->toPlainText().startsWith("<b>Bold</b> plays "));
 }
 
 void BoardTest::the_board_fits_a_small_screen() {
@@ -533,8 +535,8 @@ void BoardTest::the_board_fits_a_small_screen() {
   t.window->resize(smallest);
   QVERIFY(t.window->canvas().board_rect().height() <= 720 - 48);
   // The smallest print, the log's, stays readable.
-  QVERIFY(t.find("txtLog")->font().pixelSize() >= 8);
-  QVERIFY(t.find("Label11_0")->font().pixelSize() >= 8);
+  QVERIFY(t.find("logView")->font().pixelSize() >= 8);
+  QVERIFY(t.find("scoreHeading_0")->font().pixelSize() >= 8);
 }
 
 void BoardTest::an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase() {
@@ -543,19 +545,19 @@ void BoardTest::an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase() {
   Game& g = t.game();
   g.runeweaver_stock = 0;
   zarnith::refresh_lists(g);
-  QVERIFY(t.box("imgStock_0")->dimmed());
-  QVERIFY(!t.box("imgStock_1")->dimmed());
+  QVERIFY(t.box("stockCard_0")->dimmed());
+  QVERIFY(!t.box("stockCard_1")->dimmed());
 
   // A hero bought from the center row: the slot's new card shows in the
   // detail view at once, with the pointer still over it.
   g.center_row[1] = cards::novice;
   g.center_deck[0] = cards::vesk;
-  t.window->set_image(ImageZone::center, 1, cards::novice);
-  QTest::mouseMove(t.find("imgCenter_1"), QPoint(5, 5));
-  QCOMPARE(t.box("imgDetails")->tag(), cards::novice);
-  t.click("imgCenter_1");
+  t.window->view().set_image(ImageZone::center, 1, cards::novice);
+  QTest::mouseMove(t.find("centerCard_1"), QPoint(5, 5));
+  QCOMPARE(t.box("detailCard")->tag(), cards::novice);
+  t.click("centerCard_1");
   QCOMPARE(g.center_row[1], cards::vesk);
-  QCOMPARE(t.box("imgDetails")->tag(), cards::vesk);
+  QCOMPARE(t.box("detailCard")->tag(), cards::vesk);
 }
 
 QTEST_MAIN(BoardTest)

@@ -51,11 +51,11 @@ QString fingerprint(BoardFixture& t) {
     for (int s = 0; s < g.player_count; ++s)
       key += QStringLiteral("%1,").arg((*pile)[static_cast<std::size_t>(s)].n);
   }
-  key += t.find<QPlainTextEdit>("txtLog")->toPlainText().contains("-- marker --") ? "m" : "-";
+  key += t.find<QPlainTextEdit>("logView")->toPlainText().contains("-- marker --") ? "m" : "-";
   return key;
 }
 
-const QString kViewer = QStringLiteral("showArray");
+const QString kViewer = QStringLiteral("pileViewer");
 
 }  // namespace
 
@@ -107,7 +107,7 @@ bool InputTest::start_in(BoardFixture& t, const QString& situation) {
   if (situation == "choice") g.action_mode = ActionMode::banish_center;
   // Decisionless cards, so that autoplay has something to do.
   if (situation == "action") set_pile(g.hand[0], {cards::novice, cards::pikeman});
-  t.window->append("-- marker --");
+  t.window->view().append("-- marker --");
   const ActionMode expected = situation == "waiting"  ? ActionMode::waiting
                               : situation == "review" ? ActionMode::review
                               : situation == "choice" ? ActionMode::banish_center
@@ -166,7 +166,7 @@ void InputTest::keys_act_only_where_they_apply() {
   QVERIFY(start_in(t, situation));
   const QString before = fingerprint(t);
   // The key goes to whichever control has the focus: here the log.
-  QTest::keyClick(t.find("txtLog"), static_cast<Qt::Key>(key));
+  QTest::keyClick(t.find("logView"), static_cast<Qt::Key>(key));
   QCOMPARE(fingerprint(t) != before, acts);
 }
 
@@ -194,21 +194,21 @@ void InputTest::scoreboard_numbers_open_the_viewer_data() {
   QTest::addColumn<bool>("review");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("title");  // empty: the viewer stays closed
-  QTest::newRow("play: discard") << false << "lblDiscard_1"
+  QTest::newRow("play: discard") << false << "seatDiscard_1"
                                  << "Red's Discard Pile";
-  QTest::newRow("play: constructs") << false << "lblConstructs_0"
+  QTest::newRow("play: constructs") << false << "seatConstructs_0"
                                     << "Human's Constructs";
-  QTest::newRow("play: hand") << false << "lblHands_1"
+  QTest::newRow("play: hand") << false << "seatHand_1"
                               << "";
-  QTest::newRow("play: deck") << false << "lblDeck_0"
+  QTest::newRow("play: deck") << false << "seatDeck_0"
                               << "";
-  QTest::newRow("play: honor") << false << "lblVPs_0"
+  QTest::newRow("play: honor") << false << "seatHonor_0"
                                << "";
-  QTest::newRow("review: hand") << true << "lblHands_1"
+  QTest::newRow("review: hand") << true << "seatHand_1"
                                 << "Red's Hand";
-  QTest::newRow("review: deck") << true << "lblDeck_0"
+  QTest::newRow("review: deck") << true << "seatDeck_0"
                                 << "Human's Deck";
-  QTest::newRow("review: discard") << true << "lblDiscard_0"
+  QTest::newRow("review: discard") << true << "seatDiscard_0"
                                    << "Human's Discard Pile";
 }
 
@@ -236,7 +236,7 @@ void InputTest::viewer_layout_and_copy() {
 
   // An empty pile: the title, no cards.
   set_pile(g.discard[1], {});
-  t.click("lblDiscard_1");
+  t.click("seatDiscard_1");
   QCOMPARE(v.windowTitle(), QStringLiteral("Red's Discard Pile"));
   QVERIFY(v.isVisible());
   for (int i = 0; i < kViewerBoxes; ++i) QVERIFY(v.box(i)->isHidden());
@@ -244,7 +244,7 @@ void InputTest::viewer_layout_and_copy() {
   // 22 cards: 21 down the first column, the 22nd at the top of the second.
   g.discard[0].n = 0;
   for (int i = 0; i < 22; ++i) g.discard[0].cards[static_cast<std::size_t>(g.discard[0].n++)] = i;
-  t.click("lblDiscard_0");
+  t.click("seatDiscard_0");
   for (int i = 0; i < kViewerBoxes; ++i) {
     QCOMPARE(v.box(i)->isHidden(), i >= 22);
     if (i < 22) QCOMPARE(v.box(i)->tag(), i);
@@ -268,7 +268,7 @@ void InputTest::viewer_layout_and_copy() {
   QMouseEvent move(QEvent::MouseMove, at, v.box(21)->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(v.box(21), &move);
-  QCOMPARE(t.box("imgDetails")->tag(), 21);
+  QCOMPARE(t.box("detailCard")->tag(), 21);
 }
 
 void InputTest::viewer_banishes_from_the_discard_pile_data() {
@@ -289,7 +289,7 @@ void InputTest::viewer_banishes_from_the_discard_pile() {
   set_pile(g.discard[0], {cards::novice, cards::fox_caller, cards::vesk});
   set_pile(g.banished, {});
   g.action_mode = static_cast<ActionMode>(mode);
-  t.window->load_pictures(g.discard[0], PileKind::discard, 0, "Your Discard Pile");
+  t.window->view().load_pictures(g.discard[0], PileKind::discard, 0, "Your Discard Pile");
   QWidget* viewer = t.window->findChild<QWidget*>(kViewer);
   QCOMPARE(viewer->windowTitle(), QStringLiteral("Your Discard Pile"));
 
@@ -313,7 +313,7 @@ void InputTest::redo_after_a_turn_change_restores_that_turns_start() {
   const QList<int> hand = cards_of(g.hand[0]);
   const QList<int> deck = cards_of(g.deck[0]);
 
-  t.click("imgHand_0");
+  t.click("handCard_0");
   QVERIFY(cards_of(g.hand[0]) != hand);
   QTest::keyClick(t.window.get(), Qt::Key_R);
   QCOMPARE(t.dialogs.messages, QStringList{});
@@ -327,12 +327,12 @@ void InputTest::new_game_during_a_pending_choice() {
   BoardFixture t;
   QVERIFY(start_in(t, "choice"));
   Game& g = t.game();
-  t.window->load_pictures(g.discard[1], PileKind::discard, 1, "Red's Discard Pile");
+  t.window->view().load_pictures(g.discard[1], PileKind::discard, 1, "Red's Discard Pile");
   g.honor_pool = 3;
-  QTest::keyClick(t.find("txtLog"), Qt::Key_N);
+  QTest::keyClick(t.find("logView"), Qt::Key_N);
   QVERIFY(g.action_mode == ActionMode::action || g.action_mode == ActionMode::waiting);
   QCOMPARE(g.honor_pool, 60);
-  QVERIFY(!t.find<QPlainTextEdit>("txtLog")->toPlainText().contains("-- marker --"));
+  QVERIFY(!t.find<QPlainTextEdit>("logView")->toPlainText().contains("-- marker --"));
 }
 
 void InputTest::help_texts_and_links() {
@@ -341,21 +341,21 @@ void InputTest::help_texts_and_links() {
   QList<QUrl> opened;
   t.window->set_link_opener([&](const QUrl& u) { opened << u; });
 
-  t.find<QAction>("mnuInterface")->trigger();
+  t.find<QAction>("interfaceTipsAction")->trigger();
   QCOMPARE(t.dialogs.messages.value(0),
            QStringLiteral("To view a player's constructs or discard pile, click the number in "
                           "that player's Construct / Discard column.\n\nHotkeys:\n"
                           "  Space: Continue (on the AI's turn)\n  N: New Game\n  R: Redo Turn\n"
                           "  D: Done\n"
                           "  A: Autoplay and activate any decisionless cards / Constructs."));
-  t.find<QAction>("mnuAbout")->trigger();
+  t.find<QAction>("aboutAction")->trigger();
   QVERIFY(t.dialogs.messages.value(1).contains("Version 0.3"));
   QVERIFY(t.dialogs.messages.value(1).contains("deck-building card game"));
   QVERIFY(t.dialogs.messages.value(1).contains(QDir::toNativeSeparators(t.data.path())));
 
-  t.find<QAction>("mnuDiscuss")->trigger();
-  t.find<QAction>("mnuRules")->trigger();
-  t.click("lblOtherApps");
+  t.find<QAction>("discussAction")->trigger();
+  t.find<QAction>("rulesAction")->trigger();
+  t.click("otherAppsLink");
   QCOMPARE(opened.size(), 3);
   QCOMPARE(opened[0].path() + "?" + opened[0].query(),
            QStringLiteral("/forum/viewtopic.php?f=61&t=3584"));
@@ -367,9 +367,9 @@ void InputTest::help_texts_and_links() {
 void InputTest::choosing_players_sets_the_honor() {
   BoardFixture t;
   QVERIFY(t.start(1));
-  t.find<QAction>("mnuSettings")->trigger();
-  auto* players = t.window->findChild<QComboBox*>("comboNumPlayers");
-  auto* honor = t.window->findChild<QLineEdit*>("txtHonor");
+  t.find<QAction>("settingsAction")->trigger();
+  auto* players = t.window->findChild<QComboBox*>("playerCountBox");
+  auto* honor = t.window->findChild<QLineEdit*>("honorEdit");
   QVERIFY(players->isVisible());
   QVERIFY(!players->isEditable());
   QCOMPARE(players->count(), 3);
@@ -390,7 +390,7 @@ void InputTest::choosing_players_sets_the_honor() {
   // Letters typed into the dialog are not the board's keys.
   const int pool = t.game().honor_pool;
   t.game().honor_pool = 7;
-  QTest::keyClicks(t.window->findChild<QLineEdit*>("txtNames_1"), "N");
+  QTest::keyClicks(t.window->findChild<QLineEdit*>("seatNameEdit_1"), "N");
   QCOMPARE(t.game().honor_pool, 7);
   t.game().honor_pool = static_cast<std::int16_t>(pool);
 }
@@ -398,23 +398,23 @@ void InputTest::choosing_players_sets_the_honor() {
 void InputTest::saving_writes_the_file_and_deals_a_new_game() {
   BoardFixture t;
   QVERIFY(t.start(1));
-  t.find<QAction>("mnuSettings")->trigger();
+  t.find<QAction>("settingsAction")->trigger();
   t.game().honor_pool = 5;
-  t.click("cmdSave");
+  t.click("saveButton");
   QFile file(t.data.filePath("settings.txt"));
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(),
            QByteArray(" 2 \r\n4\r\n90\r\nHuman\r\nRed\r\nYellow\r\nGreen\r\n 0 \r\n"));
   file.close();
-  QVERIFY(!t.window->findChild<QWidget*>("Settings")->isVisible());
+  QVERIFY(!t.window->findChild<QWidget*>("settingsDialog")->isVisible());
   QCOMPARE(t.game().honor_pool, 90);
 
   // A name with a comma is one name, in the game and in the file read back.
-  t.find<QAction>("mnuSettings")->trigger();
-  auto* name = t.window->findChild<QLineEdit*>("txtNames_1");
+  t.find<QAction>("settingsAction")->trigger();
+  auto* name = t.window->findChild<QLineEdit*>("seatNameEdit_1");
   name->clear();
   QTest::keyClicks(name, "Smith, \"Jo\"");
-  t.click("cmdSave");
+  t.click("saveButton");
   QCOMPARE(QString::fromStdString(t.game().player_names[1]), QStringLiteral("Smith, \"Jo\""));
   QCOMPARE(QString::fromStdString(t.game().player_names[2]), QStringLiteral("Yellow"));
   SettingsDialog again(t.data.path().toStdString(), nullptr);
@@ -464,7 +464,7 @@ void InputTest::settings_file_read_at_start() {
 
 void InputTest::honor_box_takes_whole_numbers_only() {
   SettingsDialog d(QDir::tempPath().toStdString() + "/no-such-zarnith-folder", nullptr);
-  auto* honor = d.findChild<QLineEdit*>("txtHonor");
+  auto* honor = d.findChild<QLineEdit*>("honorEdit");
   const struct {
     const char* typed;
     const char* kept;
@@ -482,8 +482,8 @@ void InputTest::a_settings_file_that_cannot_be_written_is_reported() {
   BoardFixture t;
   QVERIFY(t.start(1));
   QVERIFY(QDir(t.data.path()).mkdir("settings.txt"));
-  t.find<QAction>("mnuSettings")->trigger();
-  t.click("cmdSave");
+  t.find<QAction>("settingsAction")->trigger();
+  t.click("saveButton");
   QCOMPARE(t.dialogs.messages.size(), 1);
   QVERIFY(t.dialogs.messages[0].contains("could not be saved"));
   QCOMPARE(
@@ -494,15 +494,15 @@ void InputTest::a_settings_file_that_cannot_be_written_is_reported() {
 void InputTest::closing_the_dialog_forgets_unsaved_edits() {
   BoardFixture t;
   QVERIFY(t.start(1));
-  t.find<QAction>("mnuSettings")->trigger();
-  auto* name = t.window->findChild<QLineEdit*>("txtNames_0");
+  t.find<QAction>("settingsAction")->trigger();
+  auto* name = t.window->findChild<QLineEdit*>("seatNameEdit_0");
   name->clear();
   QTest::keyClicks(name, "Unsaved");
   // Until the dialog is closed, a new game uses what it holds.
   QTest::keyClick(t.window.get(), Qt::Key_N);
   QCOMPARE(t.game().player_names[0], std::string("Unsaved"));
 
-  t.window->findChild<QWidget*>("Settings")->close();
+  t.window->findChild<QWidget*>("settingsDialog")->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCOMPARE(t.window->settings().names[0], std::string("Human"));
 }
@@ -520,7 +520,7 @@ void InputTest::redo_belongs_to_the_game_on_the_board() {
   const QList<int> hand = cards_of(g.hand[0]);
   const QList<int> center{g.center_row[0], g.center_row[5]};
   const int first = g.current_player;
-  if (first == 0) t.click("imgHand_0");
+  if (first == 0) t.click("handCard_0");
   QTest::keyClick(t.window.get(), Qt::Key_R);
   QCOMPARE(t.dialogs.messages, QStringList{});
   QCOMPARE(g.current_player, first);
@@ -534,8 +534,8 @@ void InputTest::refused_clicks_say_why_in_the_status_line() {
   Game& g = t.game();
   g.turn_runes = 2;
   g.center_row[1] = cards::fiendbane;
-  t.window->set_image(ImageZone::center, 1, cards::fiendbane);
-  t.click("imgCenter_1");
+  t.window->view().set_image(ImageZone::center, 1, cards::fiendbane);
+  t.click("centerCard_1");
   QCOMPARE(t.window->status(), QStringLiteral("Fiendbane costs 4 Runes; you have 2."));
   QCOMPARE(g.center_row[1], cards::fiendbane);
   // Said on the board, never in a box that waits for a click.
@@ -544,15 +544,15 @@ void InputTest::refused_clicks_say_why_in_the_status_line() {
 
   // Herald of Ruin holds its place in a center banish.
   g.center_row[2] = cards::herald_of_ruin;
-  t.window->set_image(ImageZone::center, 2, cards::herald_of_ruin);
+  t.window->view().set_image(ImageZone::center, 2, cards::herald_of_ruin);
   g.action_mode = ActionMode::banish_center;
-  t.click("imgCenter_2");
+  t.click("centerCard_2");
   QCOMPARE(t.window->status(), QStringLiteral("Herald of Ruin cannot be banished."));
   // A click that acts clears the line, and so does the end of the turn.
   g.action_mode = ActionMode::action;
-  t.click("imgHand_0");
+  t.click("handCard_0");
   QCOMPARE(t.window->status(), QString());
-  t.click("imgCenter_1");
+  t.click("centerCard_1");
   QVERIFY(!t.window->status().isEmpty());
   QTest::keyClick(t.window.get(), Qt::Key_D);
   QCOMPARE(t.window->status(), QString());
@@ -562,7 +562,7 @@ void InputTest::the_viewer_opens_beside_the_board_and_closes() {
   BoardFixture t;
   QVERIFY(start_in(t, "action"));
   t.window->move(0, 0);
-  t.click("lblDiscard_1");
+  t.click("seatDiscard_1");
   auto* viewer = t.window->findChild<PileViewer*>(kViewer);
   QVERIFY(viewer->isVisible());
   const QRect screen = t.window->screen()->availableGeometry();
@@ -575,7 +575,7 @@ void InputTest::the_viewer_opens_beside_the_board_and_closes() {
   QVERIFY(!viewer->isVisible());
 
   // A new game closes a pile of the old one.
-  t.click("lblDiscard_1");
+  t.click("seatDiscard_1");
   QVERIFY(viewer->isVisible());
   QTest::keyClick(t.window.get(), Qt::Key_N);
   QVERIFY(!viewer->isVisible());
@@ -584,8 +584,8 @@ void InputTest::the_viewer_opens_beside_the_board_and_closes() {
 void InputTest::the_settings_dialog_shows_its_texts_whole_and_cancels() {
   BoardFixture t;
   QVERIFY(t.start(1));
-  t.find<QAction>("mnuSettings")->trigger();
-  auto* dialog = t.window->findChild<QWidget*>("Settings");
+  t.find<QAction>("settingsAction")->trigger();
+  auto* dialog = t.window->findChild<QWidget*>("settingsDialog");
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
   for (const QPushButton* b : dialog->findChildren<QPushButton*>()) {
     QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
@@ -596,13 +596,13 @@ void InputTest::the_settings_dialog_shows_its_texts_whole_and_cancels() {
   for (const QCheckBox* c : dialog->findChildren<QCheckBox*>()) {
     QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->text()));
   }
-  QCOMPARE(t.find<QPushButton>("cmdSave")->text(),
+  QCOMPARE(t.find<QPushButton>("saveButton")->text(),
            QStringLiteral("Save Changes and Start New Game"));
 
   // Cancel forgets the edits and writes nothing.
-  auto* name = t.window->findChild<QLineEdit*>("txtNames_0");
+  auto* name = t.window->findChild<QLineEdit*>("seatNameEdit_0");
   name->setText("Unsaved");
-  t.click("cmdCancel");
+  t.click("cancelButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!QFile::exists(t.data.filePath("settings.txt")));
   QCOMPARE(t.window->settings().names[0], std::string("Human"));
@@ -611,19 +611,19 @@ void InputTest::the_settings_dialog_shows_its_texts_whole_and_cancels() {
 void InputTest::names_the_board_cannot_show_are_refused() {
   BoardFixture t;
   QVERIFY(t.start(1));
-  t.find<QAction>("mnuSettings")->trigger();
-  auto* red = t.window->findChild<QLineEdit*>("txtNames_1");
-  auto* human = t.window->findChild<QLineEdit*>("txtNames_0");
+  t.find<QAction>("settingsAction")->trigger();
+  auto* red = t.window->findChild<QLineEdit*>("seatNameEdit_1");
+  auto* human = t.window->findChild<QLineEdit*>("seatNameEdit_0");
   red->clear();
   QTest::keyClicks(red, QString(30, QChar('r')));
   QCOMPARE(red->text(), QString(20, QChar('r')));
   human->clear();
   QTest::keyClicks(human, "   ");
-  t.click("cmdSave");
+  t.click("saveButton");
   // An empty name plays under the seat's own.
   QCOMPARE(t.game().player_names[0], std::string("Human"));
   QCOMPARE(t.game().player_names[1], std::string(20, 'r'));
-  QVERIFY(!t.find<QPlainTextEdit>("txtLog")->toPlainText().contains("\n "));
+  QVERIFY(!t.find<QPlainTextEdit>("logView")->toPlainText().contains("\n "));
 }
 
 QTEST_MAIN(InputTest)

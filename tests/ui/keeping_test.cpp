@@ -72,9 +72,10 @@ Seen seen(BoardFixture& t) {
   std::ostringstream rng;
   rng << g.rng;
   s.rng = QString::fromStdString(rng.str());
-  for (const std::string& line : t.window->log_lines()) s.log << QString::fromStdString(line);
-  s.log_box = t.find<QPlainTextEdit>("txtLog")->toPlainText();
-  s.shown = t.window->shown();
+  for (const std::string& line : t.window->view().log_lines())
+    s.log << QString::fromStdString(line);
+  s.log_box = t.find<QPlainTextEdit>("logView")->toPlainText();
+  s.shown = t.window->view().shown();
   return s;
 }
 
@@ -97,10 +98,10 @@ void step(BoardFixture& t) {
   Game& g = t.game();
   if (g.action_mode == ActionMode::banish_hand_or_discard) {
     QTest::mouseClick(t.window->viewer().box(0), Qt::LeftButton);
-  } else if (t.shown("cmdContinue")) {
-    t.click("cmdContinue");
+  } else if (t.shown("continueButton")) {
+    t.click("continueButton");
   } else if (is_human(g, g.current_player) && g.action_mode == ActionMode::action) {
-    t.click("cmdNext");
+    t.click("doneButton");
   }
 }
 
@@ -116,7 +117,7 @@ void write_file(const QString& path, const QByteArray& text) {
 }
 
 QString hand_box(const Game& g, CardId c) {
-  return QStringLiteral("imgHand_%1").arg(pile_find(g.hand[0], c));
+  return QStringLiteral("handCard_%1").arg(pile_find(g.hand[0], c));
 }
 
 void press_undo_key(BoardFixture& t) {
@@ -163,7 +164,7 @@ void KeepingTest::quitting_mid_turn_and_starting_again_goes_on_the_same() {
   QVERIFY(kept.restart(seed + 1, players(4)));
   compare(seen(kept), before);
   QCOMPARE(kept.dialogs.messages, QStringList{});
-  QCOMPARE(kept.find<PileViewer>("showArray")->windowTitle(), QStringLiteral("Your Discard Pile"));
+  QCOMPARE(kept.find<PileViewer>("pileViewer")->windowTitle(), QStringLiteral("Your Discard Pile"));
 
   for (int i = 0; i < 16; ++i) {
     step(kept);
@@ -199,8 +200,8 @@ void KeepingTest::quitting_while_the_computer_thinks_thinks_again_on_start() {
 
   // The seat thinks again as the window opens, and goes on while it waits.
   QVERIFY(kept.restart(seed + 1, players(3)));
-  QTRY_VERIFY_WITH_TIMEOUT(kept.shown("cmdContinue"), 60000);
-  QVERIFY(plain.shown("cmdContinue"));
+  QTRY_VERIFY_WITH_TIMEOUT(kept.shown("continueButton"), 60000);
+  QVERIFY(plain.shown("continueButton"));
   compare(seen(kept), seen(plain));
   QCOMPARE(kept.dialogs.messages, QStringList{});
 }
@@ -274,7 +275,7 @@ void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, two), two));
   Game& g = t.game();
-  auto* undo = t.find<QAction>("mnuUndo");
+  auto* undo = t.find<QAction>("undoAction");
   QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
   QVERIFY(!undo->isEnabled());
   press_undo_key(t);
@@ -284,10 +285,10 @@ void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
   // Two cards played (a starting hand holds only Pikemen and Novices, none
   // of which draws), then taken back one at a time, by key and by menu.
   const Seen first = seen(t);
-  t.click("imgHand_0");
+  t.click("handCard_0");
   QVERIFY(undo->isEnabled());
   const Seen second = seen(t);
-  t.click("imgHand_0");
+  t.click("handCard_0");
   press_undo_key(t);
   compare(seen(t), second);
   undo->trigger();
@@ -295,7 +296,7 @@ void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
   QVERIFY(!undo->isEnabled());
 
   // A card that draws: nothing before it can come back.
-  t.click("imgHand_0");
+  t.click("handCard_0");
   into_hand(g, cards::pathfinder_sage);
   zarnith::refresh_lists(g);
   t.click(hand_box(g, cards::pathfinder_sage));
@@ -306,7 +307,7 @@ void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
   press_undo_key(t);
   QCOMPARE(t.window->status(), why);
   t.window->show_status({});
-  emit t.find<QMenu>("mnuEdit")->aboutToShow();
+  emit t.find<QMenu>("editMenu")->aboutToShow();
   QCOMPARE(t.window->status(), why);
 }
 
@@ -326,23 +327,23 @@ void KeepingTest::a_game_is_thrown_away_only_after_a_question() {
 
   // A card played: N, File > New Game and the settings' Save ask first.
   while (!is_human(g, g.current_player)) step(t);
-  t.click("imgHand_0");
+  t.click("handCard_0");
   before = deal();
   QTest::keyClick(t.window.get(), Qt::Key_N);
   QCOMPARE(t.dialogs.questions, asked);
   QCOMPARE(deal(), before);
-  t.find<QAction>("mnuSettings")->trigger();
-  t.click("cmdSave");
+  t.find<QAction>("settingsAction")->trigger();
+  t.click("saveButton");
   QCOMPARE(t.dialogs.questions, asked + asked);
   QCOMPARE(deal(), before);
   t.dialogs.answers = {true};
-  t.find<QAction>("mnuNew")->trigger();
+  t.find<QAction>("newGameAction")->trigger();
   QCOMPARE(t.dialogs.questions.size(), 3);
   QVERIFY(deal() != before);
 
   // A finished game has nothing left to lose.
   while (!is_human(g, g.current_player)) step(t);
-  t.click("imgHand_0");
+  t.click("handCard_0");
   end_game(g);
   before = deal();
   QTest::keyClick(t.window.get(), Qt::Key_N);
@@ -355,7 +356,7 @@ void KeepingTest::closing_keeps_the_game_and_asks_only_when_it_cannot() {
   {
     BoardFixture t;
     QVERIFY(t.start(seed_where_first(0, two), two));
-    t.click("imgHand_0");
+    t.click("handCard_0");
     t.window->close();
     QVERIFY(!t.window->isVisible());
     QCOMPARE(t.dialogs.questions, QStringList{});
@@ -371,9 +372,9 @@ void KeepingTest::closing_keeps_the_game_and_asks_only_when_it_cannot() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, two), two));
   QVERIFY(t.data.remove());
-  t.click("imgHand_0");
+  t.click("handCard_0");
   QTest::qWait(10);
-  t.click("imgHand_0");
+  t.click("handCard_0");
   QTest::qWait(10);
   QCOMPARE(t.dialogs.messages.size(), 1);
   QVERIFY2(t.dialogs.messages.front().startsWith("The game cannot be kept"),
@@ -410,35 +411,35 @@ void KeepingTest::a_finished_game_is_recorded_once_and_shown() {
   const Seen over = seen(t);
   QVERIFY(t.restart(1, quick));
   compare(seen(t), over);
-  QVERIFY(t.shown("lblEndGame"));
+  QVERIFY(t.shown("endGameLabel"));
   QVERIFY(t.window->keeper().keep_now());
   QCOMPARE(read_statistics(file).games.size(), std::size_t{1});
 
   const auto dialog = [&t] {
-    t.find<QAction>("mnuStatistics")->trigger();
+    t.find<QAction>("statisticsAction")->trigger();
     return t.window->findChildren<StatisticsDialog*>().last();
   };
   StatisticsDialog* d = dialog();
-  QCOMPARE(d->findChild<QTableWidget*>("tblPlayers")->rowCount(), 2);
-  QCOMPARE(d->findChild<QTableWidget*>("tblLastGames")->rowCount(), 1);
-  QCOMPARE(d->findChild<QTableWidget*>("tblPlayers")->item(0, 1)->text(), QStringLiteral("1"));
+  QCOMPARE(d->findChild<QTableWidget*>("playersTable")->rowCount(), 2);
+  QCOMPARE(d->findChild<QTableWidget*>("lastGamesTable")->rowCount(), 1);
+  QCOMPARE(d->findChild<QTableWidget*>("playersTable")->item(0, 1)->text(), QStringLiteral("1"));
 
   // A damaged line is skipped, said once, and kept.
   write_file(t.data.filePath(kStatisticsFileName),
              read_file(t.data.filePath(kStatisticsFileName)) + "not a game\r\n");
   d = dialog();
-  QCOMPARE(d->findChild<QTableWidget*>("tblLastGames")->rowCount(), 1);
-  QVERIFY2(d->findChild<QLabel*>("lblStatisticsNote")->text().contains("line 2"),
-           qPrintable(d->findChild<QLabel*>("lblStatisticsNote")->text()));
+  QCOMPARE(d->findChild<QTableWidget*>("lastGamesTable")->rowCount(), 1);
+  QVERIFY2(d->findChild<QLabel*>("statisticsNote")->text().contains("line 2"),
+           qPrintable(d->findChild<QLabel*>("statisticsNote")->text()));
 
   // Cleared only after a question.
-  QTest::mouseClick(d->findChild<QWidget*>("cmdClearStatistics"), Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QWidget*>("clearStatisticsButton"), Qt::LeftButton);
   QCOMPARE(read_statistics(file).games.size(), std::size_t{1});
   t.dialogs.answers = {true};
-  QTest::mouseClick(d->findChild<QWidget*>("cmdClearStatistics"), Qt::LeftButton);
+  QTest::mouseClick(d->findChild<QWidget*>("clearStatisticsButton"), Qt::LeftButton);
   QVERIFY(t.dialogs.questions.back().startsWith("Clear the record of the one finished game?"));
   QCOMPARE(read_statistics(file).games.size(), std::size_t{0});
-  QCOMPARE(d->findChild<QTableWidget*>("tblPlayers")->rowCount(), 0);
+  QCOMPARE(d->findChild<QTableWidget*>("playersTable")->rowCount(), 0);
 }
 
 void KeepingTest::a_record_that_cannot_be_written_is_said_once() {

@@ -55,7 +55,7 @@ QStringList badges(const BoardFixture& t) {
 // Whether each step that played, took or used a card is a line of the log,
 // in the order of the steps.
 bool steps_follow_the_log(const BoardFixture& t, const std::vector<ExplainedStep>& steps) {
-  const QStringList log = t.find<QPlainTextEdit>("txtLog")->toPlainText().split('\n');
+  const QStringList log = t.find<QPlainTextEdit>("logView")->toPlainText().split('\n');
   int line = 0;
   for (const ExplainedStep& step : steps) {
     if (step.chosen.action.kind == ActionKind::end) continue;
@@ -103,7 +103,7 @@ void LearnTest::how_to_play_needs_no_browser_and_lists_every_card() {
   QList<QUrl> opened;
   t.window->set_link_opener([&](const QUrl& u) { opened << u; });
 
-  t.find<QAction>("mnuHowToPlay")->trigger();
+  t.find<QAction>("howToPlayAction")->trigger();
   QVERIFY(t.find("howToPlay")->isVisible());
   QVERIFY(opened.isEmpty());
   const QString rules = plain("howToPlayRules", t);
@@ -132,7 +132,7 @@ void LearnTest::how_to_play_needs_no_browser_and_lists_every_card() {
   }
 
   // Help > Rules still opens the rules document.
-  t.find<QAction>("mnuRules")->trigger();
+  t.find<QAction>("rulesAction")->trigger();
   QCOMPARE(opened.size(), 1);
   QCOMPARE(opened[0].path(), QStringLiteral("/download/rules/zarnith_rules_hq.pdf"));
 }
@@ -143,14 +143,14 @@ void LearnTest::why_tells_the_last_computer_turn_step_by_step() {
   QVERIFY(t.start(seed_where_first(1, s), s));
   Game& g = t.game();
   QCOMPARE(g.action_mode, ActionMode::waiting);
-  QVERIFY(t.shown("cmdWhy"));
+  QVERIFY(t.shown("whyButton"));
 
   const std::vector<ExplainedStep>& steps = t.window->help().last_computer_turn();
   QVERIFY(!steps.empty());
   QCOMPARE(steps.back().chosen.text, std::string("end the turn"));
   QVERIFY(steps_follow_the_log(t, steps));
 
-  t.click("cmdWhy");
+  t.click("whyButton");
   QVERIFY(t.shown("whyPanel"));
   const QString page = plain("whyPanelText", t);
   QVERIFY(page.contains(QStringLiteral("Why Red played what it played")));
@@ -163,8 +163,8 @@ void LearnTest::why_tells_the_last_computer_turn_step_by_step() {
 
   // Continue ends the turn and takes the button with it; the account stays
   // until the next computer turn starts.
-  t.click("cmdContinue");
-  QVERIFY(!t.shown("cmdWhy"));
+  t.click("continueButton");
+  QVERIFY(!t.shown("whyButton"));
   QVERIFY(!t.window->help().last_computer_turn().empty());
 
   // A new game forgets the old game's turn: what is kept now, if anything,
@@ -191,12 +191,12 @@ void LearnTest::the_account_waits_for_the_end_of_the_turn() {
   g.construct_used[0].fill(0);
   set_pile(g.hand[1], {cards::tavrin, cards::barbed_siren});
   g.center_row[0] = cards::deep_kraken;
-  t.window->set_image(ImageZone::center, 0, cards::deep_kraken);
+  t.window->view().set_image(ImageZone::center, 0, cards::deep_kraken);
   QTest::keyClick(t.window.get(), Qt::Key_D);
   QCOMPARE(g.action_mode, ActionMode::deep_kraken);
   QVERIFY(help.last_computer_turn().empty());
   QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("Red is still playing its turn")));
-  t.click("imgConstruct_0");
+  t.click("constructCard_0");
   QCOMPARE(g.action_mode, ActionMode::waiting);
   QVERIFY(!help.last_computer_turn().empty());
   QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("defeat Deep Kraken")));
@@ -209,7 +209,7 @@ void LearnTest::hint_numbers_the_line_and_changes_nothing() {
   Game& g = t.game();
   set_pile(g.hand[0], {cards::novice, cards::novice, cards::pikeman, cards::tavrin});
   g.center_row[0] = cards::cinder_sprite;
-  t.window->set_image(ImageZone::center, 0, cards::cinder_sprite);
+  t.window->view().set_image(ImageZone::center, 0, cards::cinder_sprite);
   zarnith::refresh_lists(g);
   const zarnith::test::WholeState before(g);
   std::mt19937_64 generator = g.rng;
@@ -233,12 +233,12 @@ void LearnTest::hint_numbers_the_line_and_changes_nothing() {
     QVERIFY2(page.contains(QString::fromUtf8(said)), said);
   }
   QCOMPARE(badges(t), (QStringList{"1", "2", "3", "4", "5"}));
-  QCOMPARE(badge_on(t, "imgHand_0"), QStringLiteral("1"));
-  QCOMPARE(badge_on(t, "imgHand_2"), QStringLiteral("3"));
-  QCOMPARE(badge_on(t, "imgCenter_0"), QStringLiteral("5"));
+  QCOMPARE(badge_on(t, "handCard_0"), QStringLiteral("1"));
+  QCOMPARE(badge_on(t, "handCard_2"), QStringLiteral("3"));
+  QCOMPARE(badge_on(t, "centerCard_0"), QStringLiteral("5"));
 
   // Acting on the board takes the numbers away.
-  t.click("imgHand_0");
+  t.click("handCard_0");
   QVERIFY(badges(t).isEmpty());
   QVERIFY(plain("hintPanelText", t).contains(QStringLiteral("The board has changed")));
 }
@@ -249,10 +249,10 @@ void LearnTest::hint_is_only_for_the_persons_own_action() {
   QVERIFY(t.start(seed_where_first(1, s), s));
   QCOMPARE(t.game().action_mode, ActionMode::waiting);
   const zarnith::test::WholeState before(t.game());
-  t.find<QAction>("mnuHint")->trigger();
+  t.find<QAction>("hintAction")->trigger();
   QVERIFY(!t.window->help().hint_pending());
   QVERIFY(!t.window->status().isEmpty());
-  QVERIFY(t.shown("cmdWhyNot"));
+  QVERIFY(t.shown("whyNotLink"));
   QCOMPARE(zarnith::test::WholeState(t.game()), before);
 }
 
@@ -260,25 +260,25 @@ void LearnTest::a_refused_click_leads_to_how_to_play() {
   BoardFixture t;
   const Settings s = two_players();
   QVERIFY(t.start(seed_where_first(0, s), s));
-  QVERIFY(!t.shown("cmdWhyNot"));
+  QVERIFY(!t.shown("whyNotLink"));
   Game& g = t.game();
   g.turn_runes = 0;
   g.center_row[1] = cards::fiendbane;
-  t.window->set_image(ImageZone::center, 1, cards::fiendbane);
-  t.click("imgCenter_1");
+  t.window->view().set_image(ImageZone::center, 1, cards::fiendbane);
+  t.click("centerCard_1");
   QVERIFY(!t.window->status().isEmpty());
-  QVERIFY(t.shown("cmdWhyNot"));
-  t.click("cmdWhyNot");
+  QVERIFY(t.shown("whyNotLink"));
+  t.click("whyNotLink");
   QVERIFY(t.shown("howToPlay"));
   auto* tabs = t.find("howToPlay")->findChild<QTabWidget*>();
   QCOMPARE(tabs->currentWidget(), t.find("howToPlayRules"));
   // The line clears, and the way to the rules goes with it.
   t.window->show_status({});
-  QVERIFY(!t.shown("cmdWhyNot"));
+  QVERIFY(!t.shown("whyNotLink"));
   // Other words of the status line (a menu's tip, Undo's reason) are no
   // refused click.
   t.window->show_status(QStringLiteral("Undo takes back your own actions, in your own turn."));
-  QVERIFY(!t.shown("cmdWhyNot"));
+  QVERIFY(!t.shown("whyNotLink"));
 }
 
 QTEST_MAIN(LearnTest)

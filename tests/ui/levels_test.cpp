@@ -35,7 +35,7 @@ QString seated(BoardFixture& t) {
   QStringList seats;
   for (int seat = 0; seat < t.game().player_count; ++seat) {
     const QString level = QString::fromLatin1(level_name(t.game().computer_players[seat]->level()));
-    const QString name = QStringLiteral("lblLevel_%1").arg(seat);
+    const QString name = QStringLiteral("seatLevel_%1").arg(seat);
     seats << level + "/" + (t.shown(name) ? t.text(name) : QStringLiteral("-"));
   }
   return seats.join(' ');
@@ -72,22 +72,22 @@ void LevelsTest::without_a_file_every_computer_seat_is_normal() {
 void LevelsTest::chosen_levels_are_saved_dealt_and_shown() {
   BoardFixture t;
   QVERIFY(t.start(1));
-  t.find<QAction>("mnuSettings")->trigger();
+  t.find<QAction>("settingsAction")->trigger();
   // The person's seat has no level to choose.
-  QVERIFY(t.window->findChild<QComboBox*>("cboLevel_0") == nullptr);
-  t.window->findChild<QComboBox*>("cboLevel_1")->setCurrentText("Hard");
-  t.window->findChild<QComboBox*>("cboLevel_3")->setCurrentText("Easy");
-  t.click("cmdSave");
+  QVERIFY(t.window->findChild<QComboBox*>("seatLevelBox_0") == nullptr);
+  t.window->findChild<QComboBox*>("seatLevelBox_1")->setCurrentText("Hard");
+  t.window->findChild<QComboBox*>("seatLevelBox_3")->setCurrentText("Easy");
+  t.click("saveButton");
   QCOMPARE(levels_file(t), QByteArray("zarnith levels 1\nhard\nnormal\neasy\n"));
   QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard normal/Normal easy/Easy"));
 
   // Fewer players: the seats past them keep their level but show none.
-  t.find<QAction>("mnuSettings")->trigger();
-  auto* count = t.window->findChild<QComboBox*>("comboNumPlayers");
+  t.find<QAction>("settingsAction")->trigger();
+  auto* count = t.window->findChild<QComboBox*>("playerCountBox");
   count->setCurrentText("2");
-  t.click("cmdSave");
+  t.click("saveButton");
   QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard"));
-  QVERIFY(!t.shown("lblLevel_2") && !t.shown("lblLevel_3"));
+  QVERIFY(!t.shown("seatLevel_2") && !t.shown("seatLevel_3"));
   SettingsDialog again(t.data.path().toStdString(), nullptr);
   QCOMPARE(again.levels(), (ComputerLevels{Level::hard, Level::normal, Level::easy}));
 }
@@ -133,15 +133,15 @@ void LevelsTest::a_damaged_file_means_normal_and_is_told_once() {
   QVERIFY(t.dialogs.messages[0].contains("levels.txt"));
   // Another deal, and a dialog made again from the same file, say nothing more.
   QTest::keyClick(t.window.get(), Qt::Key_N);
-  t.find<QAction>("mnuSettings")->trigger();
-  t.window->findChild<QWidget*>("Settings")->close();
+  t.find<QAction>("settingsAction")->trigger();
+  t.window->findChild<QWidget*>("settingsDialog")->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QTest::keyClick(t.window.get(), Qt::Key_N);
   QCOMPARE(t.dialogs.messages.size(), 1);
   // The file is left as it was until the person saves.
   QCOMPARE(levels_file(t), text);
-  t.find<QAction>("mnuSettings")->trigger();
-  t.click("cmdSave");
+  t.find<QAction>("settingsAction")->trigger();
+  t.click("saveButton");
   QCOMPARE(levels_file(t), QByteArray("zarnith levels 1\nnormal\nnormal\nnormal\n"));
 }
 
@@ -150,9 +150,9 @@ void LevelsTest::a_levels_file_that_cannot_be_written_is_reported() {
   QVERIFY(QDir(t.data.path()).mkdir("levels.txt"));
   QVERIFY(t.start(1));
   t.dialogs.messages.clear();
-  t.find<QAction>("mnuSettings")->trigger();
-  t.window->findChild<QComboBox*>("cboLevel_2")->setCurrentText("Hard");
-  t.click("cmdSave");
+  t.find<QAction>("settingsAction")->trigger();
+  t.window->findChild<QComboBox*>("seatLevelBox_2")->setCurrentText("Hard");
+  t.click("saveButton");
   QCOMPARE(t.dialogs.messages.size(), 1);
   QVERIFY(t.dialogs.messages[0].contains("could not be saved"));
   QVERIFY(t.dialogs.messages[0].contains("levels.txt"));

@@ -136,14 +136,14 @@ const struct {
                 {Target::scoreboard, 1}, {Target::other, 1}};
 
 Target target_of(const QString& name) {
-  if (name.startsWith(QLatin1String("imgHand_"))) return Target::hand;
-  if (name.startsWith(QLatin1String("imgCenter_")) || name.startsWith(QLatin1String("imgStock_")))
+  if (name.startsWith(QLatin1String("handCard_"))) return Target::hand;
+  if (name.startsWith(QLatin1String("centerCard_")) || name.startsWith(QLatin1String("stockCard_")))
     return Target::offer;
-  if (name.startsWith(QLatin1String("cmd"))) return Target::buttons;
-  if (name.startsWith(QLatin1String("imgConstruct_"))) return Target::constructs;
-  if (name.startsWith(QLatin1String("imgLimbo_"))) return Target::played;
-  if (name.startsWith(QLatin1String("imgArray_"))) return Target::viewer;
-  if (name.startsWith(QLatin1String("lbl"))) return Target::scoreboard;
+  if (name.endsWith(QLatin1String("Button"))) return Target::buttons;
+  if (name.startsWith(QLatin1String("constructCard_"))) return Target::constructs;
+  if (name.startsWith(QLatin1String("playedCard_"))) return Target::played;
+  if (name.startsWith(QLatin1String("viewerCard_"))) return Target::viewer;
+  if (name.startsWith(QLatin1String("seat"))) return Target::scoreboard;
   return Target::other;
 }
 
@@ -155,12 +155,12 @@ QList<QWidget*> clickable(BoardWindow& window) {
   for (CardBox* box : window.findChildren<CardBox*>()) {
     if (box->isVisible()) targets << box;
   }
-  for (const char* name : {"cmdNext", "cmdContinue"}) {
+  for (const char* name : {"doneButton", "continueButton"}) {
     auto* button = window.findChild<QWidget*>(QLatin1String(name));
     if (button != nullptr && button->isVisible()) targets << button;
   }
-  for (int r = 0; r < BoardWindow::kScoreRows; ++r) {
-    for (const char* family : {"lblHands", "lblDiscard", "lblDeck", "lblConstructs"}) {
+  for (int r = 0; r < kScoreRows; ++r) {
+    for (const char* family : {"seatHand", "seatDiscard", "seatDeck", "seatConstructs"}) {
       auto* label = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(family).arg(r));
       if (label != nullptr && label->isVisible()) targets << label;
     }
@@ -193,7 +193,7 @@ class Monkey {
     if (chance(4)) {
       const Qt::Key key = pick_key();
       // Keys reach the board through whichever control has the focus.
-      QWidget* to = chance(2) ? t_.window.get() : t_.window->findChild<QWidget*>("txtLog");
+      QWidget* to = chance(2) ? t_.window.get() : t_.window->findChild<QWidget*>("logView");
       QTest::keyClick(to, key);
       return QStringLiteral("key %1").arg(QKeySequence(key).toString());
     }

@@ -61,17 +61,17 @@ bool PlayTest::click_something(BoardFixture& t, const QStringList& names) {
 // Cards before buttons, so a turn is used before it is ended; Done last of
 // all, where it also declines an optional choice.
 QStringList PlayTest::candidates(BoardFixture& t) {
-  QStringList names{"cmdContinue"};
+  QStringList names{"continueButton"};
   for (const auto& [family, zone] :
-       {std::pair{"imgHand", Zone::hand}, std::pair{"imgConstruct", Zone::constructs},
-        std::pair{"imgLimbo", Zone::played}}) {
-    for (int i = 0; i < t.window->zone_size(zone); ++i)
+       {std::pair{"handCard", Zone::hand}, std::pair{"constructCard", Zone::constructs},
+        std::pair{"playedCard", Zone::played}}) {
+    for (int i = 0; i < t.window->view().zone_size(zone); ++i)
       names << QStringLiteral("%1_%2").arg(family).arg(i);
   }
   // The dearest offers first: they use the turn's Runes and Power best.
-  for (int i = 5; i >= 0; --i) names << QStringLiteral("imgCenter_%1").arg(i);
-  for (int k = 2; k >= 0; --k) names << QStringLiteral("imgStock_%1").arg(k);
-  names << "cmdNext";
+  for (int i = 5; i >= 0; --i) names << QStringLiteral("centerCard_%1").arg(i);
+  for (int k = 2; k >= 0; --k) names << QStringLiteral("stockCard_%1").arg(k);
+  names << "doneButton";
   return names;
 }
 
@@ -98,9 +98,9 @@ void PlayTest::a_whole_game_with_the_mouse() {
                             .arg(to_qstring(mode_name(t.game().action_mode)))));
   }
 
-  QVERIFY(t.shown("lblEndGame"));
-  QVERIFY(t.shown("imgWhite"));
-  QVERIFY(t.text("lblEndGame").contains("Hit 'N' to start a new game."));
+  QVERIFY(t.shown("endGameLabel"));
+  QVERIFY(t.shown("activityBackdrop"));
+  QVERIFY(t.text("endGameLabel").contains("Hit 'N' to start a new game."));
   // The result box, and no report of a fault on the way.
   QVERIFY(!t.dialogs.messages.isEmpty());
   QVERIFY2(t.dialogs.messages.back().startsWith("Winner"),

@@ -71,7 +71,7 @@ void StartupTest::a_bad_picture_stops_start_up() {
   QVERIFY2(t.dialogs.messages.front().contains(file), qPrintable(t.dialogs.messages.front()));
   // Nothing was dealt.
   QCOMPARE(t.game().hand[0].n, 0);
-  QCOMPARE(t.box("imgDetails")->tag(), kNoCard);
+  QCOMPARE(t.box("detailCard")->tag(), kNoCard);
 }
 
 void StartupTest::the_program_reports_a_missing_picture() {

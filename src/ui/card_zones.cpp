@@ -1,0 +1,160 @@
+#include "ui/card_zones.h"
+
+#include "ui/boxes.h"
+#include "ui/canvas.h"
+
+namespace zarnith::ui {
+
+namespace {
+
+bool is_card_zone(Zone zone) { return zone != Zone::markers; }
+
+bool is_activity_zone(Zone zone) {
+  return zone == Zone::opponent_played || zone == Zone::opponent_bought ||
+         zone == Zone::opponent_defeated;
+}
+
+ActivityColumn column_of(Zone zone) {
+  switch (zone) {
+    case Zone::opponent_bought:
+      return ActivityColumn::bought;
+    case Zone::opponent_defeated:
+      return ActivityColumn::defeated;
+    default:
+      break;
+  }
+  return ActivityColumn::played;
+}
+
+QString member_name(const char* family, int i) {
+  return QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(i);
+}
+
+}  // namespace
+
+CardZones::CardZones(BoardCanvas& canvas, const PictureStore& pictures, QObject* parent)
+    : QObject(parent),
+      canvas_(canvas),
+      pictures_(pictures),
+      families_{{
+          {"handCard", {3840, 6240}, {}},
+          {"playedCard", {6000, 6240}, {}},
+          {"constructCard", {8040, 6240}, {}},
+          {"constructMarker", {8040, 6240}, {}},
+          {"opponentPlayedCard", activity_first(ActivityColumn::played), {}},
+          {"opponentBoughtCard", activity_first(ActivityColumn::bought), {}},
+          {"opponentDefeatedCard", activity_first(ActivityColumn::defeated), {}},
+      }} {}
+
+void CardZones::lay_out(QWidget* front) {
+  front_ = front;
+  for (int z = 0; z < kZoneCount; ++z) {
+    const auto zone = static_cast<Zone>(z);
+    for (int i = 0; i < kZoneBoxes; ++i) {
+      QWidget* b = box(zone, i);
+      b->hide();
+      place(zone, i);
+      if (auto* card = qobject_cast<CardBox*>(b)) card->clear_card();
+    }
+  }
+}
+
+int CardZones::size(Zone zone) const { return static_cast<int>(family(zone).boxes.size()); }
+
+QWidget* CardZones::box(Zone zone, int i) {
+  while (size(zone) <= i) create(zone, size(zone));
+  return family(zone).boxes[static_cast<std::size_t>(i)];
+}
+
+CardBox* CardZones::card_box(Zone zone, int i) { return static_cast<CardBox*>(box(zone, i)); }
+
+QWidget* CardZones::create(Zone zone, int i) {
+  QWidget* b = nullptr;
+  if (is_card_zone(zone)) {
+    auto* card = new CardBox(pictures_, &canvas_);
+    connect(card, &CardBox::hovered, this, &CardZones::hovered);
+    if (!is_activity_zone(zone)) {
+      connect(card, &CardBox::clicked, this, [this, zone, i] { emit clicked(zone, i); });
+    }
+    b = card;
+  } else {
+    b = new ConstructMarker(&canvas_);
+  }
+  b->setObjectName(member_name(family(zone).name, i));
+  b->hide();
+  family(zone).boxes.push_back(b);
+  place(zone, i);
+
+  // Each box lies in front of the boxes before it and behind the next
+  // zone, and every box behind the log and the buttons.
+  const auto next = static_cast<std::size_t>(zone) + 1;
+  QWidget* above = next < families_.size() && !families_[next].boxes.empty()
+                       ? families_[next].boxes.front()
+                       : front_;
+  b->stackUnder(above);
+  return b;
+}
+
+void CardZones::place(Zone zone, int i) {
+  QWidget* b = family(zone).boxes[static_cast<std::size_t>(i)];
+  const TwipPoint at = is_activity_zone(zone)
+                           ? activity_place(column_of(zone), i, std::max(i + 1, shown(zone)))
+                           : cascade_place(family(zone).first, i);
+  const int height = zone == Zone::markers ? kMarkerHeight : kCardHeight;
+  canvas_.place(b, {at.left, at.top, kCardWidth, height});
+}
+
+int CardZones::shown(Zone zone) const {
+  const std::vector<QWidget*>& boxes = family(zone).boxes;
+  int n = 0;
+  while (n < static_cast<int>(boxes.size()) && !boxes[static_cast<std::size_t>(n)]->isHidden()) {
+    ++n;
+  }
+  return n;
+}
+
+void CardZones::show_pile(Zone zone, const Pile& pile, int n) {
+  for (int i = 0; i < n; ++i) {
+    CardBox* b = card_box(zone, i);
+    b->show();
+    if (b->tag() != pile[i]) b->show_card(pile[i]);
+  }
+  hide_from(zone, n);
+}
+
+void CardZones::hide_from(Zone zone, int n) {
+  for (int i = n; i < size(zone); ++i) box(zone, i)->hide();
+}
+
+// A marked card (a construct used, a card taken for nothing) keeps its place
+// and says so on its corner: shifted aside, it would lie over the card after
+// it.
+void CardZones::add_to_column(Zone zone, CardId card, const QString& mark) {
+  const int i = shown(zone);
+  CardBox* b = card_box(zone, i);
+  b->show_card(card);
+  b->set_mark(mark);
+  b->show();
+  for (int k = 0; k <= i; ++k) place(zone, k);
+}
+
+void CardZones::clear_column(Zone zone) {
+  for (int i = 0; i < size(zone); ++i) {
+    CardBox* b = card_box(zone, i);
+    b->hide();
+    b->set_mark({});
+  }
+  for (int i = 0; i < size(zone); ++i) place(zone, i);
+}
+
+std::vector<ActivityEntry> CardZones::column_entries(Zone zone) const {
+  std::vector<ActivityEntry> entries;
+  for (QWidget* w : family(zone).boxes) {
+    if (w->isHidden()) break;
+    const auto* b = static_cast<const CardBox*>(w);
+    entries.push_back({b->tag(), !b->mark().isEmpty()});
+  }
+  return entries;
+}
+
+}  // namespace zarnith::ui
