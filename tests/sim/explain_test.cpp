@@ -1,5 +1,7 @@
 // `turn --explain`: one line of JSON per computer step that searched, naming
 // the actions the way a player reads them, in the order the turn took them.
+#include "sim/explain.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -75,6 +77,46 @@ TEST(Explain, ReadsBackAsJson) {
       "' " +
       (folder / "explain.jsonl").string();
   EXPECT_EQ(std::system(check.c_str()), 0);
+}
+
+// A line's layout: what scripts read, with scores that read back exactly.
+TEST(Explain, LineLayout) {
+  const TurnFileRead read = read_turn_file(kPosition, 4);
+  ASSERT_TRUE(read.ok) << read.why;
+  HeadlessBoard board;
+  auto game = std::make_unique<Game>(board, 1);
+  Game& g = *game;
+  restore_turn_file(g, read.file);
+  const AiAction end{ActionKind::end, 0, 0};
+  const AiAction first_card{ActionKind::play, 0, 0};
+  const std::string played = action_text(g, g.current_player, first_card);
+  StepAccount account;
+  account.searched = true;
+  account.nodes = 3;
+  account.chosen = end;
+  account.score = 84.476190476190453;
+  account.candidates = {{first_card, -1}, {end, 84.476190476190453}};
+  account.line_end.owned = 13;
+  account.line_end.honor = 6;
+  account.line_end.pressure = -5;
+  account.line_end.density_runes = 0.93333333333333302;
+  account.line_end.density_power = 0.4;
+  account.line_end.endgame = true;
+  account.line_end_known = true;
+  EXPECT_EQ(explain_line(g, account, 7),
+            "explain {\"step\": 7, \"nodes\": 3, \"chosen\": {\"action\": \"end\", \"score\": "
+            "84.476190476190453}, \"candidates\": [{\"action\": \"" +
+                played +
+                "\", \"score\": -1}, {\"action\": \"end\", \"score\": 84.476190476190453}], "
+                "\"parts\": {\"owned\": 13, \"honor\": 6, \"pressure\": -5, \"runes_density\": "
+                "0.93333333333333302, \"power_density\": 0.40000000000000002, \"endgame\": true}}");
+  account.candidates.clear();
+  account.line_end_known = false;
+  account.nodes = 18446744073709551615ULL;
+  account.score = 0;
+  EXPECT_EQ(explain_line(g, account, 1),
+            "explain {\"step\": 1, \"nodes\": 18446744073709551615, \"chosen\": {\"action\": "
+            "\"end\", \"score\": 0}, \"candidates\": [], \"parts\": null}");
 }
 
 // What a line says of one step: the positions searched, the action chosen

@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"play", "--games", "ten"}, "(got \"ten\")"},
         BadArgs{{"play", "--games", "-3"}, "--games must be"},
         BadArgs{{"play", "--games", "2.5"}, "--games must be"},
+        BadArgs{{"play", "--games", "+3"}, "--games must be"},
+        BadArgs{{"play", "--games", "0x3"}, "--games must be"},
+        BadArgs{{"play", "--seed", "1e3"}, "--seed must be"},
+        BadArgs{{"play", "--games", "1", "2"}, "unexpected argument 2 for play"},
+        BadArgs{{"play", "play"}, "unexpected argument play for play"},
+        BadArgs{{"--games", "3"}, "unknown command \"--games\""},
+        BadArgs{{"bench", "extra"}, "unexpected argument extra for bench"},
+        BadArgs{{"bench", "--positions"}, "--positions needs a value"},
+        BadArgs{{"merge", "-x", "a.json"}, "unknown option -x for merge"},
+        BadArgs{{"merge", "a.json", "--games", "3"}, "unknown option --games for merge"},
+        BadArgs{{"play", "--levels="}, "--levels needs a value"},
+        BadArgs{{"play", "--json", "--json"}, "--json is given twice"},
         BadArgs{{"play", "--games"}, "--games needs a value"},
         BadArgs{{"play", "--games="}, "--games needs a value"},
         BadArgs{{"play", "--turn-files", "--json"}, "--turn-files needs a value"},
@@ -119,6 +131,21 @@ TEST(Options, EveryPlayOptionInBothSpellings) {
   EXPECT_TRUE(o.log);
   EXPECT_TRUE(o.json);
   EXPECT_EQ(o.turn_files, std::filesystem::path("out dir"));
+}
+
+// Values are read as written: a whole number in decimal digits, and a word
+// that happens to be a command's name is a value or a file like any other.
+TEST(Options, ValuesAreReadAsWritten) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse_options({"play", "--games", "010", "--names", "turn,merge"}, o, error))
+      << error;
+  EXPECT_EQ(o.games, 10);
+  EXPECT_EQ(o.names[0], "turn");
+  EXPECT_EQ(o.names[1], "merge");
+  ASSERT_TRUE(parse_options({"merge", "play", "a.json", "deal"}, o, error)) << error;
+  EXPECT_EQ(o.command, Command::merge);
+  EXPECT_EQ(o.inputs, (std::vector<std::filesystem::path>{"play", "a.json", "deal"}));
 }
 
 TEST(Options, TurnAndDeal) {
