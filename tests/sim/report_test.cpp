@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scoring.h"
+#include "sim/json_text.h"
 #include "sim/summary.h"
 
 namespace zarnith::sim {
