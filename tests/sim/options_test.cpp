@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"merge", "a.json", "--games", "3"}, "unknown option --games for merge"},
         BadArgs{{"play", "--levels="}, "--levels needs a value"},
         BadArgs{{"play", "--json", "--json"}, "--json is given twice"},
+        BadArgs{{"play", "--log=no"}, "--log takes no value"},
+        BadArgs{{"play", "--", "--games"}, "unknown option --games for play"},
+        BadArgs{{"merge", "--", "a.json"}, "unknown option -- for merge"},
         BadArgs{{"play", "--games"}, "--games needs a value"},
         BadArgs{{"play", "--games="}, "--games needs a value"},
         BadArgs{{"play", "--turn-files", "--json"}, "--turn-files needs a value"},
@@ -143,6 +146,10 @@ TEST(Options, ValuesAreReadAsWritten) {
   EXPECT_EQ(o.games, 10);
   EXPECT_EQ(o.names[0], "turn");
   EXPECT_EQ(o.names[1], "merge");
+  // A value that begins with '-' follows an equals sign.
+  ASSERT_TRUE(parse_options({"play", "--names=-A,B", "--turn-files=-out"}, o, error)) << error;
+  EXPECT_EQ(o.names[0], "-A");
+  EXPECT_EQ(o.turn_files, std::filesystem::path("-out"));
   ASSERT_TRUE(parse_options({"merge", "play", "a.json", "deal"}, o, error)) << error;
   EXPECT_EQ(o.command, Command::merge);
   EXPECT_EQ(o.inputs, (std::vector<std::filesystem::path>{"play", "a.json", "deal"}));
@@ -175,8 +182,11 @@ TEST(Options, HonorPoolFollowsThePlayerCount) {
 }
 
 TEST(Options, HelpPrintsUsageAndSucceeds) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--help"}, {"help"}, {"play", "--games", "3", "-h"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"help"},
+                                               {"play", "--games", "3", "-h"},
+                                               {"merge", "a.json", "--help"},
+                                               {"turn", "--players", "9", "-h"}}) {
     std::ostringstream out, err;
     EXPECT_EQ(run_sim(args, out, err), kOk);
     EXPECT_EQ(out.str(), usage());
