@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -120,42 +120,28 @@ TEST(Explain, LineLayout) {
 }
 
 // What a line says of one step: the positions searched, the action chosen
-// with its score as written, and the actions weighed, in order.
+// with its score, and the actions weighed, in order. The score is read back
+// as a number: with 17 significant digits it is the very double the search
+// gave.
 struct Told {
-  std::string step, nodes, chosen, score;
+  std::uint64_t step = 0, nodes = 0;
+  std::string chosen;
+  double score = 0;
   std::vector<std::string> weighed;
   friend bool operator==(const Told&, const Told&) = default;
 };
 
-std::string between(const std::string& line, const std::string& from, const std::string& to,
-                    std::size_t& at) {
-  const std::size_t start = line.find(from, at);
-  if (start == std::string::npos) return "?";
-  const std::size_t begin = start + from.size();
-  at = line.find(to, begin);
-  return line.substr(begin, at - begin);
-}
-
 Told read_told(const std::string& line) {
-  Told told;
-  std::size_t at = 0;
-  told.step = between(line, "{\"step\": ", ",", at);
-  told.nodes = between(line, "\"nodes\": ", ",", at);
-  told.chosen = between(line, "\"chosen\": {\"action\": \"", "\"", at);
-  told.score = between(line, "\"score\": ", "}", at);
-  const std::size_t end = line.find("\"parts\"");
-  while (true) {
-    const std::string action = between(line, "{\"action\": \"", "\"", at);
-    if (action == "?" || at > end) break;
-    told.weighed.push_back(action);
+  const nlohmann::json j = nlohmann::json::parse(line);
+  Told told{j.at("step").get<std::uint64_t>(),
+            j.at("nodes").get<std::uint64_t>(),
+            j.at("chosen").at("action").get<std::string>(),
+            j.at("chosen").at("score").get<double>(),
+            {}};
+  for (const nlohmann::json& c : j.at("candidates")) {
+    told.weighed.push_back(c.at("action").get<std::string>());
   }
   return told;
-}
-
-std::string written(double score) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", score);
-  return text;
 }
 
 // The same turn played again with the search asked plainly, keeping no
@@ -181,10 +167,10 @@ std::vector<Told> search_plainly(const std::string& turn_file, int players, std:
     const double score = pick_action(g, b, g.current_player, action, 0);
     g.simulating = false;
     if (!b.candidates[0].empty()) {
-      Told told{std::to_string(step),
-                std::to_string(b.nodes - before),
+      Told told{static_cast<std::uint64_t>(step),
+                b.nodes - before,
                 action_text(g, g.current_player, action),
-                written(score),
+                score,
                 {}};
       for (const AiAction& row : b.candidates[0]) {
         told.weighed.push_back(action_text(g, g.current_player, row));
