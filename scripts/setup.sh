@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config python3 parallel
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libcli11-dev
   clang clang-format libclang-rt-14-dev
   fonts-roboto-slab fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file groff-base

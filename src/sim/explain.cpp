@@ -3,46 +3,47 @@
 #include <cstdio>
 
 #include "ai/action_text.h"
-#include "sim/report.h"
+#include "sim/json_text.h"
 
 namespace zarnith::sim {
 
 namespace {
 
-std::string number(double value) {
+// 17 significant digits: every double reads back exactly, and the lines
+// have always carried this many.
+std::string seventeen_digits(double value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", value);
   return text;
 }
 
-std::string action_object(const Game& g, const AiAction& action, double score) {
-  return "{\"action\": " + json_string(action_text(g, g.current_player, action)) +
-         ", \"score\": " + number(score) + "}";
+Json action_object(const Game& g, const AiAction& action, double score) {
+  return {{"action", action_text(g, g.current_player, action)}, {"score", score}};
 }
 
-std::string parts_object(const EvaluationFigures& end) {
-  return "{\"owned\": " + std::to_string(end.owned) + ", \"honor\": " + std::to_string(end.honor) +
-         ", \"pressure\": " + std::to_string(end.pressure) +
-         ", \"runes_density\": " + number(end.density_runes) +
-         ", \"power_density\": " + number(end.density_power) +
-         ", \"endgame\": " + (end.endgame ? "true" : "false") + "}";
+Json parts_object(const EvaluationFigures& end) {
+  return {{"owned", end.owned},
+          {"honor", end.honor},
+          {"pressure", end.pressure},
+          {"runes_density", end.density_runes},
+          {"power_density", end.density_power},
+          {"endgame", end.endgame}};
 }
 
 }  // namespace
 
 std::string explain_line(const Game& g, const StepAccount& account, int step) {
-  std::string line = "explain {\"step\": " + std::to_string(step) +
-                     ", \"nodes\": " + std::to_string(account.nodes) +
-                     ", \"chosen\": " + action_object(g, account.chosen, account.score) +
-                     ", \"candidates\": [";
-  for (std::size_t i = 0; i < account.candidates.size(); ++i) {
-    if (i > 0) line += ", ";
-    line += action_object(g, account.candidates[i].action, account.candidates[i].score);
+  Json candidates = Json::array();
+  for (const StepAccount::Candidate& c : account.candidates) {
+    candidates.push_back(action_object(g, c.action, c.score));
   }
-  line += "], \"parts\": ";
-  line += account.line_end_known ? parts_object(account.line_end) : "null";
-  line += "}";
-  return line;
+  const Json line = {
+      {"step", step},
+      {"nodes", account.nodes},
+      {"chosen", action_object(g, account.chosen, account.score)},
+      {"candidates", candidates},
+      {"parts", account.line_end_known ? parts_object(account.line_end) : Json(nullptr)}};
+  return "explain " + json_line(line, seventeen_digits);
 }
 
 }  // namespace zarnith::sim

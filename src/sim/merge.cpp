@@ -1,14 +1,16 @@
 #include "sim/merge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "sim/json_reader.h"
 #include "sim/report.h"
 #include "sim/sim.h"
 #include "sim/summary.h"
@@ -35,19 +37,26 @@ class NotARun : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const JsonValue& member(const JsonValue& v, std::string_view key) {
-  const JsonValue* m = v.find(key);
+// The member `key` of an object, or nullptr when `v` is no object or lacks it.
+const nlohmann::json* find(const nlohmann::json& v, std::string_view key) {
+  if (!v.is_object()) return nullptr;
+  const auto it = v.find(key);
+  return it != v.end() ? &*it : nullptr;
+}
+
+const nlohmann::json& member(const nlohmann::json& v, std::string_view key) {
+  const nlohmann::json* m = find(v, key);
   if (m == nullptr) throw NotARun("no \"" + std::string(key) + "\"");
   return *m;
 }
 
-std::uint64_t whole(const JsonValue& v, std::string_view key) {
-  const std::optional<std::uint64_t> w = member(v, key).whole();
-  if (!w) throw NotARun("\"" + std::string(key) + "\" is not a whole number");
-  return *w;
+std::uint64_t whole(const nlohmann::json& v, std::string_view key) {
+  const nlohmann::json& m = member(v, key);
+  if (!m.is_number_unsigned()) throw NotARun("\"" + std::string(key) + "\" is not a whole number");
+  return m.get<std::uint64_t>();
 }
 
-int small_whole(const JsonValue& v, std::string_view key, int high) {
+int small_whole(const nlohmann::json& v, std::string_view key, int high) {
   const std::uint64_t w = whole(v, key);
   if (w > static_cast<std::uint64_t>(high)) {
     throw NotARun("\"" + std::string(key) + "\" is out of range");
@@ -55,25 +64,27 @@ int small_whole(const JsonValue& v, std::string_view key, int high) {
   return static_cast<int>(w);
 }
 
-const JsonArray& array(const JsonValue& v, std::string_view key) {
-  const JsonArray* a = member(v, key).array();
-  if (a == nullptr) throw NotARun("\"" + std::string(key) + "\" is not a list");
-  return *a;
+const nlohmann::json& array(const nlohmann::json& v, std::string_view key) {
+  const nlohmann::json& a = member(v, key);
+  if (!a.is_array()) throw NotARun("\"" + std::string(key) + "\" is not a list");
+  return a;
 }
 
-std::vector<int> seats(const JsonValue& v, std::string_view key, int players, bool per_seat) {
+std::vector<int> seats(const nlohmann::json& v, std::string_view key, int players, bool per_seat) {
   std::vector<int> values;
-  for (const JsonValue& item : array(v, key)) {
-    const std::optional<std::uint64_t> w = item.whole();
-    const std::optional<double> d = item.number();
+  for (const nlohmann::json& item : array(v, key)) {
     // Totals may in principle go below 0; they are whole numbers either way.
-    if (!d || *d != static_cast<int>(*d)) {
+    if (!item.is_number() || item.get<double>() != std::trunc(item.get<double>())) {
       throw NotARun("\"" + std::string(key) + "\" holds a non-integer");
     }
-    if (!per_seat && (!w || *w >= static_cast<std::uint64_t>(players))) {
+    const double d = item.get<double>();
+    if (std::abs(d) > std::numeric_limits<int>::max()) {
+      throw NotARun("\"" + std::string(key) + "\" is out of range");
+    }
+    if (!per_seat && (!item.is_number_unsigned() || d >= players)) {
       throw NotARun("\"" + std::string(key) + "\" names no seat");
     }
-    values.push_back(static_cast<int>(*d));
+    values.push_back(static_cast<int>(d));
   }
   if (per_seat && values.size() != static_cast<std::size_t>(players) && !values.empty()) {
     throw NotARun("\"" + std::string(key) + "\" does not give every seat");
@@ -81,19 +92,19 @@ std::vector<int> seats(const JsonValue& v, std::string_view key, int players, bo
   return values;
 }
 
-std::optional<double> optional_number(const JsonValue& v, std::string_view key) {
-  const JsonValue* m = v.find(key);
-  return m != nullptr ? m->number() : std::nullopt;
+std::optional<double> optional_number(const nlohmann::json& v, std::string_view key) {
+  const nlohmann::json* m = find(v, key);
+  return m != nullptr && m->is_number() ? std::optional(m->get<double>()) : std::nullopt;
 }
 
-GameResult game_of(const JsonValue& g, int players) {
+GameResult game_of(const nlohmann::json& g, int players) {
   GameResult r;
   r.seed = whole(g, "seed");
-  const bool* finished = member(g, "finished").boolean();
-  if (finished == nullptr) throw NotARun("\"finished\" is not true or false");
-  r.finished = *finished;
-  if (const JsonValue* stopped = g.find("stopped"); stopped != nullptr && stopped->string()) {
-    r.stopped = *stopped->string();
+  const nlohmann::json& finished = member(g, "finished");
+  if (!finished.is_boolean()) throw NotARun("\"finished\" is not true or false");
+  r.finished = finished.get<bool>();
+  if (const nlohmann::json* stopped = find(g, "stopped"); stopped && stopped->is_string()) {
+    r.stopped = stopped->get<std::string>();
   }
   r.winners = seats(g, "winners", players, false);
   r.totals = seats(g, "totals", players, true);
@@ -102,36 +113,37 @@ GameResult game_of(const JsonValue& g, int players) {
   r.first_player = small_whole(g, "first_player", players - 1);
   r.steps = whole(g, "steps");
   r.nodes = whole(g, "nodes");
-  if (const JsonValue* log = g.find("log"); log != nullptr && log->array()) {
-    for (const JsonValue& line : *log->array()) {
-      if (line.string() == nullptr) throw NotARun("a log line is not text");
-      r.log.push_back(*line.string());
+  if (const nlohmann::json* log = find(g, "log"); log && log->is_array()) {
+    for (const nlohmann::json& line : *log) {
+      if (!line.is_string()) throw NotARun("a log line is not text");
+      r.log.push_back(line.get<std::string>());
     }
   }
   return r;
 }
 
-RunInfo run_of(const JsonValue& d) {
+RunInfo run_of(const nlohmann::json& d) {
   RunInfo run;
   run.setup.players = small_whole(d, "players", 4);
   if (run.setup.players < 2) throw NotARun("\"players\" is out of range");
   run.setup.honor = small_whole(d, "honor", 32767);
   run.seed = whole(d, "seed");
-  const JsonArray& names = array(d, "names");
+  const nlohmann::json& names = array(d, "names");
   if (names.size() != static_cast<std::size_t>(run.setup.players)) {
     throw NotARun("\"names\" does not name every seat");
   }
   for (std::size_t seat = 0; seat < names.size(); ++seat) {
-    if (names[seat].string() == nullptr) throw NotARun("a name is not text");
-    run.setup.names[seat] = *names[seat].string();
+    if (!names[seat].is_string()) throw NotARun("a name is not text");
+    run.setup.names[seat] = names[seat].get<std::string>();
   }
   // A document from before there were levels was played at Normal throughout.
-  if (d.find("levels") != nullptr) {
-    const JsonArray& levels = array(d, "levels");
+  if (find(d, "levels") != nullptr) {
+    const nlohmann::json& levels = array(d, "levels");
     if (levels.size() != names.size()) throw NotARun("\"levels\" does not give every seat");
     for (std::size_t seat = 0; seat < levels.size(); ++seat) {
-      const std::string* name = levels[seat].string();
-      const std::optional<Level> level = name ? level_from_name(*name) : std::nullopt;
+      const nlohmann::json& name = levels[seat];
+      const std::optional<Level> level =
+          name.is_string() ? level_from_name(name.get<std::string>()) : std::nullopt;
       if (!level) throw NotARun("a level is not easy, normal or hard");
       run.setup.levels[seat] = *level;
     }
@@ -139,11 +151,11 @@ RunInfo run_of(const JsonValue& d) {
   return run;
 }
 
-Part part_of(const std::string& file, const JsonValue& d) {
+Part part_of(const std::string& file, const nlohmann::json& d) {
   Part part;
   part.file = file;
   part.run = run_of(d);
-  for (const JsonValue& g : array(d, "games")) {
+  for (const nlohmann::json& g : array(d, "games")) {
     part.games.push_back(game_of(g, part.run.setup.players));
     part.nodes += part.games.back().nodes;
   }
@@ -151,18 +163,26 @@ Part part_of(const std::string& file, const JsonValue& d) {
   part.run.setup.keep_log =
       !part.games.empty() && std::all_of(part.games.begin(), part.games.end(),
                                          [](const GameResult& r) { return !r.log.empty(); });
-  const JsonValue& summary = member(d, "summary");
+  const nlohmann::json& summary = member(d, "summary");
   if (const std::optional<double> rate = optional_number(summary, "nodes_per_second");
       rate && *rate > 0) {
     part.step_seconds = static_cast<double>(part.nodes) / *rate;
   } else if (part.nodes == 0) {
     part.step_seconds = 0;
   }
-  if (const JsonValue* ms = summary.find("step_ms"); ms != nullptr) {
+  if (const nlohmann::json* ms = find(summary, "step_ms"); ms != nullptr) {
     part.step_ms_max = optional_number(*ms, "max");
   }
   part.wall_seconds = optional_number(summary, "wall_seconds").value_or(0);
   return part;
+}
+
+// nlohmann-json's message without the tag it starts with,
+// "[json.exception.parse_error.101] ": what is wrong and where.
+std::string without_id(std::string_view message) {
+  if (message.starts_with("["))
+    message.remove_prefix(std::min(message.find("] ") + 2, message.size()));
+  return std::string(message);
 }
 
 Part read_part(const std::string& file) {
@@ -170,11 +190,14 @@ Part read_part(const std::string& file) {
   std::ostringstream text;
   if (in) text << in.rdbuf();
   if (!in) throw std::runtime_error("cannot read " + file);
-  std::string error;
-  const std::optional<JsonValue> d = parse_json(text.str(), error);
-  if (!d) throw std::runtime_error(file + " is not JSON: " + error);
+  nlohmann::json d;
   try {
-    return part_of(file, *d);
+    d = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(file + " is not JSON: " + without_id(e.what()));
+  }
+  try {
+    return part_of(file, d);
   } catch (const NotARun& e) {
     throw std::runtime_error(file + " is not the output of play --json: " + e.what());
   }

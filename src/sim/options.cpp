@@ -1,9 +1,14 @@
 #include "sim/options.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
+#include <type_traits>
 
 namespace zarnith::sim {
 
@@ -58,59 +63,42 @@ struct OptionSpec {
   Setter set;
 };
 
-bool parse_whole(std::string_view text, std::uint64_t& value) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc{} && end == text.data() + text.size();
-}
-
-Setter whole_number(int Options::*field, int low, int high) {
+// A whole number in decimal digits from `low` to `high`, into an int or an
+// optional.
+template <typename Field>
+Setter whole_number(Field Options::*field, std::uint64_t low, std::uint64_t high) {
   return [field, low, high](Options& o, std::string_view text, std::string& error) {
     std::uint64_t value = 0;
-    if (!parse_whole(text, value) || value < static_cast<std::uint64_t>(low) ||
-        value > static_cast<std::uint64_t>(high)) {
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        ec != std::errc{} || at != end || value < low || value > high) {
       error = "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
       return false;
     }
-    o.*field = static_cast<int>(value);
+    if constexpr (std::is_same_v<Field, int>) {
+      o.*field = static_cast<int>(value);
+    } else {
+      o.*field = static_cast<typename Field::value_type>(value);
+    }
     return true;
   };
 }
 
-bool set_honor(Options& o, std::string_view text, std::string& error) {
-  std::uint64_t value = 0;
-  const auto high = static_cast<std::uint64_t>(std::numeric_limits<std::int16_t>::max());
-  if (!parse_whole(text, value) || value < 1 || value > high) {
-    error = "must be a whole number from 1 to " + std::to_string(high);
-    return false;
+// The items of a comma-separated list, empty ones included.
+std::vector<std::string_view> items(std::string_view text) {
+  std::vector<std::string_view> found;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = text.find(',', start);
+    found.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (comma == std::string_view::npos) return found;
+    start = comma + 1;
   }
-  o.honor = static_cast<int>(value);
-  return true;
-}
-
-bool set_seed(Options& o, std::string_view text, std::string& error) {
-  std::uint64_t value = 0;
-  if (!parse_whole(text, value)) {
-    error = "must be a whole number from 0 to " +
-            std::to_string(std::numeric_limits<std::uint64_t>::max());
-    return false;
-  }
-  o.seed = value;
-  return true;
 }
 
 // Names end up in log lines, one per line, so a name may not break a line.
 bool set_names(Options& o, std::string_view text, std::string& error) {
-  std::vector<std::string_view> names;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = text.find(',', start);
-    names.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+  const std::vector<std::string_view> names = items(text);
   if (names.size() > o.names.size()) {
     error = "takes at most four names";
     return false;
@@ -120,11 +108,10 @@ bool set_names(Options& o, std::string_view text, std::string& error) {
       error = "has an empty name";
       return false;
     }
-    for (char c : names[i]) {
-      if (static_cast<unsigned char>(c) < 0x20) {
-        error = "has a name with a control character";
-        return false;
-      }
+    if (std::any_of(names[i].begin(), names[i].end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+      error = "has a name with a control character";
+      return false;
     }
     o.names[i] = std::string(names[i]);
   }
@@ -132,36 +119,26 @@ bool set_names(Options& o, std::string_view text, std::string& error) {
 }
 
 bool set_levels(Options& o, std::string_view text, std::string& error) {
-  int seat = 0;
-  for (std::size_t start = 0;; ++seat) {
-    const std::size_t comma = text.find(',', start);
-    const std::string_view name =
-        text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-    if (seat == static_cast<int>(o.levels.size())) {
+  const std::vector<std::string_view> names = items(text);
+  for (std::size_t seat = 0; seat < names.size(); ++seat) {
+    if (seat == o.levels.size()) {
       error = "takes at most four levels";
       return false;
     }
-    const std::optional<Level> level = level_from_name(name);
+    const std::optional<Level> level = level_from_name(names[seat]);
     if (!level) {
       error = "takes easy, normal or hard for each seat";
       return false;
     }
-    o.levels[static_cast<std::size_t>(seat)] = *level;
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
+    o.levels[seat] = *level;
   }
-  o.levels_given = seat + 1;
+  o.levels_given = static_cast<int>(names.size());
   return true;
 }
 
-Setter path(std::filesystem::path Options::*field) {
-  return [field](Options& o, std::string_view text, std::string&) {
-    o.*field = std::filesystem::path(text);
-    return true;
-  };
-}
-
-Setter optional_path(std::optional<std::filesystem::path> Options::*field) {
+// A path, or an optional one.
+template <typename Field>
+Setter path(Field Options::*field) {
   return [field](Options& o, std::string_view text, std::string&) {
     o.*field = std::filesystem::path(text);
     return true;
@@ -179,16 +156,18 @@ const std::vector<OptionSpec>& option_specs() {
   static const std::vector<OptionSpec> specs{
       {"--games", true, kPlay, whole_number(&Options::games, 1, 1000000)},
       {"--players", true, kPlay | kTurn | kDeal, whole_number(&Options::players, 2, 4)},
-      {"--honor", true, kPlay | kDeal, set_honor},
-      {"--seed", true, kPlay | kTurn | kDeal, set_seed},
+      {"--honor", true, kPlay | kDeal,
+       whole_number(&Options::honor, 1, std::numeric_limits<std::int16_t>::max())},
+      {"--seed", true, kPlay | kTurn | kDeal,
+       whole_number(&Options::seed, 0, std::numeric_limits<std::uint64_t>::max())},
       {"--jobs", true, kPlay, whole_number(&Options::jobs, 1, 256)},
       {"--names", true, kPlay | kTurn, set_names},
       {"--levels", true, kPlay, set_levels},
       {"--log", false, kPlay, flag(&Options::log)},
-      {"--turn-files", true, kPlay, optional_path(&Options::turn_files)},
+      {"--turn-files", true, kPlay, path(&Options::turn_files)},
       {"--json", false, kPlay, flag(&Options::json)},
       {"--turn-file", true, kTurn, path(&Options::turn_file)},
-      {"--out", true, kTurn | kDeal, optional_path(&Options::out)},
+      {"--out", true, kTurn | kDeal, path(&Options::out)},
       {"--check", false, kPlay, flag(&Options::check)},
       {"--explain", false, kTurn, flag(&Options::explain)},
       {"--positions", true, kBench, path(&Options::positions)},
@@ -196,43 +175,140 @@ const std::vector<OptionSpec>& option_specs() {
   return specs;
 }
 
-std::string_view command_name(Command c) {
-  switch (c) {
-    case Command::play:
-      return "play";
-    case Command::turn:
-      return "turn";
-    case Command::deal:
-      return "deal";
-    case Command::bench:
-      return "bench";
-    case Command::merge:
-      return "merge";
-    case Command::help:
-      break;
-  }
-  return "help";
-}
+struct CommandSpec {
+  std::string_view name;
+  Command command;
+  unsigned bit;
+};
 
-unsigned command_bit(Command c) {
-  switch (c) {
-    case Command::play:
-      return kPlay;
-    case Command::turn:
-      return kTurn;
-    case Command::deal:
-      return kDeal;
-    case Command::bench:
-      return kBench;
-    case Command::merge:
-      return kMerge;
-    case Command::help:
-      break;
-  }
-  return 0;
-}
+constexpr std::array<CommandSpec, 5> kCommands{{{"play", Command::play, kPlay},
+                                                {"turn", Command::turn, kTurn},
+                                                {"deal", Command::deal, kDeal},
+                                                {"bench", Command::bench, kBench},
+                                                {"merge", Command::merge, kMerge}}};
 
-bool is_help(std::string_view arg) { return arg == "--help" || arg == "-h" || arg == "help"; }
+// The command line as CLI11 reads it: one command, the options it takes
+// with a value after a space or an equals sign, its flags, merge's files,
+// and --help or -h anywhere. What CLI11 collects is then read in the order
+// given and judged in our own words. The values are read by the setters
+// above, not by CLI11: it reads a number in any base ("010" would be 8),
+// takes "-1" as the largest seed, and drops an empty last item from a list
+// ("hard," would pass).
+class CommandLine {
+ public:
+  CommandLine() {
+    app_.set_help_flag("--help,-h");
+    app_.add_subcommand("help")->allow_extras();
+    // A command's name after the command is an argument like any other.
+    app_.require_subcommand(0, 1);
+    // Arguments nobody takes are kept, to be named in the message.
+    app_.allow_extras();
+    for (const CommandSpec& c : kCommands) {
+      CLI::App* command = app_.add_subcommand(std::string(c.name));
+      command->allow_extras();
+      for (const OptionSpec& s : option_specs()) {
+        if ((s.commands & c.bit) == 0) continue;
+        // A value is optional to CLI11, so that an option followed by
+        // another (or by nothing) is read as given no value, not as taking
+        // the other as its value.
+        CLI::Option* option = s.takes_value
+                                  ? command->add_option(std::string(s.name))->expected(0, 1)
+                                  : command->add_flag(std::string(s.name));
+        // Every occurrence is kept, so that one given twice is refused.
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        specs_[option] = &s;
+      }
+      if (c.command == Command::merge) command->add_option("FILE", files_);
+    }
+  }
+
+  // False with `error` set when the arguments do not read as a command.
+  bool read(const std::vector<std::string>& args, Options& options, std::string& error) {
+    try {
+      // CLI11 takes the arguments last first.
+      app_.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::CallForHelp&) {
+      options.command = Command::help;
+      return true;
+    } catch (const CLI::ParseError& e) {
+      // Nothing above leaves CLI11 anything to refuse; should it, its words.
+      error = e.what();
+      return false;
+    }
+    const std::vector<CLI::App*> chosen = app_.get_subcommands();
+    if (chosen.empty() || args[0] != chosen.front()->get_name()) {
+      error = "unknown command \"" + args[0] + "\"";
+      return false;
+    }
+    const CLI::App& command = *chosen.front();
+    if (command.get_name() == "help") {
+      options.command = Command::help;
+      return true;
+    }
+    options.command = std::find_if(kCommands.begin(), kCommands.end(), [&](const CommandSpec& c) {
+                        return c.name == command.get_name();
+                      })->command;
+    if (!read_options(command, options, error)) return false;
+    options.inputs.assign(files_.begin(), files_.end());
+
+    const auto require = [&](std::string_view name) {
+      if (command.get_option(std::string(name))->count() > 0) return true;
+      error = command.get_name() + " needs " + std::string(name);
+      return false;
+    };
+    if (options.command == Command::turn) return require("--players") && require("--turn-file");
+    if (options.command == Command::deal) return require("--players");
+    if (options.command == Command::merge && options.inputs.empty()) {
+      error = "merge needs at least one FILE";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  bool read_options(const CLI::App& command, Options& options, std::string& error) {
+    // The first argument the command does not take. After "--", which CLI11
+    // reads as the end of the options, the arguments go back to the program.
+    std::vector<std::string> left = command.remaining();
+    for (const std::string& arg : app_.remaining()) left.push_back(arg);
+    if (!left.empty()) {
+      error = (left[0].starts_with("-") ? "unknown option " : "unexpected argument ") + left[0] +
+              " for " + command.get_name();
+      return false;
+    }
+    std::set<const CLI::Option*> given;
+    for (const CLI::Option* option : command.parse_order()) {
+      const auto spec = specs_.find(option);
+      if (spec == specs_.end()) continue;  // merge's files
+      const std::string name = option->get_name();
+      if (!given.insert(option).second) {
+        error = name + " is given twice";
+        return false;
+      }
+      // An option given no value holds an empty one; a flag holds "true",
+      // or the value it was given.
+      const std::string& value = option->results().front();
+      if (spec->second->takes_value && value.empty()) {
+        error = name + " needs a value";
+        return false;
+      }
+      if (!spec->second->takes_value && value != "true") {
+        error = name + " takes no value";
+        return false;
+      }
+      std::string why;
+      if (!spec->second->set(options, value, why)) {
+        error = name + " " + why + " (got \"" + value + "\")";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  CLI::App app_{"", "zarnith-sim"};
+  std::map<const CLI::Option*, const OptionSpec*> specs_;
+  std::vector<std::string> files_;
+};
 
 }  // namespace
 
@@ -244,89 +320,7 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     error = "no command given";
     return false;
   }
-  const std::string_view first = args[0];
-  if (is_help(first)) {
-    options.command = Command::help;
-    return true;
-  }
-  if (first == "play") {
-    options.command = Command::play;
-  } else if (first == "turn") {
-    options.command = Command::turn;
-  } else if (first == "deal") {
-    options.command = Command::deal;
-  } else if (first == "bench") {
-    options.command = Command::bench;
-  } else if (first == "merge") {
-    options.command = Command::merge;
-  } else {
-    error = "unknown command \"" + std::string(first) + "\"";
-    return false;
-  }
-
-  std::set<std::string_view> given;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.command = Command::help;
-      return true;
-    }
-    // merge takes the files to read, and nothing else.
-    if (options.command == Command::merge && !arg.starts_with("-")) {
-      options.inputs.emplace_back(arg);
-      continue;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* known = nullptr;
-    for (const OptionSpec& s : option_specs()) {
-      if (s.name == name) known = &s;
-    }
-    if (known == nullptr || (known->commands & command_bit(options.command)) == 0) {
-      error = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
-              std::string(arg) + " for " + std::string(command_name(options.command));
-      return false;
-    }
-    if (!given.insert(known->name).second) {
-      error = std::string(known->name) + " is given twice";
-      return false;
-    }
-    std::string_view value;
-    if (known->takes_value) {
-      if (equals != std::string_view::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
-        value = args[++i];
-      } else {
-        error = std::string(known->name) + " needs a value";
-        return false;
-      }
-      if (value.empty()) {
-        error = std::string(known->name) + " needs a value";
-        return false;
-      }
-    } else if (equals != std::string_view::npos) {
-      error = std::string(known->name) + " takes no value";
-      return false;
-    }
-    std::string why;
-    if (!known->set(options, value, why)) {
-      error = std::string(known->name) + " " + why + " (got \"" + std::string(value) + "\")";
-      return false;
-    }
-  }
-
-  const auto require = [&](std::string_view name) {
-    if (given.contains(name)) return true;
-    error = std::string(command_name(options.command)) + " needs " + std::string(name);
-    return false;
-  };
-  if (options.command == Command::turn) return require("--players") && require("--turn-file");
-  if (options.command == Command::deal) return require("--players");
-  if (options.command == Command::merge && options.inputs.empty()) {
-    error = "merge needs at least one FILE";
-    return false;
-  }
+  if (!CommandLine().read(args, options, error)) return false;
   if (options.levels_given > options.players) {
     error = "--levels gives " + std::to_string(options.levels_given) + " levels for " +
             std::to_string(options.players) + " players";

@@ -1,10 +1,12 @@
 #include "sim/report.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "sim/json_text.h"
 
 namespace zarnith::sim {
 
@@ -33,109 +35,7 @@ std::string fixed(const std::optional<double>& value, int decimals) {
   return value ? fixed(*value, decimals) : "-";
 }
 
-std::string json_value(const std::optional<double>& value) {
-  return value ? json_number(*value) : "null";
-}
-
-template <typename T, typename Format>
-std::string json_list(const std::vector<T>& values, Format format) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += format(values[i]);
-  }
-  return text + "]";
-}
-
-std::string json_ints(const std::vector<int>& values) {
-  return json_list(values, [](int v) { return std::to_string(v); });
-}
-
-// The length of the UTF-8 sequence starting at text[i], or 0 when the bytes
-// there are not one.
-std::size_t utf8_length(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  unsigned min = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    min = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    min = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  unsigned code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
 }  // namespace
-
-std::string json_string(std::string_view text) {
-  std::string s = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    const std::size_t length = utf8_length(text, i);
-    if (length == 0) {
-      s += "\\ufffd";
-      ++i;
-      continue;
-    }
-    if (length > 1) {
-      s.append(text.substr(i, length));
-      i += length;
-      continue;
-    }
-    switch (c) {
-      case '"':
-        s += "\\\"";
-        break;
-      case '\\':
-        s += "\\\\";
-        break;
-      case '\n':
-        s += "\\n";
-        break;
-      case '\r':
-        s += "\\r";
-        break;
-      case '\t':
-        s += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-          s += buffer;
-        } else {
-          s += c;
-        }
-    }
-    ++i;
-  }
-  return s + "\"";
-}
-
-std::string json_number(double value) {
-  // JSON has no infinities or NaN.
-  if (!std::isfinite(value)) return "null";
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc{}) return "null";
-  return std::string(buffer, end);
-}
 
 // --- text
 
@@ -211,50 +111,64 @@ void TextReport::end(const Summary& s) {
 
 void JsonReport::begin(const RunInfo& run) {
   run_ = run;
-  std::vector<std::string> names(run.setup.names.begin(),
-                                 run.setup.names.begin() + run.setup.players);
-  std::vector<std::string_view> levels;
+  Json names = Json::array();
+  Json levels = Json::array();
   for (int seat = 0; seat < run.setup.players; ++seat) {
-    levels.push_back(level_name(run.setup.levels[static_cast<std::size_t>(seat)]));
+    const auto k = static_cast<std::size_t>(seat);
+    names.push_back(run.setup.names[k]);
+    levels.push_back(std::string(level_name(run.setup.levels[k])));
   }
-  out_ << "{\n  \"players\": " << run.setup.players << ",\n  \"honor\": " << run.setup.honor
-       << ",\n  \"names\": " << json_list(names, json_string)
-       << ",\n  \"levels\": " << json_list(levels, json_string) << ",\n  \"seed\": " << run.seed
-       << ",\n  \"games\": [";
+  const Json head = {{"players", run.setup.players},
+                     {"honor", run.setup.honor},
+                     {"names", names},
+                     {"levels", levels},
+                     {"seed", run.seed}};
+  out_ << "{\n";
+  for (auto it = head.begin(); it != head.end(); ++it) {
+    out_ << "  " << json_string(it.key()) << ": " << json_line(it.value()) << ",\n";
+  }
+  out_ << "  \"games\": [";
 }
 
 void JsonReport::game(int index, const GameResult& r) {
-  out_ << (first_game_ ? "\n" : ",\n");
+  Json game = {{"game", index + 1}, {"seed", r.seed}, {"finished", r.finished}};
+  if (!r.finished) game["stopped"] = r.stopped;
+  game["winners"] = r.winners;
+  game["totals"] = r.totals;
+  game["honor_points"] = r.honor_points;
+  game["turns"] = r.turns;
+  game["first_player"] = r.first_player;
+  game["steps"] = r.steps;
+  game["nodes"] = r.nodes;
+  if (run_.setup.keep_log) game["log"] = r.log;
+  out_ << (first_game_ ? "\n" : ",\n") << "    " << json_line(game);
   first_game_ = false;
-  out_ << "    {\"game\": " << index + 1 << ", \"seed\": " << r.seed
-       << ", \"finished\": " << (r.finished ? "true" : "false");
-  if (!r.finished) out_ << ", \"stopped\": " << json_string(r.stopped);
-  out_ << ", \"winners\": " << json_ints(r.winners) << ", \"totals\": " << json_ints(r.totals)
-       << ", \"honor_points\": " << json_ints(r.honor_points) << ", \"turns\": " << r.turns
-       << ", \"first_player\": " << r.first_player << ", \"steps\": " << r.steps
-       << ", \"nodes\": " << r.nodes;
-  if (run_.setup.keep_log) out_ << ", \"log\": " << json_list(r.log, json_string);
-  out_ << "}";
 }
 
 void JsonReport::end(const Summary& s) {
-  out_ << (first_game_ ? "],\n" : "\n  ],\n");
-  out_ << "  \"summary\": {\n"
-       << "    \"games\": " << s.games << ",\n"
-       << "    \"finished\": " << s.finished << ",\n"
-       << "    \"wins\": " << json_list(s.wins, json_number) << ",\n"
-       << "    \"mean_totals\": "
-       << (s.finished > 0 ? json_list(s.mean_totals, json_number) : "null") << ",\n"
-       << "    \"mean_turns\": " << json_value(s.mean_turns) << ",\n"
-       << "    \"first_player_win_rate\": " << json_value(s.first_player_win_rate) << ",\n"
-       << "    \"steps\": " << s.steps << ",\n"
-       << "    \"step_ms\": {\"median\": " << json_value(s.step_ms_median)
-       << ", \"p99\": " << json_value(s.step_ms_p99) << ", \"max\": " << json_value(s.step_ms_max)
-       << "},\n"
-       << "    \"nodes\": " << s.nodes << ",\n"
-       << "    \"nodes_per_second\": " << json_value(s.nodes_per_second) << ",\n"
-       << "    \"wall_seconds\": " << json_number(s.wall_seconds) << "\n"
-       << "  }\n}\n";
+  const auto figure = [](const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+  };
+  const Json summary = {{"games", s.games},
+                        {"finished", s.finished},
+                        {"wins", s.wins},
+                        {"mean_totals", s.finished > 0 ? Json(s.mean_totals) : Json(nullptr)},
+                        {"mean_turns", figure(s.mean_turns)},
+                        {"first_player_win_rate", figure(s.first_player_win_rate)},
+                        {"steps", s.steps},
+                        {"step_ms",
+                         {{"median", figure(s.step_ms_median)},
+                          {"p99", figure(s.step_ms_p99)},
+                          {"max", figure(s.step_ms_max)}}},
+                        {"nodes", s.nodes},
+                        {"nodes_per_second", figure(s.nodes_per_second)},
+                        {"wall_seconds", s.wall_seconds}};
+  out_ << (first_game_ ? "],\n" : "\n  ],\n") << "  \"summary\": {\n";
+  for (auto it = summary.begin(); it != summary.end(); ++it) {
+    out_ << (it == summary.begin() ? "" : ",\n") << "    " << json_string(it.key()) << ": "
+         << json_line(it.value());
+  }
+  out_ << "\n  }\n}\n";
 }
 
 }  // namespace zarnith::sim

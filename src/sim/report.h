@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "sim/games.h"
 #include "sim/summary.h"
@@ -52,11 +51,5 @@ class JsonReport : public Report {
   RunInfo run_;
   bool first_game_ = true;
 };
-
-// A JSON string literal, quotes included. Bytes that are not UTF-8 become
-// U+FFFD so that the document always reads.
-std::string json_string(std::string_view text);
-// A JSON number: the shortest text that reads back as the same double.
-std::string json_number(double value);
 
 }  // namespace zarnith::sim

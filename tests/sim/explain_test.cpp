@@ -1,10 +1,12 @@
 // `turn --explain`: one line of JSON per computer step that searched, naming
 // the actions the way a player reads them, in the order the turn took them.
+#include "sim/explain.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -77,43 +79,69 @@ TEST(Explain, ReadsBackAsJson) {
   EXPECT_EQ(std::system(check.c_str()), 0);
 }
 
+// A line's layout: what scripts read, with scores that read back exactly.
+TEST(Explain, LineLayout) {
+  const TurnFileRead read = read_turn_file(kPosition, 4);
+  ASSERT_TRUE(read.ok) << read.why;
+  HeadlessBoard board;
+  auto game = std::make_unique<Game>(board, 1);
+  Game& g = *game;
+  restore_turn_file(g, read.file);
+  const AiAction end{ActionKind::end, 0, 0};
+  const AiAction first_card{ActionKind::play, 0, 0};
+  const std::string played = action_text(g, g.current_player, first_card);
+  StepAccount account;
+  account.searched = true;
+  account.nodes = 3;
+  account.chosen = end;
+  account.score = 84.476190476190453;
+  account.candidates = {{first_card, -1}, {end, 84.476190476190453}};
+  account.line_end.owned = 13;
+  account.line_end.honor = 6;
+  account.line_end.pressure = -5;
+  account.line_end.density_runes = 0.93333333333333302;
+  account.line_end.density_power = 0.4;
+  account.line_end.endgame = true;
+  account.line_end_known = true;
+  EXPECT_EQ(explain_line(g, account, 7),
+            "explain {\"step\": 7, \"nodes\": 3, \"chosen\": {\"action\": \"end\", \"score\": "
+            "84.476190476190453}, \"candidates\": [{\"action\": \"" +
+                played +
+                "\", \"score\": -1}, {\"action\": \"end\", \"score\": 84.476190476190453}], "
+                "\"parts\": {\"owned\": 13, \"honor\": 6, \"pressure\": -5, \"runes_density\": "
+                "0.93333333333333302, \"power_density\": 0.40000000000000002, \"endgame\": true}}");
+  account.candidates.clear();
+  account.line_end_known = false;
+  account.nodes = 18446744073709551615ULL;
+  account.score = 0;
+  EXPECT_EQ(explain_line(g, account, 1),
+            "explain {\"step\": 1, \"nodes\": 18446744073709551615, \"chosen\": {\"action\": "
+            "\"end\", \"score\": 0}, \"candidates\": [], \"parts\": null}");
+}
+
 // What a line says of one step: the positions searched, the action chosen
-// with its score as written, and the actions weighed, in order.
+// with its score, and the actions weighed, in order. The score is read back
+// as a number: with 17 significant digits it is the very double the search
+// gave.
 struct Told {
-  std::string step, nodes, chosen, score;
+  std::uint64_t step = 0, nodes = 0;
+  std::string chosen;
+  double score = 0;
   std::vector<std::string> weighed;
   friend bool operator==(const Told&, const Told&) = default;
 };
 
-std::string between(const std::string& line, const std::string& from, const std::string& to,
-                    std::size_t& at) {
-  const std::size_t start = line.find(from, at);
-  if (start == std::string::npos) return "?";
-  const std::size_t begin = start + from.size();
-  at = line.find(to, begin);
-  return line.substr(begin, at - begin);
-}
-
 Told read_told(const std::string& line) {
-  Told told;
-  std::size_t at = 0;
-  told.step = between(line, "{\"step\": ", ",", at);
-  told.nodes = between(line, "\"nodes\": ", ",", at);
-  told.chosen = between(line, "\"chosen\": {\"action\": \"", "\"", at);
-  told.score = between(line, "\"score\": ", "}", at);
-  const std::size_t end = line.find("\"parts\"");
-  while (true) {
-    const std::string action = between(line, "{\"action\": \"", "\"", at);
-    if (action == "?" || at > end) break;
-    told.weighed.push_back(action);
+  const nlohmann::json j = nlohmann::json::parse(line);
+  Told told{j.at("step").get<std::uint64_t>(),
+            j.at("nodes").get<std::uint64_t>(),
+            j.at("chosen").at("action").get<std::string>(),
+            j.at("chosen").at("score").get<double>(),
+            {}};
+  for (const nlohmann::json& c : j.at("candidates")) {
+    told.weighed.push_back(c.at("action").get<std::string>());
   }
   return told;
-}
-
-std::string written(double score) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", score);
-  return text;
 }
 
 // The same turn played again with the search asked plainly, keeping no
@@ -139,10 +167,10 @@ std::vector<Told> search_plainly(const std::string& turn_file, int players, std:
     const double score = pick_action(g, b, g.current_player, action, 0);
     g.simulating = false;
     if (!b.candidates[0].empty()) {
-      Told told{std::to_string(step),
-                std::to_string(b.nodes - before),
+      Told told{static_cast<std::uint64_t>(step),
+                b.nodes - before,
                 action_text(g, g.current_player, action),
-                written(score),
+                score,
                 {}};
       for (const AiAction& row : b.candidates[0]) {
         told.weighed.push_back(action_text(g, g.current_player, row));

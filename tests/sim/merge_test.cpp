@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "sim/json_reader.h"
-#include "sim/report.h"
+#include "sim/json_text.h"
 #include "sim/sim.h"
 #include "sim_test_support.h"
 
@@ -55,13 +55,10 @@ TEST(Merge, TwoHalvesMergedAreTheWholeRun) {
   ASSERT_EQ(merged.code, kOk) << merged.err;
   EXPECT_EQ(without_timings(merged.out), without_timings(whole.out));
 
-  std::string error;
-  const auto doc = parse_json(merged.out, error);
-  ASSERT_TRUE(doc) << error;
-  const JsonValue& steps = *doc->find("summary")->find("step_ms");
+  const nlohmann::json steps = nlohmann::json::parse(merged.out).at("summary").at("step_ms");
   // Medians cannot be rebuilt from the parts; the longest step can.
-  EXPECT_TRUE(steps.find("median")->is_null());
-  EXPECT_TRUE(steps.find("max")->number().has_value());
+  EXPECT_TRUE(steps.at("median").is_null());
+  EXPECT_TRUE(steps.at("max").is_number());
 }
 
 TEST(Merge, RefusesWhatIsNotOneRunSplitBySeeds) {
@@ -74,6 +71,12 @@ TEST(Merge, RefusesWhatIsNotOneRunSplitBySeeds) {
   const std::string pool = played(folder, "pool.json", 30, 1, {"--players", "2", "--honor", "20"});
   test::write_file(folder / "broken.json", "{\"players\": 2, ");
   test::write_file(folder / "other.json", "{\"players\": 2, \"games\": []}");
+  // A total past what a seat can hold: refused, not wrapped around.
+  test::write_file(folder / "huge.json",
+                   "{\"players\": 2, \"honor\": 60, \"seed\": 5, \"names\": [\"A\", \"B\"], "
+                   "\"games\": [{\"seed\": 5, \"finished\": true, \"winners\": [0], \"totals\": "
+                   "[3e9, 1], \"honor_points\": [1, 2], \"turns\": 10, \"first_player\": 1, "
+                   "\"steps\": 3, \"nodes\": 9}], \"summary\": {}}");
   struct Case {
     std::vector<std::string> files;
     std::string says;
@@ -86,6 +89,7 @@ TEST(Merge, RefusesWhatIsNotOneRunSplitBySeeds) {
            {{two, (folder / "broken.json").string()}, "broken.json is not JSON"},
            {{(folder / "other.json").string()}, "is not the output of play --json: no \"honor\""},
            {{two, (folder / "missing.json").string()}, "cannot read"},
+           {{(folder / "huge.json").string()}, "\"totals\" is out of range"},
        }) {
     std::vector<std::string> args{"merge"};
     args.insert(args.end(), c.files.begin(), c.files.end());
@@ -99,38 +103,50 @@ TEST(Merge, RefusesWhatIsNotOneRunSplitBySeeds) {
   EXPECT_NE(none.err.find("merge needs at least one FILE"), std::string::npos);
 }
 
-TEST(JsonReader, ReadsBackWhatTheReportWrites) {
-  const std::vector<std::string> texts{"plain",     "Say \"hi\"",  "back\\slash",
-                                       "tab\there", "Ren\xc3\xa9", "\x01"};
-  for (const std::string& text : texts) {
-    std::string error;
-    const auto v = parse_json(json_string(text), error);
-    ASSERT_TRUE(v) << error;
-    ASSERT_NE(v->string(), nullptr);
-    EXPECT_EQ(*v->string(), text);
+// What the documents hold reads back as it was, and a byte that was not
+// UTF-8 as U+FFFD.
+TEST(Merge, StringsReadBackAsWritten) {
+  struct Case {
+    std::string text, read;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"plain", "plain"},
+                         {"Say \"hi\"", "Say \"hi\""},
+                         {"back\\slash", "back\\slash"},
+                         {"tab\there\b\f", "tab\there\b\f"},
+                         {"Ren\xc3\xa9 \xf0\x9f\x98\x80", "Ren\xc3\xa9 \xf0\x9f\x98\x80"},
+                         {"\x01", "\x01"},
+                         {"bad\xff", "bad\xef\xbf\xbd"}}) {
+    const nlohmann::json read = nlohmann::json::parse(json_string(c.text));
+    ASSERT_TRUE(read.is_string()) << c.text;
+    EXPECT_EQ(read.get<std::string>(), c.read);
   }
-  std::string error;
-  const auto doc = parse_json(
-      "{\"seed\": 18446744073709551615, \"x\": [1.5, -2, true, null, \"\\u00e9\\ud83d\\ude00\"]}",
-      error);
-  ASSERT_TRUE(doc) << error;
-  EXPECT_EQ(doc->find("seed")->whole(), 18446744073709551615ULL);
-  const JsonArray& x = *doc->find("x")->array();
-  EXPECT_EQ(x[0].number(), 1.5);
-  EXPECT_FALSE(x[1].whole().has_value());
-  EXPECT_EQ(*x[2].boolean(), true);
-  EXPECT_TRUE(x[3].is_null());
-  EXPECT_EQ(*x[4].string(), "\xc3\xa9\xf0\x9f\x98\x80");
 }
 
-TEST(JsonReader, RefusesBrokenDocumentsSayingWhere) {
-  const std::vector<std::string> texts{
-      "",    "{",   "[1,]",      "{\"a\" 1}",      "\"open",
-      "tru", "1 2", "[\"\\x\"]", "{\"a\": 1e999}", std::string(100, '[')};
+// A file that is not JSON at all is refused by name, whatever is wrong with
+// it, nesting deep enough to exhaust a recursive reader included.
+TEST(Merge, RefusesWhatIsNotJson) {
+  ScratchFolder folder;
+  const std::vector<std::string> texts{"",
+                                       "{",
+                                       "[1,]",
+                                       "{\"a\" 1}",
+                                       "\"open",
+                                       "tru",
+                                       "1 2",
+                                       "[\"\\x\"]",
+                                       "{\"a\": 1e999}",
+                                       "{\"players\": 2} // a comment",
+                                       "[\"\xff\"]",
+                                       std::string(100, '['),
+                                       std::string(200000, '[') + std::string(200000, ']')};
   for (const std::string& text : texts) {
-    std::string error;
-    EXPECT_FALSE(parse_json(text, error).has_value()) << text;
-    EXPECT_NE(error.find("at byte"), std::string::npos) << text;
+    const std::string file = (folder / "bad.json").string();
+    test::write_file(file, text);
+    const SimRun r = sim({"merge", file});
+    EXPECT_EQ(r.code, kBadInput) << text.substr(0, 40);
+    EXPECT_EQ(r.out, "") << text.substr(0, 40);
+    EXPECT_NE(r.err.find("zarnith-sim: " + file + " is not "), std::string::npos) << r.err;
   }
 }
 

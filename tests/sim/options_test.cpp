@@ -52,6 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"play", "--games", "ten"}, "(got \"ten\")"},
         BadArgs{{"play", "--games", "-3"}, "--games must be"},
         BadArgs{{"play", "--games", "2.5"}, "--games must be"},
+        BadArgs{{"play", "--games", "+3"}, "--games must be"},
+        BadArgs{{"play", "--games", "0x3"}, "--games must be"},
+        BadArgs{{"play", "--seed", "1e3"}, "--seed must be"},
+        BadArgs{{"play", "--games", "1", "2"}, "unexpected argument 2 for play"},
+        BadArgs{{"play", "play"}, "unexpected argument play for play"},
+        BadArgs{{"--games", "3"}, "unknown command \"--games\""},
+        BadArgs{{"bench", "extra"}, "unexpected argument extra for bench"},
+        BadArgs{{"bench", "--positions"}, "--positions needs a value"},
+        BadArgs{{"merge", "-x", "a.json"}, "unknown option -x for merge"},
+        BadArgs{{"merge", "a.json", "--games", "3"}, "unknown option --games for merge"},
+        BadArgs{{"play", "--levels="}, "--levels needs a value"},
+        BadArgs{{"play", "--json", "--json"}, "--json is given twice"},
+        BadArgs{{"play", "--log=no"}, "--log takes no value"},
+        BadArgs{{"play", "--", "--games"}, "unknown option --games for play"},
+        BadArgs{{"merge", "--", "a.json"}, "unknown option -- for merge"},
         BadArgs{{"play", "--games"}, "--games needs a value"},
         BadArgs{{"play", "--games="}, "--games needs a value"},
         BadArgs{{"play", "--turn-files", "--json"}, "--turn-files needs a value"},
@@ -121,6 +136,25 @@ TEST(Options, EveryPlayOptionInBothSpellings) {
   EXPECT_EQ(o.turn_files, std::filesystem::path("out dir"));
 }
 
+// Values are read as written: a whole number in decimal digits, and a word
+// that happens to be a command's name is a value or a file like any other.
+TEST(Options, ValuesAreReadAsWritten) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse_options({"play", "--games", "010", "--names", "turn,merge"}, o, error))
+      << error;
+  EXPECT_EQ(o.games, 10);
+  EXPECT_EQ(o.names[0], "turn");
+  EXPECT_EQ(o.names[1], "merge");
+  // A value that begins with '-' follows an equals sign.
+  ASSERT_TRUE(parse_options({"play", "--names=-A,B", "--turn-files=-out"}, o, error)) << error;
+  EXPECT_EQ(o.names[0], "-A");
+  EXPECT_EQ(o.turn_files, std::filesystem::path("-out"));
+  ASSERT_TRUE(parse_options({"merge", "play", "a.json", "deal"}, o, error)) << error;
+  EXPECT_EQ(o.command, Command::merge);
+  EXPECT_EQ(o.inputs, (std::vector<std::filesystem::path>{"play", "a.json", "deal"}));
+}
+
 TEST(Options, TurnAndDeal) {
   Options o;
   std::string error;
@@ -148,8 +182,11 @@ TEST(Options, HonorPoolFollowsThePlayerCount) {
 }
 
 TEST(Options, HelpPrintsUsageAndSucceeds) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--help"}, {"help"}, {"play", "--games", "3", "-h"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"help"},
+                                               {"play", "--games", "3", "-h"},
+                                               {"merge", "a.json", "--help"},
+                                               {"turn", "--players", "9", "-h"}}) {
     std::ostringstream out, err;
     EXPECT_EQ(run_sim(args, out, err), kOk);
     EXPECT_EQ(out.str(), usage());

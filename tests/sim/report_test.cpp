@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scoring.h"
+#include "sim/json_text.h"
 #include "sim/summary.h"
 
 namespace zarnith::sim {
@@ -123,13 +124,19 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
     std::string text, json;
   };
   for (const Case& c : {
-           Case{"Blue", "\"Blue\""}, Case{"say \"hi\"", "\"say \\\"hi\\\"\""},
-           Case{"a\\b", "\"a\\\\b\""}, Case{"tab\tline\nend\r", "\"tab\\tline\\nend\\r\""},
+           Case{"Blue", "\"Blue\""},
+           Case{"say \"hi\"", "\"say \\\"hi\\\"\""},
+           Case{"a\\b", "\"a\\\\b\""},
+           Case{"tab\tline\nend\r", "\"tab\\tline\\nend\\r\""},
            Case{std::string("bell\x01", 5), "\"bell\\u0001\""},
-           Case{"Ren\xc3\xa9", "\"Ren\xc3\xa9\""}, Case{"\xe2\x82\xac 5", "\"\xe2\x82\xac 5\""},
-           Case{"bad\xff", "\"bad\\ufffd\""}, Case{"cut\xc3", "\"cut\\ufffd\""},
+           Case{"Ren\xc3\xa9", "\"Ren\xc3\xa9\""},
+           Case{"\xe2\x82\xac 5", "\"\xe2\x82\xac 5\""},
+           Case{"bad\xff", "\"bad\\ufffd\""},
+           Case{"cut\xc3", "\"cut\\ufffd\""},
            Case{"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // an overlong '/'
            Case{"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a lone surrogate
+           Case{"\xe2\x82X", "\"\\ufffd\\ufffdX\""},  // a sequence cut short: one for each byte
+           Case{"\b\f", "\"\\u0008\\u000c\""},
        }) {
     EXPECT_EQ(json_string(c.text), c.json) << c.text;
   }
@@ -141,6 +148,102 @@ TEST(Json, NumbersReadBackAndNeverBreakTheDocument) {
   EXPECT_EQ(json_number(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(json_number(std::numeric_limits<double>::quiet_NaN()), "null");
   EXPECT_EQ(json_number(std::numeric_limits<double>::infinity()), "null");
+}
+
+// The document's layout is fixed: scripts and people read it line by line.
+// Key order, spacing, nulls and numbers, with a log, an unfinished game and
+// figures that cannot be given.
+TEST(JsonReport, TheDocumentKeepsItsLayout) {
+  RunInfo run = three_players();
+  run.setup.keep_log = true;
+  run.setup.names = {"Blue", "Say \"hi\"", "Ren\xc3\xa9", "Green"};
+  run.seed = 18446744073709551615ULL;
+  std::ostringstream out;
+  JsonReport report(out);
+  report.begin(run);
+  GameResult a = finished_game(18446744073709551615ULL, {30, 41, -2}, {10, 11, 0}, 40, 1);
+  a.steps = 2;
+  a.nodes = 400;
+  a.log = {"Red plays Fox Caller", "\tback\\slash"};
+  GameResult c = unfinished_game(9);
+  c.log = {"x"};
+  report.game(0, a);
+  report.game(1, c);
+  Summary s;
+  s.games = 2;
+  s.finished = 1;
+  s.wins = {0, 1, 0.5};
+  s.mean_totals = {30, 1.0 / 3, 0.1 + 0.2};
+  s.mean_turns = 40;
+  s.first_player_win_rate = 0.0001;
+  s.steps = 3;
+  s.step_ms_max = 1e-05;
+  s.nodes = 1000;
+  s.wall_seconds = 2.5;
+  report.end(s);
+  EXPECT_EQ(
+      out.str(),
+      "{\n"
+      "  \"players\": 3,\n"
+      "  \"honor\": 75,\n"
+      "  \"names\": [\"Blue\", \"Say \\\"hi\\\"\", \"Ren\xc3\xa9\"],\n"
+      "  \"levels\": [\"hard\", \"normal\", \"easy\"],\n"
+      "  \"seed\": 18446744073709551615,\n"
+      "  \"games\": [\n"
+      "    {\"game\": 1, \"seed\": 18446744073709551615, \"finished\": true, \"winners\": [1], "
+      "\"totals\": [30, 41, -2], \"honor_points\": [10, 11, 0], \"turns\": 40, "
+      "\"first_player\": 1, \"steps\": 2, \"nodes\": 400, \"log\": [\"Red plays Fox Caller\", "
+      "\"\\tback\\\\slash\"]},\n"
+      "    {\"game\": 2, \"seed\": 9, \"finished\": false, \"stopped\": \"still running after "
+      "1000 turns\", \"winners\": [], \"totals\": [99, 99, 99], \"honor_points\": [9, 9, 9], "
+      "\"turns\": 1000, \"first_player\": 2, \"steps\": 0, \"nodes\": 0, \"log\": [\"x\"]}\n"
+      "  ],\n"
+      "  \"summary\": {\n"
+      "    \"games\": 2,\n"
+      "    \"finished\": 1,\n"
+      "    \"wins\": [0, 1, 0.5],\n"
+      "    \"mean_totals\": [30, 0.3333333333333333, 0.30000000000000004],\n"
+      "    \"mean_turns\": 40,\n"
+      "    \"first_player_win_rate\": 1e-04,\n"
+      "    \"steps\": 3,\n"
+      "    \"step_ms\": {\"median\": null, \"p99\": null, \"max\": 1e-05},\n"
+      "    \"nodes\": 1000,\n"
+      "    \"nodes_per_second\": null,\n"
+      "    \"wall_seconds\": 2.5\n"
+      "  }\n"
+      "}\n");
+}
+
+TEST(JsonReport, NoGameFinishedAndNoneAtAll) {
+  RunInfo run = three_players();
+  std::ostringstream out;
+  JsonReport report(out);
+  report.begin(run);
+  Summary s;
+  s.wins = {0, 0, 0};
+  report.end(s);
+  EXPECT_EQ(out.str(),
+            "{\n"
+            "  \"players\": 3,\n"
+            "  \"honor\": 75,\n"
+            "  \"names\": [\"Blue\", \"Red\", \"Yellow\"],\n"
+            "  \"levels\": [\"hard\", \"normal\", \"easy\"],\n"
+            "  \"seed\": 7,\n"
+            "  \"games\": [],\n"
+            "  \"summary\": {\n"
+            "    \"games\": 0,\n"
+            "    \"finished\": 0,\n"
+            "    \"wins\": [0, 0, 0],\n"
+            "    \"mean_totals\": null,\n"
+            "    \"mean_turns\": null,\n"
+            "    \"first_player_win_rate\": null,\n"
+            "    \"steps\": 0,\n"
+            "    \"step_ms\": {\"median\": null, \"p99\": null, \"max\": null},\n"
+            "    \"nodes\": 0,\n"
+            "    \"nodes_per_second\": null,\n"
+            "    \"wall_seconds\": 0\n"
+            "  }\n"
+            "}\n");
 }
 
 TEST(TextReport, OneLinePerGameNamingWinnersTotalsAndTurns) {
