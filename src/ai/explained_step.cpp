@@ -100,6 +100,7 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account) {
   step.player = g.player_names[g.current_player];
   step.searched = account.searched;
   step.nodes = account.nodes;
+  step.bound_reached = account.bound_reached;
   step.chosen = {account.chosen, player_text(g, step.seat, account.chosen), account.score};
   step.card = card_of(g, step.seat, account.chosen);
   for (const StepAccount::Candidate& c : account.candidates) {
@@ -113,8 +114,10 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account) {
 
 std::string score_text(double score) { return figure(score, 1); }
 
-std::string choice_words(const ExplainedStep& step) {
-  if (!step.searched) return forced_words(step);
+namespace {
+
+// What the step chose and what it preferred it to.
+std::string choice_and_rivals(const ExplainedStep& step) {
   std::string words = step.chosen.text + ": " + score_text(step.chosen.score);
   const ExplainedAction* other = next_best(step);
   if (other == nullptr) return words + " — the only choice";
@@ -126,6 +129,19 @@ std::string choice_words(const ExplainedStep& step) {
     return words + "; tied with " + other->text + ", and the one tried first stands";
   }
   return words + "; next best: " + other->text + " " + score_text(other->score);
+}
+
+}  // namespace
+
+std::string choice_words(const ExplainedStep& step) {
+  if (!step.searched) return forced_words(step);
+  std::string words = choice_and_rivals(step);
+  if (step.bound_reached) {
+    words +=
+        " (the search looked at as many positions as one step may, and took the best line "
+        "found by then)";
+  }
+  return words;
 }
 
 std::string candidate_words(const ExplainedAction& candidate) {

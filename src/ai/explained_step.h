@@ -34,6 +34,9 @@ struct ExplainedStep {
   bool searched = false;
   ForcedReason forced = ForcedReason::none;
   std::uint64_t nodes = 0;
+  // The search reached the most a step may search, and took the best line
+  // it had found by then.
+  bool bound_reached = false;
   ExplainedAction chosen;
   // The card the chosen action plays, takes or uses (none for the end).
   CardId card = kNoCard;

@@ -37,12 +37,13 @@ std::string explain_line(const Game& g, const StepAccount& account, int step) {
   for (const StepAccount::Candidate& c : account.candidates) {
     candidates.push_back(action_object(g, c.action, c.score));
   }
-  const Json line = {
-      {"step", step},
-      {"nodes", account.nodes},
-      {"chosen", action_object(g, account.chosen, account.score)},
-      {"candidates", candidates},
-      {"parts", account.line_end_known ? parts_object(account.line_end) : Json(nullptr)}};
+  Json line = {{"step", step},
+               {"nodes", account.nodes},
+               {"chosen", action_object(g, account.chosen, account.score)},
+               {"candidates", candidates},
+               {"parts", account.line_end_known ? parts_object(account.line_end) : Json(nullptr)}};
+  // A step that reached its bound says so; every other line is as it was.
+  if (account.bound_reached) line["bound_reached"] = true;
   return "explain " + json_line(line, seventeen_digits);
 }
 

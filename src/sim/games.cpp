@@ -91,6 +91,7 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   Game& g = *game;
   g.human_seat = kNoSeat;
   LevelPlayers players(setup.memory);
+  players.set_bound(setup.bound);
   seat_levels(g, players, setup.levels);
 
   std::string write_error;

@@ -36,6 +36,8 @@ struct GameSetup {
   bool check = false;
   // Keep the turn file of the final state in the result.
   bool keep_final_state = false;
+  // How far each computer step may search.
+  SearchBound bound;
   // Where the searches keep their tables.
   std::pmr::memory_resource* memory = std::pmr::get_default_resource();
 };

@@ -18,9 +18,9 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  zarnith-sim play [--games N] [--players P] [--honor H] [--seed S] [--jobs J]\n"
     "                   [--names A,B,C,D] [--levels L0,L1,...] [--log] [--turn-files DIR]\n"
-    "                   [--json] [--check]\n"
+    "                   [--json] [--check] [--bound N]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
-    "                   [--explain]\n"
+    "                   [--explain] [--bound N]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
     "  zarnith-sim merge FILE...\n"
@@ -50,7 +50,10 @@ constexpr std::string_view kUsage =
     "                   to standard error: a line \"explain \" and one JSON object\n"
     "  --check          check the game's invariants after every action and every restore\n"
     "                   in the search; a failure stops the game and names its seed and turn\n"
-    "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n";
+    "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n"
+    "  --bound N        the most positions one computer step searches, 1 to\n"
+    "                   1000000000000, or none for the exact search however long it\n"
+    "                   takes (default 50000000, and at most 6291456 kept)\n";
 
 constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8, kMerge = 16;
 
@@ -145,6 +148,23 @@ Setter path(Field Options::*field) {
   };
 }
 
+// A bound on each computer step: a number of positions visited (those kept
+// never more than the table's own limit), or none at all.
+bool set_bound(Options& o, std::string_view text, std::string& error) {
+  if (text == "none") {
+    o.bound = SearchBound::none();
+    return true;
+  }
+  const Setter number = whole_number(&Options::bound_visited, 1, 1'000'000'000'000ULL);
+  if (!number(o, text, error)) {
+    error += ", or none";
+    return false;
+  }
+  o.bound.visited = *o.bound_visited;
+  o.bound.kept = std::min(SearchBound{}.kept, o.bound.visited);
+  return true;
+}
+
 Setter flag(bool Options::*field) {
   return [field](Options& o, std::string_view, std::string&) {
     o.*field = true;
@@ -171,6 +191,7 @@ const std::vector<OptionSpec>& option_specs() {
       {"--check", false, kPlay, flag(&Options::check)},
       {"--explain", false, kTurn, flag(&Options::explain)},
       {"--positions", true, kBench, path(&Options::positions)},
+      {"--bound", true, kPlay | kTurn, set_bound},
   };
   return specs;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/search_book.h"
 #include "state/level.h"
 #include "state/rules.h"
 
@@ -43,6 +44,9 @@ struct Options {
   bool explain = false;                                 // turn: say what each search weighed
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
   std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
+  // How far each computer step may search.
+  SearchBound bound;
+  std::optional<std::uint64_t> bound_visited;  // --bound's number, as read
   // Where the searches keep their tables; the program hands it over.
   std::pmr::memory_resource* memory = std::pmr::get_default_resource();
 };

@@ -67,6 +67,7 @@ GameSetup setup_of(const Options& options) {
   setup.turn_files = options.turn_files;
   setup.check = options.check;
   setup.memory = options.memory;
+  setup.bound = options.bound;
   return setup;
 }
 

@@ -72,6 +72,7 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
   Game& g = *game;
   g.human_seat = kNoSeat;
   SearchPlayer normal(options.memory);
+  normal.set_bound(options.bound);
   seat_computer_players(g, normal);
   for (std::size_t seat = 0; seat < options.names.size(); ++seat) {
     g.player_names[static_cast<int>(seat)] = options.names[seat];

@@ -54,6 +54,13 @@ TEST(ExplainedStep, SaysWhatWasChosenOverWhat) {
        "same plays goes"},
   };
   for (const Case& c : cases) EXPECT_EQ(choice_words(c.step), c.words) << c.what;
+  // A step stopped by its bound says so after its choice.
+  ExplainedStep bounded = cases[0].step;
+  bounded.bound_reached = true;
+  EXPECT_EQ(choice_words(bounded),
+            cases[0].words +
+                " (the search looked at as many positions as one step may, and "
+                "took the best line found by then)");
   EXPECT_EQ(candidate_words(weighed("play Novice", kSearchedBefore, 0)),
             "play Novice: the same as another order of these plays, weighed already");
 }

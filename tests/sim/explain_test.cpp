@@ -54,6 +54,26 @@ TEST(Explain, OneLinePerSearchedStepAndTheTurnUnchanged) {
   }
 }
 
+// A step that reaches its bound says so in its line, and only such a step;
+// the turn still comes to its end.
+TEST(Explain, AStepThatReachesItsBoundSaysSo) {
+  const SimRun bounded = sim({"turn", "--players", "4", "--turn-file", kPosition, "--seed", "3",
+                              "--explain", "--bound", "20000"});
+  ASSERT_EQ(bounded.code, kOk) << bounded.err;
+  int said = 0;
+  for (const std::string& line : explain_lines(bounded.err)) {
+    const bool reached = line.find(", \"bound_reached\": true}") != std::string::npos;
+    const std::size_t nodes_at = line.find("\"nodes\": ") + 9;
+    const long nodes = std::stol(line.substr(nodes_at));
+    EXPECT_EQ(reached, nodes >= 20000) << line;
+    said += reached ? 1 : 0;
+  }
+  EXPECT_GT(said, 0);
+  const SimRun exact =
+      sim({"turn", "--players", "4", "--turn-file", kPosition, "--seed", "3", "--explain"});
+  EXPECT_EQ(exact.err.find("bound_reached"), std::string::npos);
+}
+
 // Read back by a JSON reader: the chosen action is the first candidate with
 // the best score, and the end position has its six parts.
 TEST(Explain, ReadsBackAsJson) {

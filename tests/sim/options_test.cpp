@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"turn", "--players", "2", "--turn-file", "x", "--games", "3"},
                 "unknown option --games for turn"},
         BadArgs{{"deal"}, "deal needs --players"},
+        BadArgs{{"play", "--bound", "0"},
+                "--bound must be a whole number from 1 to 1000000000000, or none"},
+        BadArgs{{"play", "--bound", "lots"}, "--bound must be"},
+        BadArgs{{"deal", "--players", "2", "--bound", "5"}, "unknown option --bound for deal"},
         BadArgs{{"deal", "--players", "2", "--names", "A"}, "unknown option --names for deal"}));
 
 TEST(Options, PlayDefaults) {
@@ -173,6 +177,28 @@ TEST(Options, TurnAndDeal) {
   EXPECT_EQ(o.players, 3);
   EXPECT_EQ(o.honor, 7);
   EXPECT_FALSE(o.out.has_value());
+}
+
+// Each computer step is bounded unless the bound is lifted; the positions
+// kept never pass the table's own limit.
+TEST(Options, TheBoundIsChangedOrLifted) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse_options({"play"}, o, error)) << error;
+  EXPECT_EQ(o.bound.visited, SearchBound{}.visited);
+  ASSERT_TRUE(parse_options({"play", "--bound", "1000"}, o, error)) << error;
+  EXPECT_EQ(o.bound.visited, 1000u);
+  EXPECT_EQ(o.bound.kept, 1000u);
+  Options big;
+  ASSERT_TRUE(parse_options({"turn", "--players", "2", "--turn-file", "x", "--bound=900000000"},
+                            big, error))
+      << error;
+  EXPECT_EQ(big.bound.visited, 900000000u);
+  EXPECT_EQ(big.bound.kept, SearchBound{}.kept);
+  Options none;
+  ASSERT_TRUE(parse_options({"play", "--bound", "none"}, none, error)) << error;
+  EXPECT_EQ(none.bound.visited, SearchBound::none().visited);
+  EXPECT_EQ(none.bound.kept, SearchBound::none().kept);
 }
 
 TEST(Options, HonorPoolFollowsThePlayerCount) {
