@@ -299,8 +299,8 @@ class CommandLine {
     }
     std::set<const CLI::Option*> given;
     for (const CLI::Option* option : command.parse_order()) {
-      const auto spec = specs_.find(option);
-      if (spec == specs_.end()) continue;  // merge's files
+      const auto known = specs_.find(option);
+      if (known == specs_.end()) continue;  // merge's files
       const std::string name = option->get_name();
       if (!given.insert(option).second) {
         error = name + " is given twice";
@@ -309,16 +309,16 @@ class CommandLine {
       // An option given no value holds an empty one; a flag holds "true",
       // or the value it was given.
       const std::string& value = option->results().front();
-      if (spec->second->takes_value && value.empty()) {
+      if (known->second->takes_value && value.empty()) {
         error = name + " needs a value";
         return false;
       }
-      if (!spec->second->takes_value && value != "true") {
+      if (!known->second->takes_value && value != "true") {
         error = name + " takes no value";
         return false;
       }
       std::string why;
-      if (!spec->second->set(options, value, why)) {
+      if (!known->second->set(options, value, why)) {
         error = name + " " + why + " (got \"" + value + "\")";
         return false;
       }
