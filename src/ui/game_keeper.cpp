@@ -45,11 +45,17 @@ bool GameKeeper::resume(LevelPlayers& players) {
   const GameFileRead read = read_game_file(game_file());
   if (read.missing) return false;
   if (!read.ok) {
-    put_aside_refused();
-    say(QStringLiteral("The kept game cannot be resumed: %1 %2. It is put "
-                       "aside as %3, and a new game is dealt.")
-            .arg(QString::fromLatin1(kGameFileName), to_qstring(read.why),
-                 QString::fromLatin1(kRefusedGameFileName)));
+    std::string why_kept;
+    const std::optional<std::filesystem::path> aside = put_aside_refused(why_kept);
+    const QString cannot = QStringLiteral("The kept game cannot be resumed: %1 %2.")
+                               .arg(QString::fromLatin1(kGameFileName), to_qstring(read.why));
+    if (aside) {
+      say(cannot + QStringLiteral(" It is put aside as %1, and a new game is dealt.")
+                       .arg(QString::fromStdString(aside->filename().string())));
+    } else {
+      say(cannot + QStringLiteral(" It could not be put aside (%1), and a new game is dealt.")
+                       .arg(to_qstring(why_kept)));
+    }
     return false;
   }
   // The game goes on with the levels it was dealt with, whatever the
@@ -69,9 +75,25 @@ bool GameKeeper::resume(LevelPlayers& players) {
   return true;
 }
 
-void GameKeeper::put_aside_refused() {
+// Under a name no earlier refused file has: game.refused.txt, then
+// game.refused-2.txt and so on.
+std::optional<std::filesystem::path> GameKeeper::put_aside_refused(std::string& why) {
+  const std::filesystem::path first = g_.data_dir / kRefusedGameFileName;
   std::error_code ec;
-  std::filesystem::rename(game_file(), g_.data_dir / kRefusedGameFileName, ec);
+  for (int n = 1; n <= kMostRefusedGames; ++n) {
+    std::filesystem::path aside = first;
+    if (n > 1) {
+      aside.replace_filename(first.stem().string() + "-" + std::to_string(n) +
+                             first.extension().string());
+    }
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+    std::filesystem::rename(game_file(), aside, ec);
+    if (!ec) return aside;
+    why = ec.message();
+    return std::nullopt;
+  }
+  why = "every name for it is taken";
+  return std::nullopt;
 }
 
 void GameKeeper::dealt() {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "ai/level_players.h"
 #include "engine/game_file.h"
@@ -21,8 +23,10 @@ namespace zarnith::ui {
 class Dialogs;
 
 inline constexpr const char* kAbandonQuestion = "Abandon the game in progress?";
-// Where a kept game that could not be resumed is put aside.
+// Where a kept game that could not be resumed is put aside; a later one
+// goes beside it as game.refused-2.txt and so on, up to this many.
 inline constexpr const char* kRefusedGameFileName = "game.refused.txt";
+inline constexpr int kMostRefusedGames = 1000;
 
 class GameKeeper : public QObject {
   Q_OBJECT
@@ -76,7 +80,9 @@ class GameKeeper : public QObject {
   void tick();
   bool write_game();
   void record_result();
-  void put_aside_refused();
+  // Moves a game.txt that cannot be resumed out of the way, never over an
+  // earlier one; its new path, or nullopt and why not.
+  std::optional<std::filesystem::path> put_aside_refused(std::string& why);
   void say(const QString& text);
 
   Game& g_;

@@ -266,8 +266,17 @@ void KeepingTest::a_damaged_kept_game_is_refused_and_a_new_game_dealt() {
   QCOMPARE(int(t.game().honor_pool), 75);
   // The refused file is put aside, and the new game kept in its place.
   QCOMPARE(read_file(t.data.filePath(kRefusedGameFileName)), text);
+  QVERIFY(message.contains(QStringLiteral("put aside as game.refused.txt")));
   QVERIFY(t.window->keeper().keep_now());
   QVERIFY(read_game_file(path.toStdString()).ok);
+
+  // A second refused file goes beside the first, never over it.
+  write_file(path, "damaged");
+  QVERIFY(t.restart(3, players(3)));
+  QCOMPARE(read_file(t.data.filePath(kRefusedGameFileName)), text);
+  QCOMPARE(read_file(t.data.filePath(QStringLiteral("game.refused-2.txt"))), QByteArray("damaged"));
+  QVERIFY2(t.dialogs.messages.back().contains(QStringLiteral("put aside as game.refused-2.txt")),
+           qPrintable(t.dialogs.messages.back()));
 }
 
 void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
