@@ -14,6 +14,7 @@
 #include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
 #include "ui/settings_dialog.h"
+#include "ui/text.h"
 #include "ui/thinking_indicator.h"
 #include "ui/web_links.h"
 #include "version.h"
@@ -186,6 +187,14 @@ Settings BoardWindow::settings() { return settings_dialog().values(); }
 
 std::array<Level, kMaxPlayers> BoardWindow::chosen_levels() {
   SettingsDialog& d = settings_dialog();
+  if (!d.settings_file_damage().empty() && !settings_damage_told_) {
+    settings_damage_told_ = true;
+    dialogs_.message(this, QStringLiteral("The settings in %1 cannot be used whole: it %2. What it "
+                                          "cannot give keeps its usual value until the settings "
+                                          "are saved again.")
+                               .arg(QString::fromStdString(d.file_path().string()),
+                                    to_qstring(d.settings_file_damage())));
+  }
   if (d.levels_file_damaged() && !levels_damage_told_) {
     levels_damage_told_ = true;
     dialogs_.message(this, QStringLiteral("The computer levels in %1 cannot be read: every "

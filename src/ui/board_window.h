@@ -132,6 +132,7 @@ class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   PileViewer* viewer_ = nullptr;
   // A damaged levels.txt is told once per window, not at every deal.
   bool levels_damage_told_ = false;
+  bool settings_damage_told_ = false;
   std::function<void(const QUrl&)> open_link_;
 };
 

@@ -25,17 +25,12 @@ namespace zarnith::ui {
 
 namespace {
 
-// The whole file, or nothing when it is not a file that can be read (a
-// folder of that name throws from the stream's read).
-std::optional<std::string> file_text(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+// Both files are a few lines: anything far larger is neither.
+constexpr std::uintmax_t kLargestSettingsFile = 64 << 10;
+
+// The whole file through the one bounded reader.
+TextFileRead file_text(const std::filesystem::path& file, std::string_view what) {
+  return read_text_file(file, kLargestSettingsFile, what);
 }
 
 std::string from_qstring(const QString& s) { return s.toUtf8().toStdString(); }
@@ -66,20 +61,39 @@ SettingsDialog::SettingsDialog(const std::filesystem::path& data_dir, QWidget* p
   build();
   // A file of another format, or none, leaves the initial values; a value
   // the file cannot give keeps its initial value.
-  if (const std::optional<std::string> text = file_text(file_)) {
-    const SettingsFileRead read = read_settings_file(*text);
-    if (read.accepted) set_values(read.settings);
-  }
+  read_settings();
   read_levels();
+}
+
+// No file is the first game's case: the initial values. A file of another
+// format, or one that cannot be read, leaves them too; a value the file
+// cannot give keeps its initial value. Either is said, once.
+void SettingsDialog::read_settings() {
+  const TextFileRead file = file_text(file_, "a settings file");
+  if (file.missing) return;
+  if (!file.ok) {
+    settings_damage_ = file.why;
+    return;
+  }
+  const SettingsFileRead read = read_settings_file(file.text);
+  if (!read.accepted) {
+    settings_damage_ = "is not a settings file: its first line is not \" " +
+                       std::to_string(kSettingsVersion) + " \"";
+    return;
+  }
+  set_values(read.settings);
+  if (read.used < kSettingsValues) {
+    settings_damage_ = "is damaged: " + std::to_string(kSettingsValues - read.used) + " of its " +
+                       std::to_string(kSettingsValues) + " values cannot be used";
+  }
 }
 
 // No file is the first game's case: every seat at Normal. A file that is
 // there but is not a level file leaves Normal too, and says so.
 void SettingsDialog::read_levels() {
-  std::error_code error;
-  if (!std::filesystem::exists(levels_file_, error)) return;
-  const std::optional<std::string> text = file_text(levels_file_);
-  const std::optional<ComputerLevels> read = text ? read_level_file(*text) : std::nullopt;
+  const TextFileRead file = file_text(levels_file_, "a level file");
+  if (file.missing) return;
+  const std::optional<ComputerLevels> read = file.ok ? read_level_file(file.text) : std::nullopt;
   if (read) {
     set_levels(*read);
   } else {

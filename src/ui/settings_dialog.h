@@ -33,6 +33,9 @@ class SettingsDialog : public QDialog {
   void set_levels(const ComputerLevels& levels);
   // levels.txt was there but could not be read: every seat shows Normal.
   bool levels_file_damaged() const { return levels_damaged_; }
+  // What is wrong with settings.txt, in words that follow its name; empty
+  // when it was read whole or was not there.
+  const std::string& settings_file_damage() const { return settings_damage_; }
 
   std::filesystem::path file_path() const { return file_; }
   std::filesystem::path levels_file_path() const { return levels_file_; }
@@ -49,6 +52,7 @@ class SettingsDialog : public QDialog {
 
  private:
   void build();
+  void read_settings();
   void read_levels();
   QComboBox* make_level_box(std::size_t seat);
   void players_chosen(int index);
@@ -58,6 +62,7 @@ class SettingsDialog : public QDialog {
   std::filesystem::path levels_file_;
   std::filesystem::path unsaved_;
   bool levels_damaged_ = false;
+  std::string settings_damage_;
   QComboBox* players_ = nullptr;
   QLineEdit* honor_ = nullptr;
   QCheckBox* sort_ = nullptr;

@@ -58,6 +58,8 @@ class LevelsTest : public QObject {
   void a_resumed_game_keeps_the_levels_it_was_dealt_with();
   void a_damaged_file_means_normal_and_is_told_once_data();
   void a_damaged_file_means_normal_and_is_told_once();
+  void a_damaged_settings_file_is_told_once_data();
+  void a_damaged_settings_file_is_told_once();
   void a_levels_file_that_cannot_be_written_is_reported();
 };
 
@@ -143,6 +145,51 @@ void LevelsTest::a_damaged_file_means_normal_and_is_told_once() {
   t.find<QAction>("settingsAction")->trigger();
   t.click("saveButton");
   QCOMPARE(levels_file(t), QByteArray("zarnith levels 1\nnormal\nnormal\nnormal\n"));
+}
+
+void LevelsTest::a_damaged_settings_file_is_told_once_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QString>("says");  // empty: nothing is said
+  const QByteArray good(" 2 \r\n 3 \r\n 75 \r\nAnn\r\nRed\r\nYellow\r\nGreen\r\n 1 \r\n");
+  QTest::newRow("a good file") << good << QString();
+  QTest::newRow("another file") << QByteArray("zarnith levels 1\nhard\n")
+                                << QStringLiteral("is not a settings file");
+  QTest::newRow("players out of range") << QByteArray(good).replace(" 3 \r\n 75", " 9 \r\n 75")
+                                        << QStringLiteral("1 of its 7 values cannot be used");
+  QTest::newRow("cut short") << good.left(12) << QStringLiteral("of its 7 values cannot be used");
+  QTest::newRow("far too large") << QByteArray(100000, ' ') << QStringLiteral("far too large");
+}
+
+// A settings.txt that cannot be used whole is said once, as levels.txt is;
+// what it can give is used, and the file is left as it was.
+void LevelsTest::a_damaged_settings_file_is_told_once() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, says);
+  BoardFixture t;
+  {
+    QFile f(t.data.filePath("settings.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  BoardStart start;
+  start.seed = 1;
+  start.data_dir = t.data.path().toStdString();
+  start.wait_for_computer = true;
+  t.window = std::make_unique<BoardWindow>(t.dialogs, start);
+  QVERIFY(t.window->load(t.images.path()));
+  if (says.isEmpty()) {
+    QCOMPARE(t.dialogs.messages, QStringList{});
+    QCOMPARE(t.window->settings().names[0], std::string("Ann"));
+    return;
+  }
+  QCOMPARE(t.dialogs.messages.size(), 1);
+  QVERIFY2(t.dialogs.messages[0].contains("settings.txt") && t.dialogs.messages[0].contains(says),
+           qPrintable(t.dialogs.messages[0]));
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  QCOMPARE(t.dialogs.messages.size(), 1);
+  QFile f(t.data.filePath("settings.txt"));
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), text);
 }
 
 void LevelsTest::a_levels_file_that_cannot_be_written_is_reported() {
