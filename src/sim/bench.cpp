@@ -16,6 +16,7 @@
 #include "engine/turn_file.h"
 #include "sim/games.h"
 #include "sim/sim.h"
+#include "state/check_value.h"
 #include "state/record.h"
 #include "state/turn_file.h"
 
@@ -116,13 +117,8 @@ bool step_position(const std::filesystem::path& file, std::pmr::memory_resource*
 
 }  // namespace
 
-std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) {
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
+// The same hash game.txt's check value is made with.
+std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) { return check_value(text, hash); }
 
 std::string bench_totals_line(int games, int positions, double seconds) {
   std::ostringstream line;

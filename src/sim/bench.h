@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "sim/options.h"
+#include "state/check_value.h"
 
 namespace zarnith::sim {
 
 // FNV-1a, 64 bits, continued from `hash`.
-std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce484222325ULL);
+std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = kCheckValueStart);
 
 // The closing line on standard error: "20 games and 1 position in 3.2 s".
 std::string bench_totals_line(int games, int positions, double seconds);
