@@ -18,7 +18,7 @@ bool has_human(const Game& g) { return g.human_seat != kNoSeat; }
 
 Pile& human_pile(Game& g, PlayerPile& pile) { return pile[static_cast<std::size_t>(g.human_seat)]; }
 
-bool in_pile(const Pile& p, int position) { return position >= 0 && position < p.n; }
+bool in_pile(const Pile& p, int position) { return position >= 0 && position < p.size(); }
 
 // Plays, purchases and construct uses are the person's only on his own turn.
 bool human_acts(const Game& g) {
@@ -131,7 +131,7 @@ void construct_clicked(Game& g, int position) {
       break;
     case ActionMode::deep_kraken:
       give_up_construct(g, position);
-      if (human_pile(g, g.constructs).n <= 1) resume_action(g);
+      if (human_pile(g, g.constructs).size() <= 1) resume_action(g);
       break;
     case ActionMode::acid_spinner:
       give_up_construct(g, position);
@@ -170,10 +170,10 @@ void autoplay(Game& g) {
   if (!has_human(g) || !human_acts(g)) return;
   const int seat = g.human_seat;
 
-  const int n = human_pile(g, g.constructs).n;
+  const int n = human_pile(g, g.constructs).size();
   for (int i = 0; i < n; ++i) {
     const Pile& built = human_pile(g, g.constructs);
-    if (i >= built.n) break;
+    if (i >= built.size()) break;
     const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
     if (usable && card(built[i]).decisionless) use_construct(g, seat, i);
   }
@@ -181,9 +181,9 @@ void autoplay(Game& g) {
   // From the last position down, so the positions still to visit stay put:
   // a play takes the first copy of the card, which is as good as this one,
   // and cards drawn meanwhile land behind.
-  for (int j = human_pile(g, g.hand).n - 1; j >= 0; --j) {
+  for (int j = human_pile(g, g.hand).size() - 1; j >= 0; --j) {
     const Pile& hand = human_pile(g, g.hand);
-    if (j >= hand.n) continue;
+    if (j >= hand.size()) continue;
     const CardId c = hand[j];
     if (card(c).is_construct() || card(c).decisionless) play_card(g, c, nullptr);
   }
