@@ -65,10 +65,7 @@ Hint think_hint(Game& g) {
 
 Hint find_hint(const Game& g) {
   HeadlessBoard board;
-  // A game holds tens of kilobytes of piles: the copy goes on the heap.
-  auto copy = std::make_unique<Game>(board, kHintSeed);
-  copy_position(g, *copy);
-  return think_hint(*copy);
+  return think_hint(*clone_position(g, board));
 }
 
 }  // namespace zarnith

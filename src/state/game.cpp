@@ -13,4 +13,11 @@ void copy_position(const Game& from, Game& to) {
   to.computer_players = from.computer_players;
 }
 
+std::unique_ptr<Game> clone_position(const Game& from, Board& board) {
+  // The seed is replaced at once by the copied generator.
+  auto copy = std::make_unique<Game>(board, 0);
+  copy_position(from, *copy);
+  return copy;
+}
+
 }  // namespace zarnith

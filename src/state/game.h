@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -128,6 +129,10 @@ inline void other_seat_changes(Game& g) { g.others_version = ++g.others_versions
 // generator, the person's seat and the seats' players. What each game talks
 // to (its board, its files, who listens to its computer steps) stays its own.
 void copy_position(const Game& from, Game& to);
+// A new game in the same position as `from`, talking to `board`: what the
+// hint and playing ahead work on. On the heap, as a game holds tens of
+// kilobytes of piles.
+std::unique_ptr<Game> clone_position(const Game& from, Board& board);
 
 // The seat of the person at the board, tested in one place.
 inline bool is_human(const Game& g, int seat) { return seat == g.human_seat; }
