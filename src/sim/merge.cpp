@@ -240,7 +240,8 @@ std::string without_id(std::string_view message) {
 
 Part read_part(const std::string& file) {
   const TextFileRead read = read_text_file(file, kLargestDocument, "a play --json document");
-  if (read.why == "is a folder") throw std::runtime_error(file + " is a folder, not a JSON document");
+  if (read.why == "is a folder")
+    throw std::runtime_error(file + " is a folder, not a JSON document");
   if (!read.ok) throw std::runtime_error("cannot read " + file + ": it " + read.why);
   nlohmann::json d;
   try {
@@ -269,9 +270,9 @@ void add_up(const Part& part, Counts& counts) {
   const auto add = [&](std::uint64_t& sum, std::uint64_t more, std::size_t index,
                        const char* what) {
     if (more > std::numeric_limits<std::uint64_t>::max() - sum) {
-      throw std::runtime_error(part.file + " cannot be merged: " +
-                               game_name(index, part.games[index]) + " brings the " + what +
-                               " added up past 2^64 - 1");
+      throw std::runtime_error(part.file +
+                               " cannot be merged: " + game_name(index, part.games[index]) +
+                               " brings the " + what + " added up past 2^64 - 1");
     }
     sum += more;
   };

@@ -81,17 +81,19 @@ DataFolderLock lock_data_folder(const QString& folder) {
     taken.held_elsewhere = true;
     return taken;
   }
-  taken.problem = QStringLiteral("the data folder \"%1\" cannot be written (its lock file %2 "
-                                 "cannot be made)")
+  taken.problem = QStringLiteral(
+                      "the data folder \"%1\" cannot be written (its lock file %2 "
+                      "cannot be made)")
                       .arg(folder, QLatin1String(kLockFileName));
   return taken;
 }
 
 QString folder_in_use_text(const QString& folder) {
-  return QStringLiteral("Another Zarnith window is using the data folder \"%1\". This one opens "
-                        "nothing, so that neither loses the other's game: close the other "
-                        "window first, or start this one with --data-dir and a folder of its "
-                        "own.")
+  return QStringLiteral(
+             "Another Zarnith window is using the data folder \"%1\". This one opens "
+             "nothing, so that neither loses the other's game: close the other "
+             "window first, or start this one with --data-dir and a folder of its "
+             "own.")
       .arg(folder);
 }
 

@@ -152,8 +152,7 @@ TEST(Bench, RefusesAFolderItCannotReadOrThatHoldsNoPosition) {
   // An empty folder (a wrong one, most likely) would bench nothing at all.
   const SimRun empty = sim({"bench", "--positions", folder.path().string()});
   EXPECT_EQ(empty.code, kBadInput);
-  EXPECT_NE(empty.err.find(folder.path().string() + " holds no position files"),
-            std::string::npos)
+  EXPECT_NE(empty.err.find(folder.path().string() + " holds no position files"), std::string::npos)
       << empty.err;
   EXPECT_EQ(empty.out, "");
 

@@ -100,7 +100,8 @@ TEST(FilesThatAreNoPlainFile, AreWrittenIntoInPlace) {
   const std::string dealt = test::read_file(folder / "deal.txt");
 
   std::filesystem::create_symlink("/dev/null", folder / "null.txt");
-  for (const std::filesystem::path& out : {std::filesystem::path("/dev/null"), folder / "null.txt"}) {
+  for (const std::filesystem::path& out :
+       {std::filesystem::path("/dev/null"), folder / "null.txt"}) {
     const SimRun r = deal_to(out);
     EXPECT_EQ(r.code, kOk) << out << r.err;
     EXPECT_EQ(std::filesystem::status(out).type(), std::filesystem::file_type::character) << out;
@@ -112,17 +113,16 @@ TEST(FilesThatAreNoPlainFile, AreWrittenIntoInPlace) {
   SimRun r;
   EXPECT_EQ(read_through_pipe(pipe, [&] { r = deal_to(pipe); }), dealt);
   EXPECT_EQ(r.code, kOk) << r.err;
-  const std::string turn_out =
-      read_through_pipe(pipe, [&] {
-        r = sim({"turn", "--players", "2", "--seed", "1", "--turn-file",
-                 (folder / "deal.txt").string(), "--out", pipe.string()});
-      });
+  const std::string turn_out = read_through_pipe(pipe, [&] {
+    r = sim({"turn", "--players", "2", "--seed", "1", "--turn-file", (folder / "deal.txt").string(),
+             "--out", pipe.string()});
+  });
   EXPECT_EQ(r.code, kOk) << r.err;
   EXPECT_FALSE(turn_out.empty());
   // A turn file of play --turn-files, too.
   const auto play_into = [](const std::filesystem::path& turns) {
-    return sim({"play", "--games", "1", "--players", "2", "--seed", "4", "--turn-files",
-                turns.string()});
+    return sim(
+        {"play", "--games", "1", "--players", "2", "--seed", "4", "--turn-files", turns.string()});
   };
   ASSERT_EQ(play_into(folder / "plain").code, kOk);
   const std::filesystem::path turns = folder / "turns";

@@ -113,7 +113,8 @@ TEST(Merge, RefusesWhatNoRunCanHold) {
   const nlohmann::json doc = nlohmann::json::parse(test::read_file(good));
   const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
   // `doc` from seed 1 changed by `edit`, as a file of its own.
-  const auto edited = [&](const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+  const auto edited = [&](const std::string& name,
+                          const std::function<void(nlohmann::json&)>& edit) {
     nlohmann::json d = doc;
     edit(d);
     test::write_file(folder / name, d.dump());
@@ -140,9 +141,11 @@ TEST(Merge, RefusesWhatNoRunCanHold) {
            {{edited("winner.json",
                     [&](nlohmann::json& d) { d["games"][0]["winners"] = {loser(d["games"][0])}; })},
             "winner.json" + game_1 + "names winners that are not the seats with the best total"},
-           {{edited("none.json", [](nlohmann::json& d) { d["games"][1]["winners"] = nlohmann::json::array(); })},
+           {{edited("none.json",
+                    [](nlohmann::json& d) { d["games"][1]["winners"] = nlohmann::json::array(); })},
             "none.json" + game_2 + "finished without a winner"},
-           {{edited("unfinished.json", [](nlohmann::json& d) { d["games"][0]["finished"] = false; })},
+           {{edited("unfinished.json",
+                    [](nlohmann::json& d) { d["games"][0]["finished"] = false; })},
             "unfinished.json" + game_1 + "did not finish, yet has winners"},
            {{edited("no_totals.json",
                     [](nlohmann::json& d) { d["games"][0]["totals"] = nlohmann::json::array(); })},
@@ -165,8 +168,7 @@ TEST(Merge, RefusesWhatNoRunCanHold) {
             "wall.json cannot be merged: its summary gives wall_seconds below 0"},
            {{edited("step.json", [](nlohmann::json& d) { d["summary"]["step_ms"]["max"] = -0.5; })},
             "step.json cannot be merged: its summary gives step_ms max below 0"},
-           {{edited("rate.json",
-                    [](nlohmann::json& d) { d["summary"]["nodes_per_second"] = -3; })},
+           {{edited("rate.json", [](nlohmann::json& d) { d["summary"]["nodes_per_second"] = -3; })},
             "rate.json cannot be merged: its summary gives nodes_per_second below 0"},
            {{good, played(folder, "named.json", 5, 1, {"--players", "2", "--names", "X,Y"})},
             "named.json differs from " + good + " in its names"},

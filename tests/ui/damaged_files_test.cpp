@@ -2,6 +2,10 @@
 // a prank can damage it: the reader says what is wrong in words that name
 // the file, nothing hangs (a pipe is never opened), and nothing is lost (the
 // file stays as it was, or a kept game is put aside whole).
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QProcess>
@@ -10,10 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include "board_fixture.h"
 #include "engine/game_file.h"
@@ -46,7 +46,8 @@ struct KeptFile {
 const KeptFile kFiles[] = {
     {Kept::game, "game.txt", "The kept game cannot be resumed: game.txt %1",
      "The kept game cannot be resumed: game.txt "},
-    {Kept::save, "save.txt", "Cannot redo the turn: save.txt %1", "Cannot redo the turn: save.txt "},
+    {Kept::save, "save.txt", "Cannot redo the turn: save.txt %1",
+     "Cannot redo the turn: save.txt "},
     {Kept::settings, "settings.txt", "The settings in %2 cannot be used whole: it %1",
      "The settings in %2 cannot be used whole: it is not a settings file"},
     // The levels' message gives no reason: every seat plays at Normal.
@@ -54,7 +55,8 @@ const KeptFile kFiles[] = {
      "The computer levels in %2 cannot be read"},
     {Kept::statistics, "statistics.txt", "statistics.txt %1",
      "1 damaged line(s) of statistics.txt skipped (line 1)."},
-    {Kept::turn, "turn.txt", "cannot read turn file %2: it %1", "%2 is not a turn file for 2 players"},
+    {Kept::turn, "turn.txt", "cannot read turn file %2: it %1",
+     "%2 is not a turn file for 2 players"},
     {Kept::merge, "run.json", "cannot read %2: it %1", "%2 is not JSON"},
 };
 
@@ -291,8 +293,7 @@ void DamagedFilesTest::every_file_and_every_damage() {
   } else {
     QVERIFY2(!ok, qPrintable(said));
     const QString expected =
-        k.damage == Damage::text
-            ? QString::fromLatin1(f.damaged).replace("%2", name)
+        k.damage == Damage::text ? QString::fromLatin1(f.damaged).replace("%2", name)
         : f.kept == Kept::merge && k.damage == Damage::folder
             ? name + " is a folder, not a JSON document"
             : QString::fromLatin1(f.refused).replace("%2", name).replace("%1", k.words);

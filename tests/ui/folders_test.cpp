@@ -3,14 +3,14 @@
 // person's data folder, and --data-dir overrides both.
 #include "ui/folders.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zarnith::ui;
 

@@ -170,8 +170,7 @@ void StartupTest::a_second_window_on_one_folder_opens_nothing() {
   QTemporaryDir images, data, out;
   write_pictures(images.path());
   const QDir folder(data.path());
-  const QStringList common{"--seed", "7", "--images-dir", images.path(), "--data-dir",
-                           data.path()};
+  const QStringList common{"--seed", "7", "--images-dir", images.path(), "--data-dir", data.path()};
   QProcess first;
   first.setProcessEnvironment(offscreen());
   first.start(QStringLiteral(ZARNITH_PATH), common);
@@ -185,8 +184,8 @@ void StartupTest::a_second_window_on_one_folder_opens_nothing() {
   const QString shot = QDir(out.path()).filePath("board.png");
   const Run second = run(common + QStringList{"--screenshot", shot}, offscreen());
   QCOMPARE(second.code, 1);
-  QVERIFY2(second.err.contains("Another Zarnith window is using the data folder \"" +
-                               data.path() + "\""),
+  QVERIFY2(second.err.contains("Another Zarnith window is using the data folder \"" + data.path() +
+                               "\""),
            qPrintable(second.err));
   QVERIFY(!QFile::exists(shot));
   QCOMPARE(files_in(folder), before);
