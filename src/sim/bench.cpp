@@ -59,6 +59,12 @@ bool list_positions(const std::filesystem::path& folder, std::vector<std::filesy
     error = "cannot read " + folder.string() + ": " + ec.message();
     return false;
   }
+  // A bench over no position at all would give a signature that pins
+  // nothing, and a wrong folder would pass unnoticed.
+  if (files.empty()) {
+    error = folder.string() + " holds no position files (turn files named <name>_<P>p.txt)";
+    return false;
+  }
   // Directory order varies between machines; the hash must not.
   std::sort(files.begin(), files.end());
   return true;

@@ -75,8 +75,17 @@ std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::u
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
+  // An output named on the command line may be a device or a pipe
+  // (/dev/null, a FIFO a reader waits on): it is written into, as the shell
+  // would, and never replaced by a file. Anything else goes through the
+  // safe write, which refuses a folder or a socket.
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+  const bool in_place = type == std::filesystem::file_type::character ||
+                        type == std::filesystem::file_type::block ||
+                        type == std::filesystem::file_type::fifo;
   std::string why;
-  if (!write_file_safely(path, text, why))
+  if (!(in_place ? write_into(path, text, why) : write_file_safely(path, text, why)))
     throw RunError("cannot write " + path.string() + ": " + why);
 }
 

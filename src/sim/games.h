@@ -77,7 +77,8 @@ class RunError : public std::runtime_error {
 // Where a game's turn file for the turn `turn` goes.
 std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
                                      int turn);
-// Writes a file whole; throws RunError naming the file when it cannot.
+// Writes a file whole (a device or a pipe is written into, never
+// replaced); throws RunError naming the file when it cannot.
 void write_text_file(const std::filesystem::path& path, const std::string& text);
 
 // Thrown by a checked game's hooks at the first broken invariant.

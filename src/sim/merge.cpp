@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/scoring.h"
 #include "sim/report.h"
 #include "sim/sim.h"
 #include "sim/summary.h"
+#include "state/text_files.h"
 
 namespace zarnith::sim {
 
@@ -36,6 +36,18 @@ class NotARun : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A document laid out as `play --json` writes it that holds what no run
+// can give: a game whose winners are not the seats with the best total, a
+// time below 0. What it says follows the file's name.
+class Impossible : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The largest document merge reads: a shard of tens of thousands of games
+// with their logs is a few hundred megabytes.
+constexpr std::uintmax_t kLargestDocument = std::uintmax_t{1} << 30;
 
 // The member `key` of an object, or nullptr when `v` is no object or lacks it.
 const nlohmann::json* find(const nlohmann::json& v, std::string_view key) {
@@ -151,19 +163,60 @@ RunInfo run_of(const nlohmann::json& d) {
   return run;
 }
 
+std::string game_name(std::size_t index, const GameResult& r) {
+  return "game " + std::to_string(index + 1) + " (seed " + std::to_string(r.seed) + ")";
+}
+
+// What the rules make of a game's end: a finished game is won by the seats
+// with the best total, and only a finished game has winners.
+void check_winners(const GameResult& r, int players, const std::string& game) {
+  if (!r.finished) {
+    if (!r.winners.empty()) throw Impossible(game + " did not finish, yet has winners");
+    return;
+  }
+  if (r.totals.size() != static_cast<std::size_t>(players)) {
+    throw Impossible(game + " finished without a total for every seat");
+  }
+  if (r.winners.empty()) throw Impossible(game + " finished without a winner");
+  if (r.winners != winning_seats(r.totals)) {
+    throw Impossible(game + " names winners that are not the seats with the best total");
+  }
+}
+
+// Times are spans: none is below 0.
+void check_times(const nlohmann::json& summary) {
+  const auto check = [](std::optional<double> value, const std::string& what) {
+    if (value && !(*value >= 0)) throw Impossible("its summary gives " + what + " below 0");
+  };
+  check(optional_number(summary, "nodes_per_second"), "nodes_per_second");
+  check(optional_number(summary, "wall_seconds"), "wall_seconds");
+  if (const nlohmann::json* ms = find(summary, "step_ms"); ms != nullptr) {
+    for (const char* key : {"median", "p99", "max"}) {
+      check(optional_number(*ms, key), std::string("step_ms ") + key);
+    }
+  }
+}
+
 Part part_of(const std::string& file, const nlohmann::json& d) {
   Part part;
   part.file = file;
   part.run = run_of(d);
   for (const nlohmann::json& g : array(d, "games")) {
     part.games.push_back(game_of(g, part.run.setup.players));
-    part.nodes += part.games.back().nodes;
+    const GameResult& r = part.games.back();
+    const std::string game = game_name(part.games.size() - 1, r);
+    check_winners(r, part.run.setup.players, game);
+    if (r.nodes > std::numeric_limits<std::uint64_t>::max() - part.nodes) {
+      throw Impossible(game + " brings the nodes added up past 2^64 - 1");
+    }
+    part.nodes += r.nodes;
   }
   part.run.games = static_cast<int>(part.games.size());
   part.run.setup.keep_log =
       !part.games.empty() && std::all_of(part.games.begin(), part.games.end(),
                                          [](const GameResult& r) { return !r.log.empty(); });
   const nlohmann::json& summary = member(d, "summary");
+  check_times(summary);
   if (const std::optional<double> rate = optional_number(summary, "nodes_per_second");
       rate && *rate > 0) {
     part.step_seconds = static_cast<double>(part.nodes) / *rate;
@@ -186,13 +239,13 @@ std::string without_id(std::string_view message) {
 }
 
 Part read_part(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in) throw std::runtime_error("cannot read " + file);
+  const TextFileRead read = read_text_file(file, kLargestDocument, "a play --json document");
+  if (read.why == "is a folder")
+    throw std::runtime_error(file + " is a folder, not a JSON document");
+  if (!read.ok) throw std::runtime_error("cannot read " + file + ": it " + read.why);
   nlohmann::json d;
   try {
-    d = nlohmann::json::parse(text.str());
+    d = nlohmann::json::parse(read.text);
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(file + " is not JSON: " + without_id(e.what()));
   }
@@ -200,6 +253,33 @@ Part read_part(const std::string& file) {
     return part_of(file, d);
   } catch (const NotARun& e) {
     throw std::runtime_error(file + " is not the output of play --json: " + e.what());
+  } catch (const Impossible& e) {
+    throw std::runtime_error(file + " cannot be merged: " + e.what());
+  }
+}
+
+// The counts the merged summary adds up, over every file read so far.
+struct Counts {
+  std::uint64_t nodes = 0;
+  std::uint64_t steps = 0;
+};
+
+// Adds a part's games to the counts; a count that would pass 2^64 - 1
+// would wrap around to a small one, and is refused.
+void add_up(const Part& part, Counts& counts) {
+  const auto add = [&](std::uint64_t& sum, std::uint64_t more, std::size_t index,
+                       const char* what) {
+    if (more > std::numeric_limits<std::uint64_t>::max() - sum) {
+      throw std::runtime_error(part.file +
+                               " cannot be merged: " + game_name(index, part.games[index]) +
+                               " brings the " + what + " added up past 2^64 - 1");
+    }
+    sum += more;
+  };
+  for (std::size_t i = 0; i < part.games.size(); ++i) {
+    const GameResult& g = part.games[i];
+    add(counts.nodes, g.nodes, i, "nodes");
+    add(counts.steps, g.steps, i, "steps");
   }
 }
 
@@ -214,6 +294,8 @@ void check_alike(const Part& first, const Part& other) {
     differs = "honor";
   } else if (!std::equal(a.levels.begin(), a.levels.begin() + a.players, b.levels.begin())) {
     differs = "levels";
+  } else if (!std::equal(a.names.begin(), a.names.begin() + a.players, b.names.begin())) {
+    differs = "names";
   }
   if (!differs.empty()) {
     throw std::runtime_error(other.file + " differs from " + first.file + " in its " + differs);
@@ -267,10 +349,12 @@ void merge_timings(Summary& s, const std::vector<Part>& parts) {
 
 int run_merge(const Options& options, std::ostream& out, std::ostream& err) {
   std::vector<Part> parts;
+  Counts counts;
   try {
     for (const std::filesystem::path& file : options.inputs) {
       parts.push_back(read_part(file.string()));
       check_alike(parts.front(), parts.back());
+      add_up(parts.back(), counts);
     }
   } catch (const std::runtime_error& e) {
     err << "zarnith-sim: " << e.what() << "\n";

@@ -47,6 +47,16 @@ std::filesystem::path write_target(std::filesystem::path path) {
 
 std::string system_error() { return std::strerror(errno); }
 
+bool write_all(int fd, std::string_view text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 // The whole text into a new file, and on the disk before the call returns.
 bool write_whole(const std::filesystem::path& path, std::string_view text, std::string& why) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -54,13 +64,7 @@ bool write_whole(const std::filesystem::path& path, std::string_view text, std::
     why = system_error();
     return false;
   }
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
+  bool ok = write_all(fd, text);
   ok = ok && ::fsync(fd) == 0;
   if (!ok) why = system_error();
   if (::close(fd) != 0 && ok) {
@@ -102,6 +106,22 @@ bool write_file_safely(const std::filesystem::path& path, std::string_view text,
   }
   sync_folder(target.parent_path());
   return true;
+}
+
+bool write_into(const std::filesystem::path& path, std::string_view text, std::string& why) {
+  // No O_CREAT: what is written into must already be there.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = system_error();
+    return false;
+  }
+  bool ok = write_all(fd, text);
+  if (!ok) why = system_error();
+  if (::close(fd) != 0 && ok) {
+    why = system_error();
+    ok = false;
+  }
+  return ok;
 }
 
 TextFileRead read_text_file(const std::filesystem::path& path, std::uintmax_t largest,

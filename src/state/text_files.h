@@ -19,6 +19,11 @@ namespace zarnith {
 // Anything but a plain file there (a folder, a device, a pipe) is refused.
 bool write_file_safely(const std::filesystem::path& path, std::string_view text, std::string& why);
 
+// Writes the whole text into what stands at `path` as it is, a device or a
+// pipe a person named as the output: opened and written, never replaced,
+// nothing made. For the program's own files, write_file_safely.
+bool write_into(const std::filesystem::path& path, std::string_view text, std::string& why);
+
 struct TextFileRead {
   bool ok = false;
   bool missing = false;

@@ -23,6 +23,7 @@ struct Options {
   BoardStart start;
   QString images_dir;
   QString screenshot;
+  QString data_folder;
   // Why the usual data folder cannot keep the person's files, if it cannot.
   QString data_problem;
 };
@@ -88,6 +89,7 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
     say(data.problem);
     return 2;
   }
+  out.data_folder = data.path;
   out.data_problem = data.problem;
   out.start.data_dir = std::filesystem::path(data.path.toStdString());
   out.images_dir =
@@ -145,6 +147,18 @@ int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory) {
     options.start.wait_for_computer = true;
   }
   options.start.memory = memory;
+  // Taken before the window reads or writes a file of the folder, and held
+  // until it has kept its game on leaving. A folder that cannot keep files
+  // needs none: nothing is written there.
+  DataFolderLock folder_lock;
+  if (options.data_problem.isEmpty()) {
+    folder_lock = lock_data_folder(options.data_folder);
+    if (folder_lock.held_elsewhere) {
+      dialogs->message(nullptr, folder_in_use_text(options.data_folder));
+      return 1;
+    }
+    options.data_problem = folder_lock.problem;
+  }
   BoardWindow window(*dialogs, options.start);
   // Said once at start-up, instead of again at the first change of turn.
   if (!options.data_problem.isEmpty()) {

@@ -67,4 +67,34 @@ DataFolder choose_data_folder(const ProgramFolder& program, const QString& chose
   return writable_or_why(path);
 }
 
+DataFolderLock lock_data_folder(const QString& folder) {
+  DataFolderLock taken;
+  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QLatin1String(kLockFileName)));
+  // Only a lock whose process is gone is stale: a window left open for
+  // days still holds its folder.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    taken.lock = std::move(lock);
+    return taken;
+  }
+  if (lock->error() == QLockFile::LockFailedError) {
+    taken.held_elsewhere = true;
+    return taken;
+  }
+  taken.problem = QStringLiteral(
+                      "the data folder \"%1\" cannot be written (its lock file %2 "
+                      "cannot be made)")
+                      .arg(folder, QLatin1String(kLockFileName));
+  return taken;
+}
+
+QString folder_in_use_text(const QString& folder) {
+  return QStringLiteral(
+             "Another Zarnith window is using the data folder \"%1\". This one opens "
+             "nothing, so that neither loses the other's game: close the other "
+             "window first, or start this one with --data-dir and a folder of its "
+             "own.")
+      .arg(folder);
+}
+
 }  // namespace zarnith::ui

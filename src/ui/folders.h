@@ -5,7 +5,9 @@
 // it.
 #pragma once
 
+#include <QLockFile>
 #include <QString>
+#include <memory>
 
 namespace zarnith::ui {
 
@@ -40,5 +42,28 @@ struct DataFolder {
 // (~/.local/share/zarnith), created on first use. A folder that is missing
 // or cannot be written comes with its problem.
 DataFolder choose_data_folder(const ProgramFolder& program, const QString& chosen);
+
+// The lock that keeps a data folder to one window: two windows on one
+// folder would resume each other's game, keep over it and redo each
+// other's turns.
+inline constexpr const char* kLockFileName = "zarnith.lock";
+
+struct DataFolderLock {
+  // Held for as long as the object lives; null when not taken.
+  std::unique_ptr<QLockFile> lock;
+  // Another window (a process that is still running) holds the folder.
+  bool held_elsewhere = false;
+  // Empty, or why the lock could not be made at all (a folder that cannot
+  // be written, say), naming the folder.
+  QString problem;
+};
+
+// Takes the data folder for this window. A lock whose process is gone (a
+// window killed, a machine that lost its power) is taken over; one whose
+// process still runs is left alone, whatever its age.
+DataFolderLock lock_data_folder(const QString& folder);
+
+// What a second window says before it opens nothing.
+QString folder_in_use_text(const QString& folder);
 
 }  // namespace zarnith::ui

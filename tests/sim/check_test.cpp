@@ -143,11 +143,18 @@ TEST(Bench, CountsGamesAndPositionsInWords) {
   EXPECT_EQ(bench_totals_line(20, 6, 3), "20 games and 6 positions in 3 s");
 }
 
-TEST(Bench, RefusesAFolderItCannotRead) {
+TEST(Bench, RefusesAFolderItCannotReadOrThatHoldsNoPosition) {
   test::ScratchFolder folder;
   const SimRun missing = sim({"bench", "--positions", (folder / "none").string()});
   EXPECT_EQ(missing.code, kBadInput);
   EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+
+  // An empty folder (a wrong one, most likely) would bench nothing at all.
+  const SimRun empty = sim({"bench", "--positions", folder.path().string()});
+  EXPECT_EQ(empty.code, kBadInput);
+  EXPECT_NE(empty.err.find(folder.path().string() + " holds no position files"), std::string::npos)
+      << empty.err;
+  EXPECT_EQ(empty.out, "");
 
   test::write_file(folder / "odd.txt", "1\n");
   const SimRun unnamed = sim({"bench", "--positions", folder.path().string()});

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sim/games.h"
@@ -66,6 +71,75 @@ TEST(FilesThatCannotBeWritten, AreNamedAndStopTheRun) {
   r = sim({"play", "--players", "2", "--seed", "1", "--turn-files", turn_files});
   EXPECT_EQ(r.code, kBadInput);
   EXPECT_NE(r.err.find("cannot create " + turn_files), std::string::npos) << r.err;
+}
+
+// What a reader on the other end of a pipe gets while `run` writes to it.
+// The pipe is let go after the run, so a run that never opened it leaves
+// the reader with nothing instead of waiting for ever.
+std::string read_through_pipe(const std::filesystem::path& pipe, const std::function<void()>& run) {
+  std::string got;
+  std::thread reader([&] { got = test::read_file(pipe); });
+  run();
+  const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+  if (fd >= 0) ::close(fd);
+  reader.join();
+  return got;
+}
+
+// An output a person names may be a device or a pipe: it is written into,
+// never replaced by a plain file (as root, /dev/null itself would go).
+TEST(FilesThatAreNoPlainFile, AreWrittenIntoInPlace) {
+  ScratchFolder folder;
+  const std::vector<std::string> deal{"deal", "--players", "2", "--seed", "4", "--out"};
+  const auto deal_to = [&](const std::filesystem::path& out) {
+    std::vector<std::string> args = deal;
+    args.push_back(out.string());
+    return sim(args);
+  };
+  ASSERT_EQ(deal_to(folder / "deal.txt").code, kOk);
+  const std::string dealt = test::read_file(folder / "deal.txt");
+
+  std::filesystem::create_symlink("/dev/null", folder / "null.txt");
+  for (const std::filesystem::path& out :
+       {std::filesystem::path("/dev/null"), folder / "null.txt"}) {
+    const SimRun r = deal_to(out);
+    EXPECT_EQ(r.code, kOk) << out << r.err;
+    EXPECT_EQ(std::filesystem::status(out).type(), std::filesystem::file_type::character) << out;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "null.txt"));
+
+  const std::filesystem::path pipe = folder / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  SimRun r;
+  EXPECT_EQ(read_through_pipe(pipe, [&] { r = deal_to(pipe); }), dealt);
+  EXPECT_EQ(r.code, kOk) << r.err;
+  const std::string turn_out = read_through_pipe(pipe, [&] {
+    r = sim({"turn", "--players", "2", "--seed", "1", "--turn-file", (folder / "deal.txt").string(),
+             "--out", pipe.string()});
+  });
+  EXPECT_EQ(r.code, kOk) << r.err;
+  EXPECT_FALSE(turn_out.empty());
+  // A turn file of play --turn-files, too.
+  const auto play_into = [](const std::filesystem::path& turns) {
+    return sim(
+        {"play", "--games", "1", "--players", "2", "--seed", "4", "--turn-files", turns.string()});
+  };
+  ASSERT_EQ(play_into(folder / "plain").code, kOk);
+  const std::filesystem::path turns = folder / "turns";
+  std::filesystem::create_directory(turns);
+  const std::filesystem::path first_turn = turn_file_path(turns, 4, 1);
+  ASSERT_EQ(::mkfifo(first_turn.c_str(), 0600), 0);
+  EXPECT_EQ(read_through_pipe(first_turn, [&] { r = play_into(turns); }),
+            test::read_file(turn_file_path(folder / "plain", 4, 1)));
+  EXPECT_EQ(r.code, kOk) << r.err;
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::filesystem::status(first_turn).type(), std::filesystem::file_type::fifo);
+
+  // A folder is no output at all.
+  r = deal_to(turns);
+  EXPECT_EQ(r.code, kBadInput);
+  EXPECT_NE(r.err.find("cannot write " + turns.string() + ": is a folder"), std::string::npos)
+      << r.err;
 }
 
 TEST(TurnFilePath, SeedAndTurnNumber) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -101,6 +103,88 @@ TEST(Merge, RefusesWhatIsNotOneRunSplitBySeeds) {
   const SimRun none = sim({"merge"});
   EXPECT_EQ(none.code, kBadInput);
   EXPECT_NE(none.err.find("merge needs at least one FILE"), std::string::npos);
+}
+
+// A document laid out as play --json writes it may still hold what no run
+// gives; merge adds nothing up from it, and says which file and which game.
+TEST(Merge, RefusesWhatNoRunCanHold) {
+  ScratchFolder folder;
+  const std::string good = played(folder, "good.json", 1, 2, {"--players", "2"});
+  const nlohmann::json doc = nlohmann::json::parse(test::read_file(good));
+  const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+  // `doc` from seed 1 changed by `edit`, as a file of its own.
+  const auto edited = [&](const std::string& name,
+                          const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json d = doc;
+    edit(d);
+    test::write_file(folder / name, d.dump());
+    return (folder / name).string();
+  };
+  const auto loser = [](const nlohmann::json& game) {
+    const nlohmann::json& totals = game.at("totals");
+    return totals[0].get<int>() < totals[1].get<int>() ? 0 : 1;
+  };
+  // A second run, from seed 3, whose counts may be set near the top.
+  const std::string later = played(folder, "later.json", 3, 1, {"--players", "2"});
+  nlohmann::json at_the_top = nlohmann::json::parse(test::read_file(later));
+  at_the_top["games"][0]["nodes"] = most;
+  test::write_file(folder / "top.json", at_the_top.dump());
+  const std::string top = (folder / "top.json").string();
+
+  struct Case {
+    std::vector<std::string> files;
+    std::string says;
+  };
+  const std::string game_1 = " cannot be merged: game 1 (seed 1) ";
+  const std::string game_2 = " cannot be merged: game 2 (seed 2) ";
+  for (const Case& c : std::vector<Case>{
+           {{edited("winner.json",
+                    [&](nlohmann::json& d) { d["games"][0]["winners"] = {loser(d["games"][0])}; })},
+            "winner.json" + game_1 + "names winners that are not the seats with the best total"},
+           {{edited("none.json",
+                    [](nlohmann::json& d) { d["games"][1]["winners"] = nlohmann::json::array(); })},
+            "none.json" + game_2 + "finished without a winner"},
+           {{edited("unfinished.json",
+                    [](nlohmann::json& d) { d["games"][0]["finished"] = false; })},
+            "unfinished.json" + game_1 + "did not finish, yet has winners"},
+           {{edited("no_totals.json",
+                    [](nlohmann::json& d) { d["games"][0]["totals"] = nlohmann::json::array(); })},
+            "no_totals.json" + game_1 + "finished without a total for every seat"},
+           {{edited("wrap.json",
+                    [&](nlohmann::json& d) {
+                      d["games"][0]["nodes"] = most;
+                      d["games"][1]["nodes"] = 1;
+                    })},
+            "wrap.json" + game_2 + "brings the nodes added up past 2^64 - 1"},
+           {{good, top}, "top.json cannot be merged: game 1 (seed 3) brings the nodes added up"},
+           {{edited("steps.json",
+                    [&](nlohmann::json& d) {
+                      d["games"][0]["steps"] = 0;
+                      d["games"][1]["steps"] = most;
+                    }),
+             later},
+            "later.json cannot be merged: game 1 (seed 3) brings the steps added up"},
+           {{edited("wall.json", [](nlohmann::json& d) { d["summary"]["wall_seconds"] = -1; })},
+            "wall.json cannot be merged: its summary gives wall_seconds below 0"},
+           {{edited("step.json", [](nlohmann::json& d) { d["summary"]["step_ms"]["max"] = -0.5; })},
+            "step.json cannot be merged: its summary gives step_ms max below 0"},
+           {{edited("rate.json", [](nlohmann::json& d) { d["summary"]["nodes_per_second"] = -3; })},
+            "rate.json cannot be merged: its summary gives nodes_per_second below 0"},
+           {{good, played(folder, "named.json", 5, 1, {"--players", "2", "--names", "X,Y"})},
+            "named.json differs from " + good + " in its names"},
+           {{good, folder.path().string()},
+            folder.path().string() + " is a folder, not a JSON document"},
+           {{"/dev/zero"}, "cannot read /dev/zero: it is a device, not a file"},
+       }) {
+    std::vector<std::string> args{"merge"};
+    args.insert(args.end(), c.files.begin(), c.files.end());
+    const SimRun r = sim(args);
+    EXPECT_EQ(r.code, kBadInput) << c.says;
+    EXPECT_EQ(r.out, "") << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err << "wanted: " << c.says;
+  }
+  // Unchanged, the pieces still merge.
+  EXPECT_EQ(sim({"merge", good, later}).code, kOk);
 }
 
 // What the documents hold reads back as it was, and a byte that was not

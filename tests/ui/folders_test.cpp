@@ -3,6 +3,9 @@
 // person's data folder, and --data-dir overrides both.
 #include "ui/folders.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +26,8 @@ class FoldersTest : public QObject {
   void a_data_folder_that_cannot_be_made_is_reported();
   void the_program_folder_is_read_from_disk();
   void pictures_beside_the_program_come_first();
+  void a_data_folder_is_held_by_one_window();
+  void a_lock_whose_process_is_gone_is_taken_over();
 
  private:
   QString home() const { return home_->path(); }
@@ -147,6 +152,69 @@ void FoldersTest::pictures_beside_the_program_come_first() {
   QCOMPARE(default_images_folder(root.filePath("bin")), root.filePath("share/zarnith/images"));
   QVERIFY(root.mkpath("bin/images"));
   QCOMPARE(default_images_folder(root.filePath("bin")), root.filePath("bin/images"));
+}
+
+namespace {
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The id of a process that has come and gone.
+qint64 gone_process() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+}  // namespace
+
+// A second taker of a held folder gets nothing and changes nothing; once
+// the first lets go, the folder is free again.
+void FoldersTest::a_data_folder_is_held_by_one_window() {
+  QTemporaryDir data;
+  const QString lock_file = QDir(data.path()).filePath(kLockFileName);
+  DataFolderLock first = lock_data_folder(data.path());
+  QVERIFY(first.lock && first.problem.isEmpty() && !first.held_elsewhere);
+  const QByteArray held = contents(lock_file);
+  QVERIFY2(held.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'),
+           held.constData());
+
+  const DataFolderLock second = lock_data_folder(data.path());
+  QVERIFY(second.held_elsewhere);
+  QVERIFY(!second.lock);
+  QCOMPARE(contents(lock_file), held);
+  const QString text = folder_in_use_text(data.path());
+  QVERIFY(text.contains(data.path()) && text.contains("Another Zarnith window"));
+
+  first.lock.reset();
+  QVERIFY(!QFile::exists(lock_file));
+  QVERIFY(lock_data_folder(data.path()).lock);
+}
+
+// A window killed outright leaves its lock behind, naming a process that
+// is gone: the next window takes the folder over instead of refusing it
+// for ever.
+void FoldersTest::a_lock_whose_process_is_gone_is_taken_over() {
+  QTemporaryDir data;
+  const QString lock_file = QDir(data.path()).filePath(kLockFileName);
+  QByteArray left;
+  {
+    const DataFolderLock made = lock_data_folder(data.path());
+    QVERIFY(made.lock);
+    left = contents(lock_file);
+  }
+  left.replace(0, left.indexOf('\n'), QByteArray::number(gone_process()));
+  QFile f(lock_file);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(left);
+  f.close();
+
+  const DataFolderLock taken = lock_data_folder(data.path());
+  QVERIFY2(taken.lock && !taken.held_elsewhere, qPrintable(taken.problem));
+  QVERIFY(contents(lock_file).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
 }
 
 QTEST_GUILESS_MAIN(FoldersTest)

@@ -1,8 +1,11 @@
 // Start-up: the pictures it needs, and the program's options and refusals.
+#include <QMap>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 
 #include "board_fixture.h"
+#include "ui/folders.h"
 
 using namespace zarnith;
 using namespace zarnith::ui;
@@ -19,6 +22,7 @@ class StartupTest : public QObject {
   void without_a_display_it_names_the_simulator();
   void help_and_version_need_no_display();
   void screenshot_draws_the_board();
+  void a_second_window_on_one_folder_opens_nothing();
 
  private:
   struct Run {
@@ -143,6 +147,56 @@ void StartupTest::screenshot_draws_the_board() {
   // The board at 100 %.
   QCOMPARE(image.width(), kBoardWidth / kTwipsPerPixel);
   QVERIFY(image.height() >= kBoardHeight / kTwipsPerPixel);
+}
+
+namespace {
+
+// Every file of a folder and what it holds.
+QMap<QString, QByteArray> files_in(const QDir& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    QFile f(folder.filePath(name));
+    files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+  }
+  return files;
+}
+
+}  // namespace
+
+// Two windows on one data folder would resume, keep over and redo each
+// other's games: the second says so and opens nothing, touching no file of
+// the first's; once the first is killed outright, the next one starts.
+void StartupTest::a_second_window_on_one_folder_opens_nothing() {
+  QTemporaryDir images, data, out;
+  write_pictures(images.path());
+  const QDir folder(data.path());
+  const QStringList common{"--seed", "7", "--images-dir", images.path(), "--data-dir", data.path()};
+  QProcess first;
+  first.setProcessEnvironment(offscreen());
+  first.start(QStringLiteral(ZARNITH_PATH), common);
+  QVERIFY(first.waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(folder.exists("game.txt") && folder.exists(kLockFileName), 60000);
+  // Held still, the first writes nothing while the second starts.
+  QTest::qWait(500);
+  QCOMPARE(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+  const QMap<QString, QByteArray> before = files_in(folder);
+
+  const QString shot = QDir(out.path()).filePath("board.png");
+  const Run second = run(common + QStringList{"--screenshot", shot}, offscreen());
+  QCOMPARE(second.code, 1);
+  QVERIFY2(second.err.contains("Another Zarnith window is using the data folder \"" + data.path() +
+                               "\""),
+           qPrintable(second.err));
+  QVERIFY(!QFile::exists(shot));
+  QCOMPARE(files_in(folder), before);
+
+  first.kill();
+  QVERIFY(first.waitForFinished());
+  QVERIFY(folder.exists(kLockFileName));
+  const Run third = run(common + QStringList{"--screenshot", shot}, offscreen());
+  QCOMPARE(third.code, 0);
+  QVERIFY2(QFile::exists(shot), qPrintable(third.err));
+  QVERIFY(!folder.exists(kLockFileName));
 }
 
 QTEST_MAIN(StartupTest)
