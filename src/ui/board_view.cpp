@@ -238,7 +238,16 @@ void BoardView::cut_log(std::size_t lines) { log_->cut_to(lines); }
 
 // --- What the window keeps: its boxes, its settings and its pile viewer.
 
-void BoardView::message(std::string_view text) { host_.message(display_text(text)); }
+void BoardView::message(std::string_view text) {
+  // A box over the board leaves the board as it stands in view: the center
+  // row and the stock, hidden while a computer's turn was shown over them,
+  // come back for as long as the box is open (the result of the game is
+  // said this way, and then takes their place).
+  const bool uncover = !piles_shown_ && !activity_->backdrop_shown();
+  if (uncover) show_piles();
+  host_.message(display_text(text));
+  if (uncover) hide_piles();
+}
 
 bool BoardView::ask_yes_no(std::string_view text) { return host_.ask_yes_no(display_text(text)); }
 

@@ -449,8 +449,17 @@ void BoardTest::the_result_stays_in_view_after_the_last_turn() {
   g.last_turn_player = 1;
   g.game_ending = 1;
   g.action_mode = ActionMode::waiting;
+  // As Red's turn was shown, its cards lay where the center row is.
+  t.window->view().hide_piles();
   t.window->view().show_continue();
+  // Behind the box that tells the result, the last position stands whole.
+  bool center_in_view = false;
+  t.dialogs.while_open = [&] {
+    center_in_view = t.shown("centerCard_0") && t.shown("stockCard_2");
+  };
   t.click("continueButton");
+  t.dialogs.while_open = nullptr;
+  QVERIFY(center_in_view);
   QCOMPARE(g.action_mode, ActionMode::review);
   QCOMPARE(g.current_player, 0);
   QVERIFY(t.text("endGameLabel").contains("Winner"));
