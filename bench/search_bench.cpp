@@ -23,7 +23,7 @@ namespace zarnith {
 namespace {
 
 void set(Pile& p, std::initializer_list<CardId> cards) {
-  p.n = 0;
+  pile_clear(p);
   for (CardId c : cards) pile_append(p, c);
 }
 
@@ -256,7 +256,7 @@ void BM_PlyRecordLongTurn(benchmark::State& state) {
     save_ply(p.g, p.player.book(), seat, 1);
     if (state.range(0) == 1) other_seat_changes(p.g);
     restore_ply(p.g, p.player.book(), 1);
-    benchmark::DoNotOptimize(p.g.hand[seat].n);
+    benchmark::DoNotOptimize(p.g.hand[seat].size());
   }
 }
 BENCHMARK(BM_PlyRecordLongTurn)->Arg(0)->Arg(1);

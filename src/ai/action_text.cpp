@@ -5,7 +5,7 @@ namespace zarnith {
 namespace {
 
 std::string named(std::string_view verb, const Pile& pile, int position) {
-  if (position < 0 || position >= pile.n) return std::string(verb) + " ?";
+  if (position < 0 || position >= pile.size()) return std::string(verb) + " ?";
   return std::string(verb) + " " + std::string(card(pile[position]).name);
 }
 
@@ -24,7 +24,7 @@ std::string action_text(const Game& g, int seat, const AiAction& action) {
       std::string text = named("play", g.hand[seat], action.index);
       // Only Cogwright Acolyte's choice is weighed: its two candidates differ by it.
       const Pile& hand = g.hand[seat];
-      if (action.index >= 0 && action.index < hand.n &&
+      if (action.index >= 0 && action.index < hand.size() &&
           hand[action.index] == cards::cogwright_acolyte) {
         text += " (option " + std::to_string(action.option) + ")";
       }

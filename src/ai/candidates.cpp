@@ -37,13 +37,13 @@ bool can_pay_for(const Game& g, CardId c) {
 bool forced_action(Game& g, int seat, AiAction& action) {
   const Pile& hand = g.hand[seat];
   // A construct in hand always goes into play, before any hero.
-  for (int i = 0; i < hand.n; ++i) {
+  for (int i = 0; i < hand.size(); ++i) {
     if (card(hand[i]).is_construct()) {
       force(action, ActionKind::play, i);
       return true;
     }
   }
-  for (int i = 0; i < hand.n; ++i) {
+  for (int i = 0; i < hand.size(); ++i) {
     if (card(hand[i]).decisionless) {
       force(action, ActionKind::play, i);
       return true;
@@ -51,7 +51,7 @@ bool forced_action(Game& g, int seat, AiAction& action) {
   }
   const Pile& built = g.constructs[seat];
   const auto& used = g.construct_used[seat];
-  for (int j = 0; j < built.n; ++j) {
+  for (int j = 0; j < built.size(); ++j) {
     const CardId c = built[j];
     if ((used[static_cast<std::size_t>(j)] == 0 && card(c).decisionless) || hourglass_due(g, c)) {
       force(action, ActionKind::use, j);
@@ -73,7 +73,7 @@ void center_candidates(Game& g, int, CandidateList& list) {
 
 void hand_candidates(Game& g, int seat, CandidateList& list) {
   const Pile& hand = g.hand[seat];
-  for (int i = 0; i < hand.n; ++i) {
+  for (int i = 0; i < hand.size(); ++i) {
     if (can_play(g, seat, hand[i])) card_candidates(g, seat, i, list);
   }
 }
@@ -94,7 +94,7 @@ int card_candidates(Game& g, int seat, int position, CandidateList& list) {
 void construct_candidates(Game& g, int seat, CandidateList& list) {
   const Pile& built = g.constructs[seat];
   const auto& used = g.construct_used[seat];
-  for (int j = 0; j < built.n; ++j) {
+  for (int j = 0; j < built.size(); ++j) {
     // 2 and 3 mark an Elderbark Rod used for one half only: still usable.
     if (used[static_cast<std::size_t>(j)] == 1) continue;
     if (built[j] == cards::elderbark_rod && g.turn_runes < 4) continue;

@@ -58,13 +58,13 @@ void add_sums(PileSums& t, const PileSums& more) {
 
 // A pile the evaluation summed lately is not read again.
 void add_kept_cards(PileSums& t, const Pile& pile, RunMemo<PileSums>& kept) {
-  if (const PileSums* known = kept.find(pile.begin(), pile.n)) {
+  if (const PileSums* known = kept.find(pile.begin(), pile.size())) {
     add_sums(t, *known);
     return;
   }
   PileSums sums;
   add_cards(sums, pile);
-  kept.keep(pile.begin(), pile.n, sums);
+  kept.keep(pile.begin(), pile.size(), sums);
   add_sums(t, sums);
 }
 
@@ -91,7 +91,7 @@ int pressure_on(const Game& g, int seat) {
   int pressure = 0;
   for (int q = 0; q < g.player_count; ++q) {
     if (q == seat) continue;
-    pressure += g.hand[q].n + 4 * g.constructs[q].n;
+    pressure += g.hand[q].size() + 4 * g.constructs[q].size();
   }
   return pressure;
 }

@@ -19,7 +19,7 @@ constexpr double kPowerCap = 2;
 constexpr int kEndgamePool = 15;
 
 CardId card_at(const Pile& pile, int position) {
-  return position >= 0 && position < pile.n ? pile[position] : kNoCard;
+  return position >= 0 && position < pile.size() ? pile[position] : kNoCard;
 }
 
 CardId card_of(const Game& g, int seat, const AiAction& action) {

@@ -26,12 +26,12 @@ constexpr int kPileHead = 2;
 // A seat is its five piles, the used values of its constructs up to and
 // including the one beside the end, and its Honor.
 int seat_length(const Game& g, int s) {
-  return g.hand[s].n + g.deck[s].n + g.discard[s].n + g.played[s].n + 2 * g.constructs[s].n +
+  return g.hand[s].size() + g.deck[s].size() + g.discard[s].size() + g.played[s].size() + 2 * g.constructs[s].size() +
          5 * kPileHead + 2;
 }
 
 int shared_length(const Game& g) {
-  return kRecordedCenterSlots + 2 * kPileHead + g.banished.n + g.center_deck.n + kTurnValueCount;
+  return kRecordedCenterSlots + 2 * kPileHead + g.banished.size() + g.center_deck.size() + kTurnValueCount;
 }
 
 int others_length(const Game& g, int seat) {
@@ -60,9 +60,9 @@ const Value* get(const Value* in, Value* to, int count) {
 }
 
 Value* put_pile(Value* out, const Pile& p) {
-  out[0] = static_cast<Value>(p.version);
-  out[1] = p.n;
-  return put(out + kPileHead, p.begin(), p.n);
+  out[0] = static_cast<Value>(p.version());
+  out[1] = p.size();
+  return put(out + kPileHead, p.begin(), p.size());
 }
 
 // A pile whose version is the one saved holds the cards it held then: every
@@ -73,12 +73,7 @@ const Value* get_pile(const Value* in, Pile& p) {
   const auto version = static_cast<std::uint16_t>(in[0]);
   const int n = in[1];
   in += kPileHead;
-  if (p.version != version) {
-    p.version = version;
-    p.sorted = false;
-    p.n = static_cast<std::int16_t>(n);
-    get(in, p.begin(), n);
-  }
+  if (p.version() != version) pile_put_back(p, in, n, version);
   return in + n;
 }
 
@@ -86,7 +81,7 @@ Value* put_seat(Value* out, const Game& g, int s) {
   for (const PlayerPile* pile : {&g.hand, &g.deck, &g.discard, &g.played, &g.constructs}) {
     out = put_pile(out, (*pile)[s]);
   }
-  out = put(out, g.construct_used[s].data(), g.constructs[s].n + 1);
+  out = put(out, g.construct_used[s].data(), g.constructs[s].size() + 1);
   *out++ = g.honor_points[s];
   return out;
 }
@@ -95,7 +90,7 @@ const Value* get_seat(const Value* in, Game& g, int s) {
   for (PlayerPile* pile : {&g.hand, &g.deck, &g.discard, &g.played, &g.constructs}) {
     in = get_pile(in, (*pile)[s]);
   }
-  in = get(in, g.construct_used[s].data(), g.constructs[s].n + 1);
+  in = get(in, g.construct_used[s].data(), g.constructs[s].size() + 1);
   g.honor_points[s] = *in++;
   return in;
 }

@@ -59,11 +59,11 @@ class FingerprintBuilder {
   // without a call: a pile has room for that many, and what lies past its
   // end is written over by the next numbers or by the zeros of the end.
   void add(const Pile& p) {
-    if (p.n <= kBlock) {
+    if (p.size() <= kBlock) {
       std::memcpy(numbers_.data() + length_, p.begin(), kBlock * sizeof(std::int16_t));
-      length_ += static_cast<std::size_t>(p.n);
+      length_ += static_cast<std::size_t>(p.size());
     } else {
-      add(p.begin(), p.n);
+      add(p.begin(), p.size());
     }
   }
   // Pairs: first[j] beside second[j], for j below `count`. Eight pairs go

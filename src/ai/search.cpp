@@ -92,10 +92,10 @@ struct KeyText {
   void pile(const Pile& p) {
     Pile copy = p;
     pile_sort(copy);
-    values(copy.begin(), copy.n);
+    values(copy.begin(), copy.size());
   }
   void constructs(const Pile& built, const std::int16_t* used) {
-    for (int j = 0; j < built.n; ++j) {
+    for (int j = 0; j < built.size(); ++j) {
       const std::int16_t pair[] = {built[j], used[j]};
       values(pair, 2);
     }
@@ -127,7 +127,7 @@ struct KeyFingerprint {
     key.add(p);
   }
   void constructs(const Pile& built, const std::int16_t* used) {
-    key.add_pairs(built.begin(), used, built.n, kPileCapacity);
+    key.add_pairs(built.begin(), used, built.size(), kPileCapacity);
   }
   void values(const std::int16_t* v, int count) { key.add(v, count); }
 };

@@ -18,7 +18,7 @@ bool has_human(const Game& g) { return g.human_seat != kNoSeat; }
 
 Pile& human_pile(Game& g, PlayerPile& pile) { return pile[static_cast<std::size_t>(g.human_seat)]; }
 
-bool in_pile(const Pile& p, int position) { return position >= 0 && position < p.n; }
+bool in_pile(const Pile& p, int position) { return position >= 0 && position < p.size(); }
 
 // Plays, purchases and construct uses are the person's only on his own turn.
 bool human_acts(const Game& g) {
@@ -131,7 +131,7 @@ void construct_clicked(Game& g, int position) {
       break;
     case ActionMode::deep_kraken:
       give_up_construct(g, position);
-      if (human_pile(g, g.constructs).n <= 1) resume_action(g);
+      if (human_pile(g, g.constructs).size() <= 1) resume_action(g);
       break;
     case ActionMode::acid_spinner:
       give_up_construct(g, position);

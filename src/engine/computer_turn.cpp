@@ -14,7 +14,7 @@ namespace {
 
 // The card at a position of a pile, or none for a position past its end.
 CardId card_at(const Pile& pile, int position) {
-  return position >= 0 && position < pile.n ? pile[position] : kNoCard;
+  return position >= 0 && position < pile.size() ? pile[position] : kNoCard;
 }
 
 AiAction ask_player(Game& g) {

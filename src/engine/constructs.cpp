@@ -126,7 +126,7 @@ void apply_ability(Game& g, int seat, int position, CardId k, std::int16_t prior
 
 void use_construct(Game& g, int seat, int position) {
   const Pile& built = g.constructs[seat];
-  if (position < 0 || position >= built.n) return;
+  if (position < 0 || position >= built.size()) return;
   const CardId k = built[position];
   std::int16_t& used = used_of(g, seat, position);
   // A passive construct works by its trigger alone and is never used.
@@ -141,7 +141,7 @@ void use_construct(Game& g, int seat, int position) {
 
 void banish_construct(Game& g, int seat, int position) {
   const Pile& built = g.constructs[seat];
-  if (position < 0 || position >= built.n) return;
+  if (position < 0 || position >= built.size()) return;
   pile_append(g.banished, built[position]);
   remove_construct(g, seat, position);
   refresh_lists(g);

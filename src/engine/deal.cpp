@@ -116,14 +116,8 @@ void draw_cards(Game& g, int seat, int count) {
     // Nothing left anywhere: the rest of the draw is skipped, silently.
     if (deck.empty()) break;
     // A whole run from the top at once; the cards keep their deck order.
-    const int take = std::min({left, static_cast<int>(deck.n), kPileCapacity - hand.n});
+    const int take = pile_move_top(deck, hand, left);
     if (take <= 0) break;
-    std::copy_n(deck.begin(), take, hand.end());
-    hand.n = static_cast<std::int16_t>(hand.n + take);
-    std::copy(deck.begin() + take, deck.end(), deck.begin());
-    deck.n = static_cast<std::int16_t>(deck.n - take);
-    pile_changed(hand);
-    pile_changed(deck);
     left -= take;
   }
   refresh_lists(g);

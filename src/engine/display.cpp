@@ -131,13 +131,13 @@ int pile_length(const Game& g, const PlayerPile& pile, int seat) {
   const Pile& row = pile[seat];
   // A row past 400 cards means cards are being made from nothing somewhere:
   // say so once per card beyond, with the sizes that help find the leak.
-  for (int count = 401; count <= row.n; ++count) {
+  for (int count = 401; count <= row.size(); ++count) {
     diagnostic(g, join("Blown up... looking for index ", seat));
-    diagnostic(g, join("Hand size: ", g.hand[seat].n));
-    diagnostic(g, join("Discard size: ", g.discard[seat].n));
-    diagnostic(g, join("Deck size: ", g.deck[seat].n));
+    diagnostic(g, join("Hand size: ", g.hand[seat].size()));
+    diagnostic(g, join("Discard size: ", g.discard[seat].size()));
+    diagnostic(g, join("Deck size: ", g.deck[seat].size()));
   }
-  return row.n;
+  return row.size();
 }
 
 PlayerPile& pile_of(Game& g, PileKind kind) {

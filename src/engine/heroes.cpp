@@ -127,7 +127,7 @@ void cogwright_acolyte(Game& g, const AiAction* action) {
 
 void vesk(Game& g) {
   const int p = g.current_player;
-  if (g.constructs[p].n <= 1) return;
+  if (g.constructs[p].size() <= 1) return;
   draw_cards(g, p, 1);
   append(g, "  An extra card is drawn.");
 }
@@ -245,7 +245,7 @@ void played_clicked(Game& g, int position) {
   if (g.action_mode != ActionMode::mirror_dancer || g.human_seat == kNoSeat) return;
   const int me = g.human_seat;
   const Pile& played = g.played[me];
-  if (position < 0 || position >= played.n) return;
+  if (position < 0 || position >= played.size()) return;
   const CardId c = played[position];
   if (!card(c).is_hero() || c == cards::mirror_dancer || !can_play(g, me, c)) return;
   append(g, g.player_names[me], " copies ", card(c).name);

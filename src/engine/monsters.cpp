@@ -24,7 +24,7 @@ Pile& constructs_of(Game& g, int seat) { return g.constructs[seat]; }
 // monster, and when he has something the rule could take from him.
 bool human_must_give_up(const Game& g, int defeater, int more_than) {
   if (g.human_seat == kNoSeat || g.human_seat == defeater) return false;
-  return g.constructs[g.human_seat].n > more_than;
+  return g.constructs[g.human_seat].size() > more_than;
 }
 
 bool is_computer_opponent(const Game& g, int seat, int defeater) {
@@ -35,7 +35,7 @@ void blightmaw(Game& g, int seat) {
   for (int q = 0; q < g.player_count; ++q) {
     Pile& victim = hand_of(g, q);
     if (q == seat || victim.empty()) continue;
-    const int k = static_cast<int>(uniform01(g.rng) * victim.n);
+    const int k = static_cast<int>(uniform01(g.rng) * victim.size());
     const CardId x = victim[k];
     other_seat_changes(g);
     append(g, name_of(g, seat), " steals ", card(x).name, " from ", name_of(g, q));
@@ -47,7 +47,7 @@ void blightmaw(Game& g, int seat) {
 void deep_kraken(Game& g, int seat) {
   for (int q = 0; q < g.player_count; ++q) {
     if (!is_computer_opponent(g, q, seat)) continue;
-    while (constructs_of(g, q).n > 1) opponent_discards_construct(g, q);
+    while (constructs_of(g, q).size() > 1) opponent_discards_construct(g, q);
   }
   // The person gives his constructs up one click at a time; a computer turn
   // waits meanwhile, because it only acts in "action".
@@ -156,7 +156,7 @@ void opponent_discards_construct(Game& g, int seat) {
   if (built.empty()) return;
   // The cheapest goes; among equals the one nearest the front.
   int pos = 0;
-  for (int i = 1; i < built.n; ++i) {
+  for (int i = 1; i < built.size(); ++i) {
     if (card(built[i]).cost < card(built[pos]).cost) pos = i;
   }
   const CardId k = built[pos];

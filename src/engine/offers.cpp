@@ -65,7 +65,7 @@ TakeMode acquire(Game& g, int seat, CardId c, TakeMode mode) {
     g.courier_pending = 0;
     Pile& mine = g.constructs[seat];
     pile_append(mine, c);
-    g.construct_used[seat][static_cast<std::size_t>(mine.n - 1)] = card(c).is_passive ? 1 : 0;
+    g.construct_used[seat][static_cast<std::size_t>(mine.size() - 1)] = card(c).is_passive ? 1 : 0;
     append(g, "  Sky Runner puts it directly into play.");
     tunnelbot_trigger(g);
     return mode;

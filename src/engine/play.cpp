@@ -32,7 +32,7 @@ bool mirror_dancer_has_target(const Game& g, int seat) {
 template <typename Effect>
 void for_each_own(Game& g, CardId which, Effect effect) {
   const Pile& mine = g.constructs[g.current_player];
-  for (int i = 0; i < mine.n; ++i) {
+  for (int i = 0; i < mine.size(); ++i) {
     if (mine[i] == which) effect();
   }
 }
@@ -87,7 +87,7 @@ void put_construct_into_play(Game& g, int seat, int position) {
   pile_remove_at(hand, position);
   refresh_lists(g);
   // Usable in the turn it arrives, unless it has no use of its own.
-  g.construct_used[seat][static_cast<std::size_t>(mine.n - 1)] = card(c).is_passive ? 1 : 0;
+  g.construct_used[seat][static_cast<std::size_t>(mine.size() - 1)] = card(c).is_passive ? 1 : 0;
   if (counts_as_cogwright(g, c)) tunnelbot_trigger(g);
 }
 
@@ -141,9 +141,9 @@ void gloomfang_trigger(Game& g) {
 // describing the same card and the state action stays as it always was.
 void remove_construct(Game& g, int seat, int position) {
   Pile& mine = g.constructs[seat];
-  if (position < 0 || position >= mine.n) return;
+  if (position < 0 || position >= mine.size()) return;
   auto& used = g.construct_used[seat];
-  for (int i = position; i < mine.n; ++i) {
+  for (int i = position; i < mine.size(); ++i) {
     used[static_cast<std::size_t>(i)] = used[static_cast<std::size_t>(i + 1)];
   }
   pile_remove_at(mine, position);

@@ -102,7 +102,7 @@ std::string hand_click_refusal(Game& g, int position) {
   if (g.human_seat == kNoSeat) return {};
   if (!humans_own_action(g)) return not_now(g);
   const Pile& hand = g.hand[static_cast<std::size_t>(g.human_seat)];
-  if (position < 0 || position >= hand.n) return {};
+  if (position < 0 || position >= hand.size()) return {};
   const CardId c = hand[position];
   return can_play(g, g.human_seat, c) ? std::string() : unplayable(c);
 }

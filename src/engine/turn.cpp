@@ -26,7 +26,7 @@ void move_all(Pile& from, Pile& to) {
 void ready_constructs(Game& g, int seat) {
   const Pile& built = g.constructs[seat];
   auto& used = g.construct_used[seat];
-  for (int k = 0; k < built.n; ++k) {
+  for (int k = 0; k < built.size(); ++k) {
     used[static_cast<std::size_t>(k)] = card(built[k]).is_passive ? 1 : 0;
   }
 }

@@ -20,9 +20,9 @@ std::string describe(std::string_view what, int seat = -1) {
 // Adds a pile's cards to the counts; a bad id or length is reported, and a
 // pile said to be sorted that is not (a change that did not say so).
 std::string count_pile(const Pile& p, std::string_view name, int seat, Counts& counts) {
-  if (p.n < 0 || p.n > kPileCapacity)
-    return describe(name, seat) + " has length " + std::to_string(p.n);
-  if (p.sorted && !std::is_sorted(p.begin(), p.end()))
+  if (p.size() < 0 || p.size() > kPileCapacity)
+    return describe(name, seat) + " has length " + std::to_string(p.size());
+  if (p.known_sorted() && !std::is_sorted(p.begin(), p.end()))
     return describe(name, seat) + " is taken for sorted but is out of order";
   for (CardId c : p) {
     if (c < 0 || c >= kCardCount)
@@ -47,7 +47,7 @@ std::string count_all_piles(const Game& g, Counts& counts) {
         return describe("a non-construct in play (" + std::string(card(c).name) + ")", s);
       }
     }
-    for (int k = 0; k < g.constructs[s].n; ++k) {
+    for (int k = 0; k < g.constructs[s].size(); ++k) {
       const int used = g.construct_used[s][static_cast<std::size_t>(k)];
       if (used < 0 || used > kMaxUsedMark)
         return describe("a construct's used value " + std::to_string(used) + " (it " +

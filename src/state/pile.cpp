@@ -7,35 +7,68 @@
 
 namespace zarnith {
 
-int pile_length(const Pile& p) { return p.n; }
+int pile_length(const Pile& p) { return p.size(); }
 
 void pile_append(Pile& p, CardId card) {
-  if (p.n >= kPileCapacity) return;
-  p[p.n++] = card;
-  pile_changed(p);
+  if (p.n_ >= kPileCapacity) return;
+  p.cells()[p.n_++] = card;
+  p.changed();
 }
 
 void pile_remove_at(Pile& p, int pos) {
-  if (pos < 0 || pos >= p.n) return;
-  std::copy(p.begin() + pos + 1, p.end(), p.begin() + pos);
-  --p.n;
+  if (pos < 0 || pos >= p.n_) return;
+  std::copy(p.cells() + pos + 1, p.cells() + p.n_, p.cells() + pos);
+  --p.n_;
   // What is left of a sorted pile is still in order: only the version moves.
-  ++p.version;
+  ++p.version_;
 }
 
 void pile_remove_first(Pile& p) { pile_remove_at(p, 0); }
 
 void pile_insert_top(Pile& p, CardId card) {
-  if (p.n >= kPileCapacity) return;
-  std::copy_backward(p.begin(), p.end(), p.end() + 1);
-  p[0] = card;
-  ++p.n;
-  pile_changed(p);
+  if (p.n_ >= kPileCapacity) return;
+  std::copy_backward(p.cells(), p.cells() + p.n_, p.cells() + p.n_ + 1);
+  p.cells()[0] = card;
+  ++p.n_;
+  p.changed();
 }
 
 void pile_clear(Pile& p) {
-  p.n = 0;
-  pile_changed(p);
+  p.n_ = 0;
+  p.changed();
+}
+
+void pile_set(Pile& p, int pos, CardId card) {
+  if (pos < 0 || pos >= p.n_) return;
+  p.cells()[pos] = card;
+  p.changed();
+}
+
+void pile_assign(Pile& p, const CardId* first, int count) {
+  count = std::clamp(count, 0, kPileCapacity);
+  std::copy_n(first, count, p.cells());
+  p.n_ = static_cast<std::int16_t>(count);
+  p.changed();
+}
+
+void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version) {
+  count = std::clamp(count, 0, kPileCapacity);
+  std::copy_n(first, count, p.cells());
+  p.n_ = static_cast<std::int16_t>(count);
+  p.version_ = version;
+  p.sorted_ = false;
+}
+
+int pile_move_top(Pile& from, Pile& to, int count) {
+  const int take = std::min({count, static_cast<int>(from.n_), kPileCapacity - to.n_});
+  if (take <= 0) return 0;
+  std::copy_n(from.cells(), take, to.cells() + to.n_);
+  to.n_ = static_cast<std::int16_t>(to.n_ + take);
+  std::copy(from.cells() + take, from.cells() + from.n_, from.cells());
+  from.n_ = static_cast<std::int16_t>(from.n_ - take);
+  to.changed();
+  from.changed();
+  return take;
 }
 
 namespace {
@@ -65,14 +98,14 @@ int first_greater(const CardId* from) {
 int first_descent(const Pile& p) {
   const CardId* c = p.begin();
   int i = 0;
-  for (; i + 1 < p.n && i + 9 <= kPileCapacity; i += 8) {
+  for (; i + 1 < p.size() && i + 9 <= kPileCapacity; i += 8) {
     const int k = first_greater(c + i);
     if (k < 8) return i + k;
   }
-  for (; i + 1 < p.n; ++i) {
+  for (; i + 1 < p.size(); ++i) {
     if (c[i] > c[i + 1]) return i;
   }
-  return p.n;
+  return p.size();
 }
 
 }  // namespace
@@ -82,21 +115,22 @@ void pile_sort(Pile& p) {
   // when the search asks again, so the sorted start is found eight cards at
   // a time. A card already in place is not written back, so a sorted pile is
   // only read, and keeps its version.
-  if (p.sorted) return;
+  if (p.sorted_) return;
+  CardId* c = p.cells();
   bool moved = false;
-  for (int i = first_descent(p) + 1; i < p.n; ++i) {
-    const CardId v = p[i];
-    if (p[i - 1] <= v) continue;
+  for (int i = first_descent(p) + 1; i < p.n_; ++i) {
+    const CardId v = c[i];
+    if (c[i - 1] <= v) continue;
     int j = i;
-    while (j > 0 && p[j - 1] > v) {
-      p[j] = p[j - 1];
+    while (j > 0 && c[j - 1] > v) {
+      c[j] = c[j - 1];
       --j;
     }
-    p[j] = v;
+    c[j] = v;
     moved = true;
   }
-  if (moved) pile_changed(p);
-  p.sorted = true;
+  if (moved) p.changed();
+  p.sorted_ = true;
 }
 
 double uniform01(std::mt19937_64& rng) {
@@ -105,7 +139,7 @@ double uniform01(std::mt19937_64& rng) {
 }
 
 void pile_shuffle(Pile& p, std::mt19937_64& rng) {
-  const int n = p.n;
+  const int n = p.n_;
   if (n < 2) return;
   std::array<bool, kPileCapacity> taken{};
   std::array<CardId, kPileCapacity> result{};
@@ -117,8 +151,8 @@ void pile_shuffle(Pile& p, std::mt19937_64& rng) {
     taken[static_cast<std::size_t>(r)] = true;
     result[static_cast<std::size_t>(r)] = p[i];
   }
-  std::copy_n(result.begin(), n, p.begin());
-  pile_changed(p);
+  std::copy_n(result.begin(), n, p.cells());
+  p.changed();
 }
 
 int pile_find(const Pile& p, CardId card) {
@@ -131,13 +165,13 @@ int pile_find_either(const Pile& p, CardId a, CardId b) {
   const EightCards first = EightCards{} + a;
   const EightCards second = EightCards{} + b;
   int i = 0;
-  for (; i + 8 <= p.n; i += 8) {
+  for (; i + 8 <= p.size(); i += 8) {
     EightCards here;
     std::memcpy(&here, c + i, sizeof here);
     const int k = first_lane((here == first) | (here == second));
     if (k < 8) return i + k;
   }
-  for (; i < p.n; ++i) {
+  for (; i < p.size(); ++i) {
     if (c[i] == a || c[i] == b) return i;
   }
   return -1;

@@ -19,27 +19,57 @@ inline constexpr int kSeatRows = 4;
 // Eight cards (or other 16-bit values) side by side, handled at once.
 using EightCards = CardId __attribute__((vector_size(16)));
 
-struct Pile {
-  std::array<CardId, kPileCapacity> cards{};
-  std::int16_t n = 0;
-  // Moves on with every change to the cards (pile_changed), and is put back
-  // with them: a search level puts back only the piles whose version differs
-  // from the one it saved. Whatever changes the cards without the functions
-  // below must call pile_changed.
-  std::uint16_t version = 0;
+// The cards are private: every change goes through the functions below, which
+// move the version, so the search's restore (which puts back only the piles
+// whose version moved) can never miss a change.
+class Pile {
+ public:
+  int size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  CardId operator[](int i) const { return cards_[static_cast<std::size_t>(i)]; }
+  const CardId* begin() const { return cards_.data(); }
+  const CardId* end() const { return cards_.data() + n_; }
+  // Moves on with every change to the cards, and is put back with them: a
+  // search ply puts back only the piles whose version differs from the one
+  // it saved.
+  std::uint16_t version() const { return version_; }
   // Known to be in ascending order: set by pile_sort, and cleared by every
   // change that may break the order, so that the search, which sorts the
   // piles of every position it meets, looks again only at piles that changed.
-  bool sorted = false;
+  bool known_sorted() const { return sorted_; }
 
-  int size() const { return n; }
-  bool empty() const { return n == 0; }
-  CardId operator[](int i) const { return cards[static_cast<std::size_t>(i)]; }
-  CardId& operator[](int i) { return cards[static_cast<std::size_t>(i)]; }
-  const CardId* begin() const { return cards.data(); }
-  const CardId* end() const { return cards.data() + n; }
-  CardId* begin() { return cards.data(); }
-  CardId* end() { return cards.data() + n; }
+ private:
+  std::array<CardId, kPileCapacity> cards_{};
+  std::int16_t n_ = 0;
+  std::uint16_t version_ = 0;
+  bool sorted_ = false;
+
+  CardId* cells() { return cards_.data(); }
+  void changed() {
+    ++version_;
+    sorted_ = false;
+  }
+
+  friend void pile_append(Pile& p, CardId card);
+  friend void pile_remove_at(Pile& p, int pos);
+  friend void pile_insert_top(Pile& p, CardId card);
+  friend void pile_clear(Pile& p);
+// Puts `card` at `pos`; a position outside the pile changes nothing.
+void pile_set(Pile& p, int pos, CardId card);
+// The pile becomes the `count` cards from `first` (at most the capacity).
+void pile_assign(Pile& p, const CardId* first, int count);
+// Puts back cards saved by the search with the version they had then, so
+// that a later restore sees the pile as unchanged since that save.
+void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version);
+// Moves up to `count` cards from the top of `from` to the end of `to`,
+// keeping their order, as far as `to` has room; returns how many moved.
+int pile_move_top(Pile& from, Pile& to, int count);
+  friend void pile_set(Pile& p, int pos, CardId card);
+  friend void pile_assign(Pile& p, const CardId* first, int count);
+  friend void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version);
+  friend int pile_move_top(Pile& from, Pile& to, int count);
+  friend void pile_sort(Pile& p);
+  friend void pile_shuffle(Pile& p, std::mt19937_64& rng);
 };
 
 // One value per seat, indexed by the seat's number.
@@ -59,10 +89,6 @@ struct PerSeat {
 // A pile for each seat.
 using PlayerPile = PerSeat<Pile>;
 
-inline void pile_changed(Pile& p) {
-  ++p.version;
-  p.sorted = false;
-}
 int pile_length(const Pile& p);
 // Appends a card. A full pile is left as it is: the game never holds that
 // many cards, and writing past the end would corrupt the neighbouring pile.
@@ -74,6 +100,16 @@ void pile_remove_first(Pile& p);
 // Puts a card on top (slot 0); every card moves one down.
 void pile_insert_top(Pile& p, CardId card);
 void pile_clear(Pile& p);
+// Puts `card` at `pos`; a position outside the pile changes nothing.
+void pile_set(Pile& p, int pos, CardId card);
+// The pile becomes the `count` cards from `first` (at most the capacity).
+void pile_assign(Pile& p, const CardId* first, int count);
+// Puts back cards saved by the search with the version they had then, so
+// that a later restore sees the pile as unchanged since that save.
+void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version);
+// Moves up to `count` cards from the top of `from` to the end of `to`,
+// keeping their order, as far as `to` has room; returns how many moved.
+int pile_move_top(Pile& from, Pile& to, int count);
 // Ascending card ids, equal ids keeping their order. A pile known to be
 // sorted is left as it is, unread.
 void pile_sort(Pile& p);

@@ -19,9 +19,9 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 int seats(const Game& g) { return std::clamp<int>(g.player_count, 0, kSeatRows); }
 
 // A pile is its length, its cards and the -1 that ends it.
-int pile_values(const Pile& p) { return p.n + 2; }
+int pile_values(const Pile& p) { return p.size() + 2; }
 // Constructs are pairs (card, used), up to and including the pair at the end.
-int construct_values(const Pile& p) { return 1 + 2 * (p.n + 1); }
+int construct_values(const Pile& p) { return 1 + 2 * (p.size() + 1); }
 
 int record_length(const Game& g) {
   int length = kRecordedCenterSlots + kTurnValueCount;
@@ -35,21 +35,21 @@ int record_length(const Game& g) {
 using Used = std::array<std::int16_t, kPileCapacity + 1>;
 
 Value* put_pile(Value* out, const Pile& p) {
-  *out++ = p.n;
-  out = std::copy_n(p.cards.data(), p.n, out);
+  *out++ = p.size();
+  out = std::copy(p.begin(), p.end(), out);
   *out++ = kNoCard;
   return out;
 }
 
 Value* put_constructs(Value* out, const Pile& p, const Used& used) {
-  *out++ = p.n;
-  for (int k = 0; k < p.n; ++k) {
+  *out++ = p.size();
+  for (int k = 0; k < p.size(); ++k) {
     *out++ = p[k];
     *out++ = used[at(k)];
   }
   // The flag beside the end travels too, so a round trip leaves it as it was.
   *out++ = kNoCard;
-  *out++ = used[at(p.n)];
+  *out++ = used[at(p.size())];
   return out;
 }
 
@@ -66,9 +66,7 @@ struct Reader {
     if (!has(1)) return false;
     const int n = in[0];
     if (n < 0 || n > kPileCapacity || !has(n + 2)) return false;
-    std::copy_n(in + 1, n, p.cards.data());
-    p.n = static_cast<std::int16_t>(n);
-    pile_changed(p);
+    pile_assign(p, in + 1, n);
     in += n + 2;
     return true;
   }
@@ -78,15 +76,15 @@ struct Reader {
     const int n = in[0];
     if (n < 0 || n > kPileCapacity || !has(1 + 2 * (n + 1))) return false;
     ++in;
+    std::array<CardId, kPileCapacity> cards{};
     for (int k = 0; k < n; ++k) {
-      p[k] = in[0];
+      cards[at(k)] = in[0];
       used[at(k)] = in[1];
       in += 2;
     }
     used[at(n)] = in[1];
     in += 2;
-    p.n = static_cast<std::int16_t>(n);
-    pile_changed(p);
+    pile_assign(p, cards.data(), n);
     return true;
   }
 };

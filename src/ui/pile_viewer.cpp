@@ -82,7 +82,7 @@ void PileViewer::load_pictures(const Pile& pile, PileKind kind, int seat, std::s
   setWindowTitle(to_qstring(title));
   kind_ = kind;
   seat_ = seat;
-  const int n = pile.n;
+  const int n = pile.size();
   // A pile longer than the boxes built gets more boxes by the same rule,
   // and the window widens to hold their columns.
   for (int i = box_count(); i < n; ++i) {
@@ -97,7 +97,7 @@ void PileViewer::load_pictures(const Pile& pile, PileKind kind, int seat, std::s
   for (int i = 0; i < box_count(); ++i) {
     CardBox* b = boxes_[static_cast<std::size_t>(i)];
     if (i < n) {
-      b->show_card(pile.cards[static_cast<std::size_t>(i)]);
+      b->show_card(pile[i]);
       b->show();
     } else {
       b->hide();

@@ -117,7 +117,7 @@ TEST(ConstructCandidates, SkipsUsedConstructsAndARodThatCannotTrade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ComputerToMove t;
-    t.g.constructs[1].n = 0;
+    pile_clear(t.g.constructs[1]);
     for (CardId id : {cards::dusk_ember, cards::elderbark_rod, cards::gloomfang}) {
       pile_append(t.g.constructs[1], id);
     }

@@ -59,7 +59,7 @@ void deal_random_position(Table& t, std::mt19937& rng) {
   auto built = [&] { return pick([](const Card& k) { return k.is_construct(); }); };
   auto offered = [&] { return pick([](const Card& k) { return !k.is_base; }); };
   auto fill = [](Pile& p, int n, auto next) {
-    p.n = 0;
+    pile_clear(p);
     for (int i = 0; i < n; ++i) pile_append(p, next());
   };
   auto upto = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n + 1)); };
@@ -72,7 +72,7 @@ void deal_random_position(Table& t, std::mt19937& rng) {
     fill(g.deck[row], upto(6), owned);
     fill(g.discard[row], upto(6), owned);
     fill(g.constructs[row], upto(2), built);
-    for (int j = 0; j < g.constructs[row].n; ++j) {
+    for (int j = 0; j < g.constructs[row].size(); ++j) {
       g.construct_used[row][static_cast<std::size_t>(j)] = static_cast<std::int16_t>(upto(1));
     }
   }
@@ -82,10 +82,11 @@ void deal_random_position(Table& t, std::mt19937& rng) {
     return pick(
         [](const Card& k) { return !k.is_monster() && !k.is_construct() && !k.decisionless; });
   };
-  for (CardId& c : g.hand[static_cast<std::size_t>(me)]) {
-    if (card(c).decisionless || card(c).is_construct()) c = to_decide();
+  Pile& hand = g.hand[static_cast<std::size_t>(me)];
+  for (int i = 0; i < hand.size(); ++i) {
+    if (card(hand[i]).decisionless || card(hand[i]).is_construct()) pile_set(hand, i, to_decide());
   }
-  for (int j = 0; j < g.constructs[static_cast<std::size_t>(me)].n; ++j) {
+  for (int j = 0; j < g.constructs[static_cast<std::size_t>(me)].size(); ++j) {
     if (card(g.constructs[static_cast<std::size_t>(me)][j]).decisionless) {
       g.construct_used[static_cast<std::size_t>(me)][static_cast<std::size_t>(j)] = 1;
     }

@@ -89,7 +89,7 @@ Picture picture_of(const Table& t) {
   p.piles.push_back(cards_of(g.banished));
   p.piles.push_back(cards_of(g.center_deck));
   p.values.assign(g.center_row.begin(), g.center_row.end());
-  for (int i = 0; i < g.constructs[0].n; ++i) p.values.push_back(g.construct_used[0][i]);
+  for (int i = 0; i < g.constructs[0].size(); ++i) p.values.push_back(g.construct_used[0][i]);
   for (int v : std::initializer_list<int>{g.turn_runes, g.turn_power, g.cog_runes,
                                           g.courier_pending, g.extra_turns, g.runeweaver_stock,
                                           g.guard_stock, g.honor_points[0], g.current_player,
@@ -278,7 +278,7 @@ TEST(Clicks, FreeHeroTakesAHeroWithinTheLimitOntoTheDeck) {
     }
     center_clicked(t.g, c.slot);
     EXPECT_EQ(t.g.deck[0][0], offered);
-    EXPECT_EQ(t.g.deck[0].n, 4);
+    EXPECT_EQ(t.g.deck[0].size(), 4);
     EXPECT_EQ(t.g.runeweaver_stock, offered == cards::runeweaver ? 29 : 30);
     EXPECT_EQ(t.g.turn_runes, 10);
     EXPECT_EQ(t.g.action_mode, ActionMode::action);

@@ -36,8 +36,8 @@ TEST(NewGame, EverySeatGetsTheStartingDeckAndAFiveCardHand) {
     EXPECT_EQ(check_invariants(t.g), "");
     for (int s = 0; s < t.g.player_count; ++s) {
       SCOPED_TRACE(testing::Message() << players << " players, seat " << s);
-      EXPECT_EQ(t.g.hand[s].n, 5);
-      EXPECT_EQ(t.g.deck[s].n, 5);
+      EXPECT_EQ(t.g.hand[s].size(), 5);
+      EXPECT_EQ(t.g.deck[s].size(), 5);
       EXPECT_EQ(counts(joined(t.g.hand[s], t.g.deck[s])),
                 (std::map<CardId, int>{{cards::pikeman, 2}, {cards::novice, 8}}));
       EXPECT_TRUE(t.g.discard[s].empty());
@@ -50,7 +50,7 @@ TEST(NewGame, EverySeatGetsTheStartingDeckAndAFiveCardHand) {
 
 TEST(NewGame, CenterDeckHoldsEveryNonBaseCopyAndFillsTheRow) {
   Dealt t("4");
-  EXPECT_EQ(t.g.center_deck.n, 95);
+  EXPECT_EQ(t.g.center_deck.size(), 95);
   Cards all = cards_of(t.g.center_deck);
   for (int slot = 0; slot < 6; ++slot) {
     ASSERT_NE(t.g.center_row[slot], kNoCard);

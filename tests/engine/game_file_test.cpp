@@ -124,7 +124,7 @@ TEST(GameFile, APendingChoiceComesBackWithItsViewer) {
   EXPECT_EQ(copy->board.viewer_title, "Your Discard Pile");
   EXPECT_EQ(copy->board.viewer_cards, t.board.viewer_cards);
   viewer_clicked(copy->g, 0);
-  EXPECT_EQ(copy->g.banished[copy->g.banished.n - 1], t.board.viewer_cards[0]);
+  EXPECT_EQ(copy->g.banished[copy->g.banished.size() - 1], t.board.viewer_cards[0]);
   EXPECT_EQ(copy->g.action_mode, ActionMode::action);
 }
 

@@ -56,7 +56,7 @@ TEST(HeroEffect, RunesPowerCardsAndHonor) {
     hero_effect(t.g, c.hero, nullptr);
     EXPECT_EQ(t.g.turn_runes, c.runes);
     EXPECT_EQ(t.g.turn_power, c.power);
-    EXPECT_EQ(t.g.hand[0].n, c.drawn);
+    EXPECT_EQ(t.g.hand[0].size(), c.drawn);
     EXPECT_EQ(t.g.honor_points[0], c.honor);
     EXPECT_EQ(t.g.honor_pool, 90 - c.honor);
     EXPECT_EQ(t.g.construct_runes, c.construct_runes);
@@ -425,7 +425,7 @@ TEST(HeroEffect, VeskDrawsWithMoreThanOneConstruct) {
     t.deck(0, {cards::novice});
     hero_effect(t.g, cards::vesk, nullptr);
     EXPECT_EQ(t.board.log, c.extra ? Lines{"  An extra card is drawn."} : Lines{});
-    EXPECT_EQ(t.g.hand[0].n, c.extra ? 1 : 0);
+    EXPECT_EQ(t.g.hand[0].size(), c.extra ? 1 : 0);
     EXPECT_EQ(t.g.turn_power, 2);
   }
 }

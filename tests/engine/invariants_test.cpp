@@ -46,13 +46,6 @@ TEST(Invariants, CatchEachKindOfDamage) {
       {"negative Runes", [](Game& g) { g.turn_runes = -1; }, "the turn's Runes is -1"},
       {"a flag out of range", [](Game& g) { g.courier_pending = 2; }, "the courier flag is 2"},
       {"a seat out of the game", [](Game& g) { g.current_player = 3; }, "current_player"},
-      {"cards swapped without a word",
-       [](Game& g) {
-         Pile& deck = g.deck[0];  // Novices and Pikemen
-         pile_sort(deck);
-         std::swap(deck[0], deck[deck.n - 1]);
-       },
-       "deck of seat 0 is taken for sorted"},
   };
   for (const Case& c : cases) {
     Dealt t;

@@ -54,7 +54,7 @@ TEST(MonsterReward, GivesTheRunesHonorAndCardsOfTheCard) {
     EXPECT_EQ(t.g.turn_runes, 1 + c.runes);
     EXPECT_EQ(t.g.honor_points[0], c.honor);
     EXPECT_EQ(t.g.honor_pool, 90 - c.honor);
-    EXPECT_EQ(t.g.hand[0].n, c.draws);
+    EXPECT_EQ(t.g.hand[0].size(), c.draws);
     EXPECT_EQ(t.g.action_mode, ActionMode::action);
     EXPECT_TRUE(t.board.log.empty());
   }
@@ -83,7 +83,7 @@ TEST(Blightmaw, TakesOneRandomCardAndThePersonDecidesNothing) {
     const Cards victim = cards_of(t.g.hand[1]);
     defeat(t, 0, cards::blightmaw);
 
-    ASSERT_EQ(t.g.hand[0].n, 1);
+    ASSERT_EQ(t.g.hand[0].size(), 1);
     const CardId stolen = t.g.hand[0][0];
     Cards left = victim;
     left.erase(std::find(left.begin(), left.end(), stolen));
@@ -178,7 +178,7 @@ TEST(ConstructLosses, AskThePersonOnlyWhenAnotherSeatTookTheMonster) {
     t.g.simulating = k.simulating ? 1 : 0;
     defeat(t, k.defeater, k.monster);
     EXPECT_EQ(t.g.action_mode, k.mode);
-    EXPECT_EQ(t.g.constructs[0].n, k.seat0_left);
+    EXPECT_EQ(t.g.constructs[0].size(), k.seat0_left);
     const bool asked = k.mode != ActionMode::action && !k.simulating;
     EXPECT_EQ(t.board.prompt_visible, asked);
     if (asked) {

@@ -79,7 +79,10 @@ TEST(Pile, SortFindsEveryCardOutOfPlace) {
       std::sort(cards.begin(), cards.end());
       if (n > 1 && trial > 0) std::swap(cards[rng() % n], cards[rng() % n]);
       put(p, cards);
-      if (n < kPileCapacity) p.cards[static_cast<std::size_t>(n)] = -1;  // stale, below them all
+      if (n < kPileCapacity) {  // a stale card past the end, below them all
+        pile_append(p, -1);
+        pile_remove_at(p, n);
+      }
       pile_sort(p);
       std::sort(cards.begin(), cards.end());
       ASSERT_EQ(cards_of(p), cards) << n << " cards, trial " << trial;
@@ -109,15 +112,25 @@ TEST(Pile, EveryChangeMovesTheVersionAndNothingElseDoes) {
       {"sort in order", sorted, [](Pile& p, std::mt19937_64&) { pile_sort(p); }, false},
       {"remove past the end", sorted, [](Pile& p, std::mt19937_64&) { pile_remove_at(p, 40); },
        false},
+      {"set a card", sorted, [](Pile& p, std::mt19937_64&) { pile_set(p, 0, 2); }, true},
+      {"set past the end", sorted, [](Pile& p, std::mt19937_64&) { pile_set(p, 4, 2); }, false},
+      {"assign", sorted, [](Pile& p, std::mt19937_64&) { pile_assign(p, p.begin() + 1, 2); }, true},
+      {"move the top away",
+       sorted,
+       [](Pile& p, std::mt19937_64&) {
+         Pile to;
+         EXPECT_EQ(pile_move_top(p, to, 9), 4);
+       },
+       true},
       {"find", sorted, [](Pile& p, std::mt19937_64&) { (void)pile_find(p, 5); }, false},
   };
   for (const Case& c : cases) {
     Pile p;
     put(p, c.start);
-    const auto before = p.version;
+    const auto before = p.version();
     c.act(p, rng);
-    EXPECT_EQ(p.version != before, c.changes) << c.what;
-    EXPECT_TRUE(!p.sorted || std::is_sorted(p.begin(), p.end())) << c.what;
+    EXPECT_EQ(p.version() != before, c.changes) << c.what;
+    EXPECT_TRUE(!p.known_sorted() || std::is_sorted(p.begin(), p.end())) << c.what;
   }
 }
 
@@ -126,13 +139,13 @@ TEST(Pile, EveryChangeMovesTheVersionAndNothingElseDoes) {
 TEST(Pile, SortIsRememberedUntilTheOrderMayChange) {
   Pile p;
   put(p, {7, 3, 5});
-  EXPECT_FALSE(p.sorted);
+  EXPECT_FALSE(p.known_sorted());
   pile_sort(p);
-  EXPECT_TRUE(p.sorted);
+  EXPECT_TRUE(p.known_sorted());
   pile_remove_at(p, 1);
-  EXPECT_TRUE(p.sorted);
+  EXPECT_TRUE(p.known_sorted());
   pile_append(p, 1);
-  EXPECT_FALSE(p.sorted);
+  EXPECT_FALSE(p.known_sorted());
   pile_sort(p);
   EXPECT_EQ(cards_of(p), (Cards{1, 3, 7}));
 }
@@ -153,8 +166,10 @@ TEST(Pile, FindEitherGivesTheFirstOfTwoCards) {
   };
   for (const Case& c : cases) {
     Pile p;
-    put(p, c.pile);
-    p.cards[c.pile.size()] = 1;  // past the end: not found
+    Cards with_stale = c.pile;
+    with_stale.push_back(1);  // past the end once removed: not found
+    put(p, with_stale);
+    pile_remove_at(p, static_cast<int>(c.pile.size()));
     EXPECT_EQ(pile_find_either(p, 1, 2), c.found) << testing::PrintToString(c.pile);
   }
 }
@@ -162,14 +177,14 @@ TEST(Pile, FindEitherGivesTheFirstOfTwoCards) {
 TEST(Pile, ShuffleKeepsTheCardsAndTheirCount) {
   std::mt19937_64 rng(3);
   Pile p;
-  set_pile(p, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-  p.cards[12] = 42;  // beyond the end: must stay untouched
+  set_pile(p, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 42});
+  pile_remove_at(p, 12);  // 42 stays beyond the end, and must stay untouched
   pile_shuffle(p, rng);
   Cards got = cards_of(p);
   EXPECT_NE(got, (Cards{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (Cards{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_EQ(p.cards[12], 42);
+  EXPECT_EQ(*p.end(), 42);
 }
 
 TEST(Pile, ShuffleOfNoneOrOneCardChangesNothing) {

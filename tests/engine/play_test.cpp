@@ -209,7 +209,7 @@ TEST(PlayCard, TheFirstCogwrightConstructSpendsTheTunnelbotTrigger) {
     int lines = 0;
     for (const auto& line : t.board.log) lines += line == "  Tunnelbot draws a card." ? 1 : 0;
     EXPECT_EQ(lines, c.tunnelbot_lines);
-    EXPECT_EQ(t.g.hand[0].n, c.tunnelbot_lines) << "one card drawn per line";
+    EXPECT_EQ(t.g.hand[0].size(), c.tunnelbot_lines) << "one card drawn per line";
   }
 }
 
@@ -267,7 +267,7 @@ TEST(RemoveConstruct, UsedValuesTravelWithTheirConstructs) {
   const auto& used = t.g.construct_used[0];
   EXPECT_EQ((Cards{used[0], used[1], used[2]}), (Cards{0, 2, 3}));
   remove_construct(t.g, 0, 5);  // no such construct
-  EXPECT_EQ(t.g.constructs[0].n, 2);
+  EXPECT_EQ(t.g.constructs[0].size(), 2);
 }
 
 TEST(DiscardFromHand, LogsAndMovesTheCard) {
@@ -288,7 +288,7 @@ TEST(PlayCard, ASearchChangesTheStateButShowsNothing) {
   t.deck(kComputer, {cards::novice, cards::novice});
   play_card(t.g, cards::fox_caller, nullptr);
   play_card(t.g, cards::clockwork_shrine, nullptr);
-  EXPECT_EQ(t.g.constructs[kComputer].n, 3);
+  EXPECT_EQ(t.g.constructs[kComputer].size(), 3);
   EXPECT_EQ(t.g.turn_runes, 1);
   EXPECT_EQ(t.g.wildroot_hero_played, 1);
   EXPECT_EQ(t.g.cog_construct_played, 1);

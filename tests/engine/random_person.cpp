@@ -119,13 +119,13 @@ const Pile& human_pile(const Game& g, const PlayerPile& pile) {
 int extent(const Game& g, const HeadlessBoard& board, Input input) {
   switch (input) {
     case Input::hand:
-      return human_pile(g, g.hand).n;
+      return human_pile(g, g.hand).size();
     case Input::center:
       return kSlots;
     case Input::played:
-      return human_pile(g, g.played).n;
+      return human_pile(g, g.played).size();
     case Input::construct:
-      return human_pile(g, g.constructs).n;
+      return human_pile(g, g.constructs).size();
     case Input::viewer:
       return static_cast<int>(board.viewer_cards.size());
     case Input::open_viewer:
@@ -184,7 +184,7 @@ bool center_slot_offers(const Game& g, int slot) {
 // shows that pile.
 bool viewer_click_reaches(const Game& g, const HeadlessBoard& board, int position) {
   return board.viewer_shows(PileKind::discard, g.human_seat) &&
-         within(position, human_pile(g, g.discard).n);
+         within(position, human_pile(g, g.discard).size());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Values record_of(const Game& g) {
 Values tail(const Values& v, std::size_t from) { return Values(v.begin() + from, v.end()); }
 
 void add_pile(Values& out, const Pile& p) {
-  out.push_back(p.n);
+  out.push_back(p.size());
   out.insert(out.end(), p.begin(), p.end());
 }
 
@@ -34,7 +34,7 @@ Values everything(const Game& g) {
     for (const PlayerPile* pile : {&g.hand, &g.deck, &g.discard, &g.played, &g.constructs}) {
       add_pile(out, (*pile)[s]);
     }
-    for (int k = 0; k <= g.constructs[s].n; ++k) out.push_back(g.construct_used[s][k]);
+    for (int k = 0; k <= g.constructs[s].size(); ++k) out.push_back(g.construct_used[s][k]);
     out.push_back(g.honor_points[s]);
   }
   for (int slot = 0; slot < 9; ++slot) out.push_back(g.center_row[slot]);

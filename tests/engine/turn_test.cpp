@@ -359,7 +359,7 @@ TEST(WholeGame, SeatsTakeTurnsInOrderUntilThePoolRunsOut) {
     ++changes;
     EXPECT_EQ(check_invariants(g), "");
     for (int s = 0; s < 4; ++s) {
-      EXPECT_EQ(g.hand[s].n, 5);
+      EXPECT_EQ(g.hand[s].size(), 5);
       EXPECT_TRUE(g.played[s].empty());
     }
     EXPECT_EQ(g.turn_runes + g.turn_power + g.cog_runes + g.construct_runes, 0);

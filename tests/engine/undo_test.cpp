@@ -78,7 +78,7 @@ TEST(Undo, TakesBackEachActionExactlyToTheStartOfTheTurn) {
     ASSERT_FALSE(Moment(t) == before.back()) << "action " << before.size() << " did nothing";
   }
   ASSERT_EQ(t.history.steps(), actions.size());
-  ASSERT_EQ(t.g.banished.n, 1);
+  ASSERT_EQ(t.g.banished.size(), 1);
 
   while (!before.empty()) {
     ASSERT_TRUE(t.history.can_undo(t.g)) << t.history.why_not(t.g);

@@ -63,7 +63,7 @@ TEST(Check, DamagedStatesAreCaught) {
   const std::vector<Damage> damages{
       {"a card copied into a hand", [](Dealt& d) { pile_append(d.g.hand[0], d.g.deck[0][0]); }},
       {"a card lost from the center deck", [](Dealt& d) { pile_remove_at(d.g.center_deck, 0); }},
-      {"a pile longer than it can be", [](Dealt& d) { d.g.discard[0].n = 600; }},
+      {"a hand card that is no card", [](Dealt& d) { pile_set(d.g.hand[0], 0, 9999); }},
       {"a center slot that is no card", [](Dealt& d) { d.g.center_row[2] = 9999; }},
       {"an unknown mode", [](Dealt& d) { d.g.action_mode = static_cast<ActionMode>(77); }},
       {"a failed restore noted by the search",
@@ -102,7 +102,7 @@ void give_choices(Game& g) {
 TEST(Check, ARestoreThatDoesNotBringTheStateBackIsNoted) {
   Dealt d(2, 9);
   give_choices(d.g);
-  ASSERT_GT(d.g.deck[d.g.current_player].n, 0);
+  ASSERT_GT(d.g.deck[d.g.current_player].size(), 0);
   SearchBook& book = d.levels.normal.book();
   book.check_restores = true;
   book.seen_check = [&book](const std::string&) {

@@ -6,7 +6,7 @@
 namespace zarnith::test {
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards) {
-  p.n = 0;
+  pile_clear(p);
   for (CardId c : cards) pile_append(p, c);
 }
 

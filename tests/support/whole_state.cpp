@@ -19,7 +19,7 @@ WholeState::WholeState(const Game& g) : mode(g.action_mode), simulating(g.simula
   piles.emplace_back(g.center_row.begin(), g.center_row.end());
   for (int s = 0; s < kSeatRows; ++s) {
     const auto& flags = g.construct_used[s];
-    used.emplace_back(flags.begin(), flags.begin() + g.constructs[s].n + 1);
+    used.emplace_back(flags.begin(), flags.begin() + g.constructs[s].size() + 1);
   }
   // choice_limit is left out: it is scratch for a choice being made, which
   // no snapshot keeps.

@@ -35,7 +35,7 @@ QList<int> cards_in(const Pile& p) {
 }
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards) {
-  p.n = 0;
+  pile_clear(p);
   for (CardId c : cards) pile_append(p, c);
 }
 
@@ -357,7 +357,7 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
   // Nine cards: the ninth opens the second column and covers the first.
-  g.hand[0].n = 0;
+  pile_clear(g.hand[0]);
   for (int i = 0; i < 9; ++i) pile_append(g.hand[0], cards::novice);
   zarnith::refresh_lists(g);
   QCOMPARE(t.place("handCard_8"), (TwipPoint{4240, 6840}));
@@ -368,7 +368,7 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   // Forty-five cards: the zone grows, every card is on the board, and the
   // last one plays when clicked.
   for (int i = 9; i < 45; ++i) pile_append(g.hand[0], cards::novice);
-  g.hand[0][44] = cards::vesk;
+  pile_set(g.hand[0], 44, cards::vesk);
   zarnith::refresh_lists(g);
   QCOMPARE(t.window->view().zone_size(Zone::hand), 45);
   QCOMPARE(t.shown_tags("handCard").size(), 45);
@@ -577,7 +577,7 @@ void BoardTest::an_empty_stock_is_dimmed_and_the_preview_follows_a_purchase() {
   // A hero bought from the center row: the slot's new card shows in the
   // detail view at once, with the pointer still over it.
   g.center_row[1] = cards::novice;
-  g.center_deck[0] = cards::vesk;
+  pile_set(g.center_deck, 0, cards::vesk);
   t.window->view().set_image(ImageZone::center, 1, cards::novice);
   QTest::mouseMove(t.find("centerCard_1"), QPoint(5, 5));
   QCOMPARE(t.box("detailCard")->tag(), cards::novice);

@@ -28,8 +28,8 @@ using namespace zarnith::ui::test;
 namespace {
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards) {
-  p.n = 0;
-  for (CardId c : cards) p.cards[static_cast<std::size_t>(p.n++)] = c;
+  pile_clear(p);
+  for (CardId c : cards) pile_append(p, c);
 }
 
 QList<int> cards_of(const Pile& p) {
@@ -50,7 +50,7 @@ QString fingerprint(BoardFixture& t) {
                     .arg(t.dialogs.messages.size());
   for (const PlayerPile* pile : {&g.hand, &g.played, &g.discard, &g.constructs, &g.deck}) {
     for (int s = 0; s < g.player_count; ++s)
-      key += QStringLiteral("%1,").arg((*pile)[static_cast<std::size_t>(s)].n);
+      key += QStringLiteral("%1,").arg((*pile)[static_cast<std::size_t>(s)].size());
   }
   key += t.find<QPlainTextEdit>("logView")->toPlainText().contains("-- marker --") ? "m" : "-";
   return key;
@@ -247,8 +247,8 @@ void InputTest::viewer_layout_and_copy() {
   for (int i = 0; i < kViewerBoxes; ++i) QVERIFY(v.box(i)->isHidden());
 
   // 22 cards: 21 down the first column, the 22nd at the top of the second.
-  g.discard[0].n = 0;
-  for (int i = 0; i < 22; ++i) g.discard[0].cards[static_cast<std::size_t>(g.discard[0].n++)] = i;
+  pile_clear(g.discard[0]);
+  for (int i = 0; i < 22; ++i) pile_append(g.discard[0], static_cast<CardId>(i));
   t.click("seatDiscard_0");
   for (int i = 0; i < kViewerBoxes; ++i) {
     QCOMPARE(v.box(i)->isHidden(), i >= 22);
@@ -324,7 +324,7 @@ void InputTest::redo_after_a_turn_change_restores_that_turns_start() {
   QCOMPARE(t.dialogs.messages, QStringList{});
   QCOMPARE(cards_of(g.hand[0]), hand);
   QCOMPARE(cards_of(g.deck[0]), deck);
-  QCOMPARE(g.played[0].n, 0);
+  QCOMPARE(g.played[0].size(), 0);
   QCOMPARE(g.current_player, 0);
 }
 

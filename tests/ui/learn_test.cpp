@@ -27,8 +27,8 @@ using namespace zarnith::ui::test;
 namespace {
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards) {
-  p.n = 0;
-  for (CardId c : cards) p.cards[static_cast<std::size_t>(p.n++)] = c;
+  pile_clear(p);
+  for (CardId c : cards) pile_append(p, c);
 }
 
 Settings two_players() {

@@ -24,9 +24,9 @@ QString position_key(const Game& g) {
                     .arg(g.guard_stock)
                     .arg(g.honor_pool);
   for (const PlayerPile* pile : {&g.hand, &g.played, &g.discard, &g.constructs, &g.deck}) {
-    key += QStringLiteral("|%1").arg((*pile)[0].n);
+    key += QStringLiteral("|%1").arg((*pile)[0].size());
   }
-  for (int i = 0; i < g.constructs[0].n; ++i)
+  for (int i = 0; i < g.constructs[0].size(); ++i)
     key += QString::number(g.construct_used[0][static_cast<std::size_t>(i)]);
   for (CardId c : g.center_row) key += QStringLiteral(",%1").arg(c);
   return key;

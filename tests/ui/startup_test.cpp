@@ -70,7 +70,7 @@ void StartupTest::a_bad_picture_stops_start_up() {
   QCOMPARE(t.dialogs.messages.size(), 1);
   QVERIFY2(t.dialogs.messages.front().contains(file), qPrintable(t.dialogs.messages.front()));
   // Nothing was dealt.
-  QCOMPARE(t.game().hand[0].n, 0);
+  QCOMPARE(t.game().hand[0].size(), 0);
   QCOMPARE(t.box("detailCard")->tag(), kNoCard);
 }
 
