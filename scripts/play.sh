@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+# The same build as scripts/test.sh, so that either after the other builds
+# only what changed.
+scripts/build.sh build -DZARNITH_WERROR=ON
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
   # No screen to open the board on: say how to get one, first and last, and
   # in between show briefly what the build can do without one.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ai/action_text.h"
+#include "ai/hard_evaluation.h"
 #include "ai/search.h"
 
 namespace zarnith {
@@ -49,7 +50,9 @@ std::string player_text(const Game& g, int seat, const AiAction& action) {
 }
 
 ForcedReason forced_reason(const ExplainedStep& step) {
-  if (step.searched || step.card == kNoCard) return ForcedReason::none;
+  if (step.searched || step.rule != PlainRule::none || step.card == kNoCard) {
+    return ForcedReason::none;
+  }
   if (step.card == cards::hourglass_of_echoes && step.chosen.action.kind == ActionKind::use) {
     return ForcedReason::hourglass;
   }
@@ -86,6 +89,42 @@ const ExplainedAction* next_best(const ExplainedStep& step) {
   return best;
 }
 
+// What a plain eye sees on an offer: the Honor a monster gives, the Runes
+// and Power printed on any other card.
+std::string plain_worth(CardId c) {
+  const Card& k = card(c);
+  if (k.is_monster()) return "it gives " + std::to_string(k.honor) + " Honor";
+  return "it shows " + std::to_string(k.runes + k.power) + " Runes and Power";
+}
+
+std::string best_offer_words(const ExplainedStep& step) {
+  std::string words = step.chosen.text +
+                      ": with its hand played out and its constructs used, it takes what looks "
+                      "best at a glance, a monster by the Honor it gives, any other card by the "
+                      "Runes and Power printed on it";
+  if (step.card != kNoCard) words += "; " + plain_worth(step.card);
+  if (step.candidates.size() > 1) {
+    words += " (best of " + std::to_string(step.candidates.size()) + " it could take)";
+  }
+  return words;
+}
+
+// An Easy step told by the plain rule that picked it.
+std::string plain_rule_words(const ExplainedStep& step) {
+  switch (step.rule) {
+    case PlainRule::hand_first:
+      return step.chosen.text + ": a card in hand is played before anything else";
+    case PlainRule::constructs_next:
+      return step.chosen.text + ": with its hand played out, each construct it can use is used";
+    case PlainRule::best_offer:
+      return best_offer_words(step);
+    case PlainRule::nothing_left:
+    case PlainRule::none:
+      break;
+  }
+  return step.chosen.text + ": nothing is left that it can play, use or take";
+}
+
 std::string figure(double value, int decimals) {
   char text[40];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -98,7 +137,9 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account) {
   ExplainedStep step;
   step.seat = g.current_player;
   step.player = g.player_names[g.current_player];
+  step.level = account.level;
   step.searched = account.searched;
+  step.rule = account.rule;
   step.nodes = account.nodes;
   step.bound_reached = account.bound_reached;
   step.chosen = {account.chosen, player_text(g, step.seat, account.chosen), account.score};
@@ -134,6 +175,7 @@ std::string choice_and_rivals(const ExplainedStep& step) {
 }  // namespace
 
 std::string choice_words(const ExplainedStep& step) {
+  if (step.rule != PlainRule::none) return plain_rule_words(step);
   if (!step.searched) return forced_words(step);
   std::string words = choice_and_rivals(step);
   if (step.bound_reached) {
@@ -151,9 +193,30 @@ std::string candidate_words(const ExplainedAction& candidate) {
   return candidate.text + ": " + score_text(candidate.score);
 }
 
+namespace {
+
+std::vector<std::string> hard_parts_words(const EvaluationFigures& p) {
+  const double total = p.honor + p.turns_left * p.honor_per_turn;
+  return {
+      "Honor held: +" + std::to_string(p.honor) +
+          " (Honor won plus the Honor printed on every card owned)",
+      "Turns left: " + figure(p.turns_left, 2) + " (the honor pool of " + std::to_string(p.pool) +
+          " at the start of the step, as each player takes about " + figure(kPoolDrainPerTurn, 1) +
+          " Honor a turn; none once the last turns have begun)",
+      "Honor the cards bring per turn: " + figure(p.honor_per_turn, 2) + " (five cards drawn, " +
+          figure(kRuneWorth, 2) + " Honor a Rune and " + figure(kPowerWorth, 2) +
+          " Honor a Power, and what the constructs in play yield)",
+      "Worth at the end of the line: " + std::to_string(p.honor) + " + " + figure(p.turns_left, 2) +
+          " × " + figure(p.honor_per_turn, 2) + " = " + score_text(total),
+  };
+}
+
+}  // namespace
+
 std::vector<std::string> parts_words(const ExplainedStep& step) {
   if (!step.parts_known) return {};
   const EvaluationFigures& p = step.parts;
+  if (p.hard) return hard_parts_words(p);
   if (p.endgame) {
     return {"The honor pool is down to " + std::to_string(kEndgamePool) +
                 " or less, so only Honor counts now.",

@@ -31,7 +31,10 @@ enum class ForcedReason : std::uint8_t {
 struct ExplainedStep {
   int seat = 0;
   std::string player;  // the seat's name
+  Level level = Level::normal;
   bool searched = false;
+  // Easy's plain rule that picked the step; none for every other step.
+  PlainRule rule = PlainRule::none;
   ForcedReason forced = ForcedReason::none;
   std::uint64_t nodes = 0;
   // The search reached the most a step may search, and took the best line
@@ -40,7 +43,8 @@ struct ExplainedStep {
   ExplainedAction chosen;
   // The card the chosen action plays, takes or uses (none for the end).
   CardId card = kNoCard;
-  // Every action weighed at the top, in the order the search tried them.
+  // Every action weighed at the top, in the order the search tried them;
+  // for Easy's offer, every offer it looked at, with its worth to it.
   std::vector<ExplainedAction> candidates;
   // The parts of the position the chosen line ends in.
   EvaluationFigures parts;
@@ -56,7 +60,8 @@ std::string score_text(double score);
 
 // What the step chose and what it preferred it to, in one line:
 // "acquire Fiendbane: 112.4 — best of 7; next best: defeat Cinder Sprite 108.1".
-// A forced step says why no choice was weighed.
+// A forced step says why no choice was weighed; an Easy step names the
+// plain rule that picked it.
 std::string choice_words(const ExplainedStep& step);
 
 // The chosen line's end position, part by part, one line each, the last

@@ -58,4 +58,15 @@ double hard_line_score(const Game& g, int seat, SearchBook& book) {
          turns_left(g, book.pool_at_search_start) * honor_per_turn(g, seat, book.evaluation);
 }
 
+EvaluationFigures hard_line_parts(const Game& g, int seat, SearchBook& book) {
+  EvaluationFigures parts;
+  parts.hard = true;
+  parts.honor = honor_held(g, seat);
+  parts.pool = book.pool_at_search_start;
+  parts.turns_left = turns_left(g, book.pool_at_search_start);
+  parts.honor_per_turn = honor_per_turn(g, seat, book.evaluation);
+  parts.score = parts.honor + parts.turns_left * parts.honor_per_turn;
+  return parts;
+}
+
 }  // namespace zarnith

@@ -24,5 +24,8 @@ double turns_left(const Game& g, int search_start_pool);
 double honor_per_turn(const Game& g, int seat, EvaluationMemo& memo);
 // The line's score: Honor held plus turns left times Honor per turn.
 double hard_line_score(const Game& g, int seat, SearchBook& book);
+// The parts of that score, for the account of a step: the Honor held, the
+// pool the search started from, the turns left and the Honor per turn.
+EvaluationFigures hard_line_parts(const Game& g, int seat, SearchBook& book);
 
 }  // namespace zarnith

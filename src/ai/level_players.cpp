@@ -15,6 +15,7 @@ ComputerPlayer& LevelPlayers::of(Level level) {
 }
 
 void LevelPlayers::keep_accounts(bool on) {
+  easy.keep_accounts(on);
   normal.keep_accounts(on);
   hard.keep_accounts(on);
 }

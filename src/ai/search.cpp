@@ -192,6 +192,7 @@ void close_account(SearchBook& b, const AiAction& action, double score, std::uin
   StepAccount& account = b.account;
   // A forced action is taken as it stands: nothing was weighed.
   account.searched = !account.candidates.empty();
+  account.level = b.level;
   account.nodes = nodes;
   account.chosen = action;
   account.score = score;
@@ -306,9 +307,12 @@ double perform_action(Game& g, SearchBook& b, int seat, AiAction action, int dep
   carry_out(g, seat, action);
   if (g.action_mode == ActionMode::waiting) {
     if (b.line_score != nullptr) {
-      // A level that scores lines its own way has no evaluation parts to show.
-      if (b.keep_account) [[unlikely]]
-        candidate_end(b, depth).second = false;
+      // A level that scores lines its own way shows the parts of its own
+      // score, if it tells them.
+      if (b.keep_account) [[unlikely]] {
+        candidate_end(b, depth).second = b.line_parts != nullptr;
+        if (b.line_parts != nullptr) candidate_end(b, depth).first = b.line_parts(g, seat, b);
+      }
       return b.line_score(g, seat, b);
     }
     const Evaluation e = evaluate_position(g, seat, b.pool_at_search_start, b.evaluation);

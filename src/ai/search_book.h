@@ -20,6 +20,7 @@
 #include "ai/step_account.h"
 #include "state/action_mode.h"
 #include "state/ai_action.h"
+#include "state/level.h"
 #include "state/record.h"
 
 namespace zarnith {
@@ -98,6 +99,8 @@ struct SearchBound {
 // Scores a finished line for the seat that searches, in place of the
 // position evaluation: how a level other than Normal judges.
 using LineScore = double (*)(const Game& g, int seat, SearchBook& book);
+// The parts of such a score, for the account of a step.
+using LineParts = EvaluationFigures (*)(const Game& g, int seat, SearchBook& book);
 
 struct SearchBook {
   explicit SearchBook(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
@@ -115,6 +118,9 @@ struct SearchBook {
   std::int16_t pool_at_search_start = 0;  // decides the evaluation's end-game rule
   // How a finished line is scored; none: the position evaluation (Normal).
   LineScore line_score = nullptr;
+  LineParts line_parts = nullptr;
+  // The level whose search this is, as its account names it.
+  Level level = Level::normal;
   std::uint64_t nodes = 0;  // positions searched, in all
   std::uint64_t nodes_before_step = 0;
   SearchBound bound;

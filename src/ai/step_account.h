@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/ai_action.h"
+#include "state/level.h"
 
 namespace zarnith {
 
@@ -21,6 +22,22 @@ struct EvaluationFigures {
   int honor = 0;         // Honor won plus the Honor printed on the seat's cards
   int pressure = 0;      // what the other seats hold in hand and in play
   bool endgame = false;  // the pool was low enough that Honor alone counted
+  // Hard's score instead: `honor` held, plus the turns the pool leaves times
+  // the Honor the seat's cards bring a turn.
+  bool hard = false;
+  int pool = 0;  // the pool the step started from, which sets the turns left
+  double turns_left = 0;
+  double honor_per_turn = 0;
+};
+
+// Which of Easy's plain rules picked a step; none for a search or a step
+// forced on every level.
+enum class PlainRule : std::uint8_t {
+  none,
+  hand_first,       // a card in hand is played before anything else
+  constructs_next,  // then each construct that can be used is used
+  best_offer,       // then the offer that looks best to a plain eye is taken
+  nothing_left,     // nothing is left to play, use or take
 };
 
 struct StepAccount {
@@ -28,11 +45,14 @@ struct StepAccount {
     AiAction action;
     double score = 0;
   };
-  bool searched = false;  // false: a forced action, taken without a search
+  Level level = Level::normal;  // the level whose step this is
+  bool searched = false;        // false: a forced action, taken without a search
+  PlainRule rule = PlainRule::none;
   std::uint64_t nodes = 0;
   AiAction chosen;
   double score = 0;
   // Every action tried at the top, in the order tried, the chosen one too.
+  // Easy's offers, with what each is worth to it, when an offer was taken.
   std::vector<Candidate> candidates;
   // The position the chosen line ends in, as the evaluation scored it.
   EvaluationFigures line_end;

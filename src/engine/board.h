@@ -42,6 +42,10 @@ class Board {
   // Keeps the first `lines` lines of the log: an undone action takes its
   // lines with it.
   virtual void cut_log(std::size_t lines) = 0;
+  // How many lines the log held when the turn under way began (when its
+  // turn file was written): Redo Turn keeps those and takes back the rest.
+  std::size_t turn_log_start() const { return turn_log_start_; }
+  void set_turn_log_start(std::size_t lines) { turn_log_start_ = lines; }
   virtual void show_prompt(std::string_view text) = 0;
   virtual void hide_prompt() = 0;
   virtual void show_piles() = 0;
@@ -82,6 +86,9 @@ class Board {
 
   // What the board shows beyond the game's state and the log.
   virtual BoardShown shown() const = 0;
+
+ private:
+  std::size_t turn_log_start_ = 0;
 };
 
 }  // namespace zarnith

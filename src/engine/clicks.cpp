@@ -166,26 +166,59 @@ void viewer_clicked(Game& g, int position) {
   }
 }
 
-void autoplay(Game& g) {
-  if (!has_human(g) || !human_acts(g)) return;
-  const int seat = g.human_seat;
+namespace {
 
-  const int n = human_pile(g, g.constructs).size();
-  for (int i = 0; i < n; ++i) {
-    const Pile& built = human_pile(g, g.constructs);
-    if (i >= built.size()) break;
-    const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
-    if (usable && card(built[i]).decisionless) use_construct(g, seat, i);
-  }
+// Cards autoplay plays on its own: those whose play asks nothing, and Brass
+// Titan, whose Honor only counts the constructs in play, which autoplay has
+// already put there.
+bool plays_itself(CardId c) { return card(c).decisionless || c == cards::brass_titan; }
 
-  // From the last position down, so the positions still to visit stay put:
-  // a play takes the first copy of the card, which is as good as this one,
-  // and cards drawn meanwhile land behind.
-  for (int j = human_pile(g, g.hand).size() - 1; j >= 0; --j) {
+// Plays, from the last hand position down, every card `wanted` picks; true
+// when one was played. Going down keeps the positions still to visit put: a
+// play takes the first copy of the card, as good as this one, and cards drawn
+// meanwhile land behind.
+template <typename Wanted>
+bool play_from_hand(Game& g, Wanted wanted) {
+  bool played = false;
+  for (int j = human_pile(g, g.hand).size() - 1; j >= 0 && human_acts(g); --j) {
     const Pile& hand = human_pile(g, g.hand);
     if (j >= hand.size()) continue;
     const CardId c = hand[j];
-    if (card(c).is_construct() || card(c).decisionless) play_card(g, c, nullptr);
+    if (!wanted(c)) continue;
+    play_card(g, c, nullptr);
+    played = true;
+  }
+  return played;
+}
+
+// Uses every construct in play that needs no decision and is not used yet.
+bool use_constructs(Game& g) {
+  bool used = false;
+  const int seat = g.human_seat;
+  for (int i = 0; i < human_pile(g, g.constructs).size() && human_acts(g); ++i) {
+    const Pile& built = human_pile(g, g.constructs);
+    const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
+    if (!usable || !card(built[i]).decisionless) continue;
+    use_construct(g, seat, i);
+    used = true;
+  }
+  return used;
+}
+
+}  // namespace
+
+// Everything that asks nothing of the person: the constructs in hand go into
+// play, every construct that needs no decision is used (those just played
+// too), then every card that plays itself is played; and again, for what
+// those drew, until nothing is left to do.
+void autoplay(Game& g) {
+  if (!has_human(g) || !human_acts(g)) return;
+  // Each round plays or uses at least one card, and a turn has only so many.
+  for (int round = 0; round < kPileCapacity && human_acts(g); ++round) {
+    bool acted = play_from_hand(g, [](CardId c) { return card(c).is_construct(); });
+    acted = use_constructs(g) || acted;
+    acted = play_from_hand(g, plays_itself) || acted;
+    if (!acted) break;
   }
 }
 

@@ -79,10 +79,28 @@ std::string unplayable(CardId c) {
   return join(card(c).name, " cannot be played now.");
 }
 
+// A card click at a moment that takes none: what the game waits for. A
+// pending choice says so in its own prompt.
+std::string not_now(const Game& g) {
+  switch (g.action_mode) {
+    case ActionMode::waiting:
+      return "Press Continue (or Space) to go on.";
+    case ActionMode::review:
+      return "The game is over: press N for a new game.";
+    case ActionMode::action:
+      if (g.current_player == g.human_seat) break;
+      return join(g.player_names[g.current_player], " is playing its turn: wait for it to end.");
+    default:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string hand_click_refusal(Game& g, int position) {
-  if (!humans_own_action(g)) return {};
+  if (g.human_seat == kNoSeat) return {};
+  if (!humans_own_action(g)) return not_now(g);
   const Pile& hand = g.hand[static_cast<std::size_t>(g.human_seat)];
   if (position < 0 || position >= hand.size()) return {};
   const CardId c = hand[position];
@@ -96,7 +114,7 @@ std::string center_click_refusal(const Game& g, int slot) {
   if (stock_has_run_out(g, slot)) return join("No ", card(c).name, " is left in the stock.");
   switch (g.action_mode) {
     case ActionMode::action:
-      return humans_own_action(g) ? cannot_take(g, c) : std::string();
+      return humans_own_action(g) ? cannot_take(g, c) : not_now(g);
     case ActionMode::free_monster:
       return not_free_monster(g, c);
     case ActionMode::free_hero:
@@ -107,8 +125,22 @@ std::string center_click_refusal(const Game& g, int slot) {
       return slot > kLastCenterRowSlot ? "Choose a card in the center row, not the stock."
                                        : std::string();
     default:
-      return {};
+      return not_now(g);
   }
+}
+
+std::string construct_click_refusal(const Game& g, int position) {
+  if (g.human_seat == kNoSeat) return {};
+  const auto seat = static_cast<std::size_t>(g.human_seat);
+  const Pile& built = g.constructs[seat];
+  if (position < 0 || position >= built.size()) return {};
+  if (!humans_own_action(g)) return not_now(g);
+  const Card& k = card(built[position]);
+  if (k.is_passive) return join(k.name, " works by itself: it is never used.");
+  if (g.construct_used[seat][static_cast<std::size_t>(position)] == kConstructUsed) {
+    return join(k.name, " has been used this turn.");
+  }
+  return {};
 }
 
 }  // namespace zarnith

@@ -14,5 +14,7 @@ namespace zarnith {
 std::string hand_click_refusal(Game& g, int position);
 // The same for center slots 0-5 and the stock pictures, slots 6-8.
 std::string center_click_refusal(const Game& g, int slot);
+// The same for the person's constructs in play.
+std::string construct_click_refusal(const Game& g, int position);
 
 }  // namespace zarnith

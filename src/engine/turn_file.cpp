@@ -1,5 +1,6 @@
 #include "engine/turn_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display.h"
@@ -25,6 +26,7 @@ void start_mode_of_turn(Game& g) {
 
 void save_turn_file(Game& g) {
   const std::string text = turn_file_text(g);
+  g.board.set_turn_log_start(g.board.log_lines().size());
   if (g.turn_file_sink) {
     g.turn_file_sink(g, text);
     return;
@@ -72,7 +74,8 @@ void redo_turn(Game& g) {
     message(g, join("Cannot redo the turn: ", kTurnFileName, " ", read.why, "."));
     return;
   }
-  clear_log(g);
+  // The lines of earlier turns stay; those of the turn played again go.
+  g.board.cut_log(std::min(g.board.turn_log_start(), g.board.log_lines().size()));
   // A prompt, a Done button or choice buttons of the turn being left go with
   // it: a computer seat's turn shows none, and the person's shows its own.
   hide_prompt(g);

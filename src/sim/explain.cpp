@@ -30,9 +30,55 @@ Json parts_object(const EvaluationFigures& end) {
           {"endgame", end.endgame}};
 }
 
+// Hard's score: the Honor held, plus the turns left times the Honor a turn.
+Json hard_parts_object(const EvaluationFigures& end) {
+  return {{"honor", end.honor},
+          {"pool", end.pool},
+          {"turns_left", end.turns_left},
+          {"honor_per_turn", end.honor_per_turn}};
+}
+
+std::string_view rule_name(PlainRule rule) {
+  switch (rule) {
+    case PlainRule::hand_first:
+      return "hand_first";
+    case PlainRule::constructs_next:
+      return "constructs_next";
+    case PlainRule::best_offer:
+      return "best_offer";
+    case PlainRule::nothing_left:
+    case PlainRule::none:
+      break;
+  }
+  return "nothing_left";
+}
+
+// Easy weighs nothing: its line names the plain rule that picked the step,
+// and for an offer taken, what each offer was worth to it.
+std::string easy_line(const Game& g, const StepAccount& account, int step) {
+  Json line = {{"step", step},
+               {"level", "easy"},
+               {"chosen", {{"action", action_text(g, g.current_player, account.chosen)}}},
+               {"rule", rule_name(account.rule)}};
+  if (account.rule == PlainRule::best_offer) {
+    Json offers = Json::array();
+    for (const StepAccount::Candidate& c : account.candidates) {
+      offers.push_back({{"action", action_text(g, g.current_player, c.action)},
+                        {"worth", static_cast<int>(c.score * 100 + 0.5)}});
+    }
+    line["offers"] = offers;
+  }
+  return "explain " + json_line(line, seventeen_digits);
+}
+
 }  // namespace
 
+bool explains(const StepAccount& account) {
+  return account.searched || account.rule != PlainRule::none;
+}
+
 std::string explain_line(const Game& g, const StepAccount& account, int step) {
+  if (account.level == Level::easy) return easy_line(g, account, step);
   Json candidates = Json::array();
   for (const StepAccount::Candidate& c : account.candidates) {
     candidates.push_back(action_object(g, c.action, c.score));
@@ -41,7 +87,11 @@ std::string explain_line(const Game& g, const StepAccount& account, int step) {
                {"nodes", account.nodes},
                {"chosen", action_object(g, account.chosen, account.score)},
                {"candidates", candidates},
-               {"parts", account.line_end_known ? parts_object(account.line_end) : Json(nullptr)}};
+               {"parts", !account.line_end_known ? Json(nullptr)
+                         : account.line_end.hard ? hard_parts_object(account.line_end)
+                                                 : parts_object(account.line_end)}};
+  // Normal's lines are as they always were; another level's name its level.
+  if (account.level == Level::hard) line["level"] = "hard";
   // A step that reached its bound says so; every other line is as it was.
   if (account.bound_reached) line["bound_reached"] = true;
   return "explain " + json_line(line, seventeen_digits);

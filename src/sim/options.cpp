@@ -20,7 +20,7 @@ constexpr std::string_view kUsage =
     "                   [--names A,B,C,D] [--levels L0,L1,...] [--log] [--turn-files DIR]\n"
     "                   [--json] [--check] [--bound N]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
-    "                   [--explain] [--bound N]\n"
+    "                   [--level L] [--explain] [--bound N]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
     "  zarnith-sim merge FILE...\n"
@@ -46,8 +46,11 @@ constexpr std::string_view kUsage =
     "  --json           print the results as one JSON document\n"
     "  --turn-file IN   the turn file to play from\n"
     "  --out OUT        write the resulting turn file to OUT instead of standard output\n"
-    "  --explain        for each computer step that searched, write what the search weighed\n"
-    "                   to standard error: a line \"explain \" and one JSON object\n"
+    "  --level L        turn: the level that plays the seat to move: easy, normal or hard\n"
+    "                   (default normal)\n"
+    "  --explain        for each computer step that searched (Easy: each step its rules\n"
+    "                   picked), write what it weighed to standard error: a line \"explain \"\n"
+    "                   and one JSON object\n"
     "  --check          check the game's invariants after every action and every restore\n"
     "                   in the search; a failure stops the game and names its seed and turn\n"
     "  --positions DIR  turn files named <name>_<P>p.txt (default bench/positions)\n"
@@ -139,6 +142,16 @@ bool set_levels(Options& o, std::string_view text, std::string& error) {
   return true;
 }
 
+bool set_level(Options& o, std::string_view text, std::string& error) {
+  const std::optional<Level> level = level_from_name(text);
+  if (!level) {
+    error = "takes easy, normal or hard";
+    return false;
+  }
+  o.level = *level;
+  return true;
+}
+
 // A path, or an optional one.
 template <typename Field>
 Setter path(Field Options::*field) {
@@ -189,6 +202,7 @@ const std::vector<OptionSpec>& option_specs() {
       {"--turn-file", true, kTurn, path(&Options::turn_file)},
       {"--out", true, kTurn | kDeal, path(&Options::out)},
       {"--check", false, kPlay, flag(&Options::check)},
+      {"--level", true, kTurn, set_level},
       {"--explain", false, kTurn, flag(&Options::explain)},
       {"--positions", true, kBench, path(&Options::positions)},
       {"--bound", true, kPlay | kTurn, set_bound},

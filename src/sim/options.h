@@ -42,6 +42,7 @@ struct Options {
   std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
   bool check = false;                                   // play: check the invariants throughout
   bool explain = false;                                 // turn: say what each search weighed
+  Level level = Level::normal;                          // turn: the level of the seat to move
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
   std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
   // How far each computer step may search.

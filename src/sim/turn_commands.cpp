@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/level_players.h"
 #include "ai/search.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
@@ -71,9 +72,10 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  SearchPlayer normal(options.memory);
-  normal.set_bound(options.bound);
-  seat_computer_players(g, normal);
+  LevelPlayers players(options.memory);
+  players.set_bound(options.bound);
+  ComputerPlayer& player = players.of(options.level);
+  seat_computer_players(g, player);
   for (std::size_t seat = 0; seat < options.names.size(); ++seat) {
     g.player_names[static_cast<int>(seat)] = options.names[seat];
   }
@@ -81,15 +83,16 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
 
   std::size_t steps = 0;
   std::uint64_t nodes = 0;
-  normal.keep_accounts(options.explain);
+  player.keep_accounts(options.explain);
   // Told after each choice, before the action is taken: the position the
   // account's actions are named in. A line's step counts every computer
   // step, forced ones too, so it lines up with the turn's log.
   g.on_computer_step = [&](double, std::uint64_t step_nodes) {
     ++steps;
     nodes += step_nodes;
-    if (options.explain && normal.book().account.searched) {
-      err << explain_line(g, normal.book().account, static_cast<int>(steps)) << "\n";
+    const StepAccount* account = player.last_account();
+    if (account != nullptr && explains(*account)) {
+      err << explain_line(g, *account, static_cast<int>(steps)) << "\n";
     }
   };
   const auto start = std::chrono::steady_clock::now();

@@ -21,6 +21,41 @@ QString how_the_search_scores() {
       "counts.</p>");
 }
 
+// How Hard scores the end of a line, with the same figures its parts show.
+QString how_hard_scores() {
+  return QStringLiteral(
+      "<p>This player plays at Hard: before every action it plays out every way the rest of the "
+      "turn "
+      "can go, as Normal does, and takes the first action of the best line. It scores the "
+      "position each line ends in its own way: the Honor it holds (Honor won plus the Honor "
+      "printed on every card it owns), plus the turns the honor pool still leaves times the "
+      "Honor its cards bring a turn (five cards drawn at its deck's Runes and Power per card, "
+      "and what its constructs in play yield). So it builds its deck while the game has long "
+      "to run, and takes Honor as the end comes near.</p>");
+}
+
+QString how_easy_plays() {
+  return QStringLiteral(
+      "<p>This player plays at Easy: it looks no further than the action in front of it, and "
+      "follows a few plain rules "
+      "in this order: it plays every card in its hand, then uses each construct it can, then "
+      "takes what looks best at a glance (a monster by the Honor it gives, any other card by the "
+      "Runes and Power printed on it), and ends its turn when nothing is left that it can play, "
+      "use or take. Each step below names the rule that picked it.</p>");
+}
+
+QString how_the_level_plays(Level level) {
+  switch (level) {
+    case Level::easy:
+      return how_easy_plays();
+    case Level::hard:
+      return how_hard_scores();
+    case Level::normal:
+      break;
+  }
+  return how_the_search_scores();
+}
+
 // Every action weighed, in the order tried, the chosen one in bold.
 QString candidates_table(const ExplainedStep& step) {
   QString html = QStringLiteral("<p>Everything weighed, in the order tried:</p><table>");
@@ -71,7 +106,7 @@ QString turn_account_html(const std::vector<ExplainedStep>& steps) {
   }
   QString html =
       QStringLiteral("<h2>Why %1 played what it played</h2>").arg(escaped(steps.front().player));
-  html += how_the_search_scores();
+  html += how_the_level_plays(steps.front().level);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     html += step_html(static_cast<int>(i) + 1, steps[i]);
   }

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zarnith::ui {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr QMargins kFrame(8, 32, 8, 8);
 // Narrow enough to stand beside the board on a 1366-pixel screen.
 constexpr QSize kPanelSize(380, 640);
+// A short page still opens tall enough to read as a window.
+constexpr int kShortestPanel = 160;
 }  // namespace
 
 QPoint place_beside(const QWidget& board, QSize size) {
@@ -48,6 +52,15 @@ void AccountPanel::set_page(const QString& html) { text_->setHtml(html); }
 void AccountPanel::show_page(const QString& html) {
   set_page(html);
   if (!placed_ && parentWidget() != nullptr) {
+    // As tall as the page, up to the usual height: a short page opens short.
+    // Laid out at the width the panel opens at, less its frame and a
+    // scroll bar's room.
+    constexpr int kScrollBarRoom = 24;
+    text_->document()->setTextWidth(kPanelSize.width() - kScrollBarRoom);
+    const int page = static_cast<int>(text_->document()->size().height()) +
+                     2 * text_->frameWidth() + text_->contentsMargins().top() +
+                     text_->contentsMargins().bottom();
+    resize(kPanelSize.width(), std::clamp(page, kShortestPanel, kPanelSize.height()));
     resize(size().boundedTo(parentWidget()->screen() != nullptr
                                 ? parentWidget()->screen()->availableSize() - QSize(16, 48)
                                 : size()));

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/folders.h"
 #include "ui/game_keeper.h"
+#include "ui/quiet_notices.h"
 #include "version.h"
 
 namespace zarnith::ui {
@@ -127,6 +128,7 @@ bool display_available() {
 
 int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory) {
   if (!display_available()) return run_without_display(argc, argv);
+  quiet_runtime_dir_notice();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("zarnith");
   QCoreApplication::setApplicationVersion(zarnith::kVersion);

@@ -26,6 +26,9 @@ namespace {
 // Beside Continue, at the right edge of the computer's activity area.
 constexpr TwipRect kWhyButton{14280, 4680, 1035, 495};
 constexpr int kBadgeWidth = 480;
+// On a card of the person's own only the title band shows, and its cost
+// circle is all of it that no letter of the name crosses.
+constexpr int kOwnBadgeWidth = 300;
 constexpr int kBadgeHeight = 330;
 constexpr int kBadgeInset = 30;
 // Below a card's title band, on its picture.
@@ -38,7 +41,10 @@ constexpr int kPictureTop = 420;
 // right end.
 TwipRect badge_place(TwipRect on, int width, bool own_card, bool button) {
   if (button) return {on.left + on.width - width / 2, on.top + kBadgeInset, width, kBadgeHeight};
-  if (own_card) return {on.left + kBadgeInset, on.top + kBadgeInset, width, kBadgeHeight};
+  if (own_card) {
+    return {on.left + kBadgeInset / 2, on.top + kBadgeInset, width - kBadgeWidth + kOwnBadgeWidth,
+            kBadgeHeight};
+  }
   return {on.left + on.width - width - kBadgeInset, on.top + kPictureTop, width, kBadgeHeight};
 }
 
@@ -116,6 +122,14 @@ void BoardHelp::build_why_not_link() {
 bool BoardHelp::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
     why_button_->setVisible(!static_cast<QWidget*>(watched)->isHidden());
+  }
+  // Continue shows once a computer turn has ended: whatever its last step
+  // was told as, the turn is over and can be read.
+  if (event->type() == QEvent::Show && !turn_over_ && !current_.empty()) {
+    finished_ = std::move(current_);
+    current_.clear();
+    turn_over_ = true;
+    if (!why_panel_.isNull()) why_panel_->set_page(why_page(finished_, current_));
   }
   return QObject::eventFilter(watched, event);
 }

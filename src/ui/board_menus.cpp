@@ -12,7 +12,6 @@
 #include "ui/settings_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/text.h"
-#include "ui/web_links.h"
 
 namespace zarnith::ui {
 
@@ -27,7 +26,9 @@ constexpr const char* kInterfaceTips =
     "  N: New Game\r"
     "  R: Redo Turn\r"
     "  D: Done\r"
-    "  A: Autoplay and activate any decisionless cards / Constructs.";
+    "  A: Autoplay and activate any decisionless cards / Constructs.\r"
+    "  H: Hint\r"
+    "  Ctrl+Z: Undo";
 
 QString about_text(const QString& version, const std::filesystem::path& data_folder) {
   return QStringLiteral(
@@ -75,9 +76,8 @@ void BoardWindow::build_edit_menu() {
 void BoardWindow::build_help_menu() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
-  add_entry(help, "discussAction", "Discuss this game / Report Bugs", this,
-            [this] { open_link(discuss_url()); });
-  add_entry(help, "rulesAction", "Rules", this, [this] { open_link(rules_url()); });
+  // The game has no pages on the web: the rules are How to Play's.
+  add_entry(help, "rulesAction", "Rules", this, [this] { help_->show_how_to_play(); });
   add_entry(help, "interfaceTipsAction", "Interface Tips", this,
             [this] { dialogs_.message(this, display_text(kInterfaceTips)); });
   add_entry(help, "aboutAction", "About", this, [this] {

@@ -1,7 +1,6 @@
 #include "ui/board_view.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "state/game.h"
@@ -59,8 +58,13 @@ void BoardView::build_backdrop_and_resources() {
   set_text_colour(construct_runes_, QColor(0, 128, 0));
   power_ = add_label(*canvas_, "powerLabel", {11760, 2400, 1575, 375}, "0", kResourceFont);
   honor_ = add_label(*canvas_, "honorPoolLabel", {11400, 3360, 855, 375}, "0", kResourceFont);
-  last_turn_ = add_label(*canvas_, "lastTurnLabel", {9240, 3840, 3855, 375}, "Last Turn: Green",
+  // Two lines' room, so that a long name leaves the sentence whole; shown
+  // only once the pool is empty, when it tells who plays last.
+  last_turn_ = add_label(*canvas_, "lastTurnLabel", {9240, 3840, 3855, 750}, "Last Turn: Green",
                          kResourceFont);
+  last_turn_->setWordWrap(true);
+  last_turn_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  last_turn_->hide();
   add_label(*canvas_, "honorPoolCaption", {9240, 3360, 2055, 375},
             "Honor Remaining:", kResourceFont);
   add_label(*canvas_, "powerCaption", {10920, 2400, 1575, 375}, "Power:", kResourceFont);
@@ -132,13 +136,6 @@ void BoardView::build_scoreboard() {
   scoreboard_ = new Scoreboard(*canvas_, this);
   connect(scoreboard_, &Scoreboard::pile_clicked, this, &BoardView::pile_clicked);
 
-  other_apps_ = add_label(*canvas_, "otherAppsLink", {10560, 9720, 2175, 375},
-                          "Other Apps by corvane", kLinkFont);
-  set_text_colour(other_apps_, other_apps_->palette().color(QPalette::Highlight));
-  other_apps_->setAutoFillBackground(true);
-  other_apps_->setCursor(Qt::PointingHandCursor);
-  other_apps_->installEventFilter(this);
-
   activity_->build_result();
 }
 
@@ -164,15 +161,6 @@ void BoardView::build_front_controls() {
   continue_->setFocusPolicy(Qt::NoFocus);
   continue_->hide();
   connect(continue_, &PictureButton::clicked, this, &BoardView::continue_clicked);
-}
-
-bool BoardView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == other_apps_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    emit other_apps_clicked();
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 void BoardView::lay_out() {
@@ -229,6 +217,9 @@ void BoardView::set_pool_alarm(bool on) {
   const QColor colour = on ? QColor(Qt::red) : QColor(Qt::black);
   set_text_colour(last_turn_, colour);
   set_text_colour(honor_, colour);
+  // Named from the deal, the last player reads as the game ending: the
+  // line is shown once the pool has run out, when it is what matters.
+  last_turn_->setVisible(on);
 }
 
 void BoardView::show_end_game(std::string_view text) { activity_->show_result(display_text(text)); }
@@ -247,7 +238,16 @@ void BoardView::cut_log(std::size_t lines) { log_->cut_to(lines); }
 
 // --- What the window keeps: its boxes, its settings and its pile viewer.
 
-void BoardView::message(std::string_view text) { host_.message(display_text(text)); }
+void BoardView::message(std::string_view text) {
+  // A box over the board leaves the board as it stands in view: the center
+  // row and the stock, hidden while a computer's turn was shown over them,
+  // come back for as long as the box is open (the result of the game is
+  // said this way, and then takes their place).
+  const bool uncover = !piles_shown_ && !activity_->backdrop_shown();
+  if (uncover) show_piles();
+  host_.message(display_text(text));
+  if (uncover) hide_piles();
+}
 
 bool BoardView::ask_yes_no(std::string_view text) { return host_.ask_yes_no(display_text(text)); }
 

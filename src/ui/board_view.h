@@ -110,12 +110,8 @@ class BoardView : public QObject, public Board {
   void done_clicked();
   void continue_clicked();
   void pile_clicked(int seat, PileKind kind);
-  void other_apps_clicked();
   // The board has been redrawn after a change of the game.
   void redrawn();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Controls are made back to front: a control made later lies in front of
@@ -158,7 +154,6 @@ class BoardView : public QObject, public Board {
   QLabel* guard_count_ = nullptr;
   // The computer players' evaluation figures: kept, never shown.
   std::array<QLabel*, 4> readouts_{};
-  QLabel* other_apps_ = nullptr;
   QPushButton* done_ = nullptr;
   PictureButton* continue_ = nullptr;
   LogView* log_ = nullptr;

@@ -16,7 +16,6 @@
 #include "ui/settings_dialog.h"
 #include "ui/text.h"
 #include "ui/thinking_indicator.h"
-#include "ui/web_links.h"
 #include "version.h"
 
 namespace zarnith::ui {
@@ -54,7 +53,6 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   thinker_ = std::make_unique<ComputerThinker>(start.wait_for_computer);
   game_->thinking_place = thinker_.get();
   keeper_ = std::make_unique<GameKeeper>(*game_, dialogs_, this);
-  connect(view_, &BoardView::other_apps_clicked, this, [this] { open_link(other_apps_url()); });
 
   help_ = new BoardHelp(*this);
   input_ = std::make_unique<InputController>(

@@ -1,5 +1,6 @@
 #include "ui/boxes.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,9 +66,10 @@ void CardBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (dimmed_) painter.fillRect(rect(), QColor(40, 40, 40, 170));
   if (mark_.isEmpty()) return;
-  // Over the cost in the card's title band, which stays in view when the
-  // next card of a column covers the rest.
-  const QRectF tag(width() * 0.03, height() * 0.03, width() * 0.3, height() * 0.12);
+  // Over the cost circle in the card's title band, which stays in view when
+  // the next card of a column covers the rest, and no wider than the
+  // circle, so that it hides no letter of the name.
+  const QRectF tag(width() * 0.015, height() * 0.03, width() * 0.22, height() * 0.12);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(255, 255, 0), std::max(1.0, tag.height() / 12)));
   painter.setBrush(QColor(20, 20, 60, 230));
@@ -75,6 +77,11 @@ void CardBox::paintEvent(QPaintEvent* event) {
   QFont font = painter.font();
   font.setBold(true);
   font.setPixelSize(std::max(6, static_cast<int>(tag.height() * 0.5)));
+  // The mark is shown whole: a smaller letter before a cut one.
+  while (font.pixelSize() > 5 &&
+         QFontMetricsF(font).horizontalAdvance(mark_) > tag.width() * 0.92) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
   painter.setFont(font);
   painter.setPen(QColor(255, 255, 0));
   painter.drawText(tag, Qt::AlignCenter, mark_);

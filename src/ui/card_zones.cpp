@@ -97,11 +97,25 @@ QWidget* CardZones::create(Zone zone, int i) {
 
 void CardZones::place(Zone zone, int i) {
   QWidget* b = family(zone).boxes[static_cast<std::size_t>(i)];
+  if (zone == Zone::constructs || zone == Zone::markers) {
+    TwipRect at = construct_place(family(zone).first, i, constructs_);
+    if (zone == Zone::markers) at.height = kMarkerHeight;
+    canvas_.place(b, at);
+    return;
+  }
   const TwipPoint at = is_activity_zone(zone)
                            ? activity_place(column_of(zone), i, std::max(i + 1, shown(zone)))
                            : cascade_place(family(zone).first, i);
   const int height = zone == Zone::markers ? kMarkerHeight : kCardHeight;
   canvas_.place(b, {at.left, at.top, kCardWidth, height});
+}
+
+void CardZones::place_constructs(int count) {
+  if (count == constructs_) return;
+  constructs_ = count;
+  for (Zone zone : {Zone::constructs, Zone::markers}) {
+    for (int i = 0; i < size(zone); ++i) place(zone, i);
+  }
 }
 
 int CardZones::shown(Zone zone) const {
@@ -114,6 +128,7 @@ int CardZones::shown(Zone zone) const {
 }
 
 void CardZones::show_pile(Zone zone, const Pile& pile, int n) {
+  if (zone == Zone::constructs) place_constructs(n);
   for (int i = 0; i < n; ++i) {
     CardBox* b = card_box(zone, i);
     b->show();

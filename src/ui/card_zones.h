@@ -74,6 +74,8 @@ class CardZones : public QObject {
 
   QWidget* create(Zone zone, int i);
   void place(Zone zone, int i);
+  // The constructs and their markers follow how many constructs are in play.
+  void place_constructs(int count);
   // Shown boxes of a zone: its filled ones, from the first.
   int shown(Zone zone) const;
   Family& family(Zone zone) { return families_[static_cast<std::size_t>(zone)]; }
@@ -83,6 +85,7 @@ class CardZones : public QObject {
   const PictureStore& pictures_;
   QWidget* front_ = nullptr;
   std::array<Family, kZoneCount> families_;
+  int constructs_ = 0;
 };
 
 }  // namespace zarnith::ui

@@ -76,6 +76,7 @@ void InputController::click_played(int i) {
 }
 
 void InputController::click_construct(int i) {
+  host_.show_refusal(to_qstring(construct_click_refusal(g_, i)));
   person_input([this, i] { construct_clicked(g_, i); });
 }
 
@@ -98,7 +99,12 @@ void InputController::click_viewer(int i) {
 void InputController::click_seat_pile(int seat, PileKind kind) {
   const bool open = kind == PileKind::discard || kind == PileKind::constructs ||
                     g_.action_mode == ActionMode::review;
-  if (!open) return;
+  if (!open) {
+    host_.show_refusal(QStringLiteral(
+        "Hands and decks stay hidden until the game is over; the Discard and Consts numbers "
+        "open at any time."));
+    return;
+  }
   const auto s = static_cast<std::size_t>(seat);
   const std::string& name = g_.player_names[s];
   switch (kind) {

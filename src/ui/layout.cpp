@@ -23,6 +23,21 @@ TwipPoint cascade_place(TwipPoint first, int i) {
   return {first.left + kCascadeStep * column, column_top + kCascadeStep * row};
 }
 
+TwipRect construct_place(TwipPoint first, int i, int count) {
+  if (count <= kFirstColumnCards) {
+    return {first.left, first.top + kCascadeStep * i, kCardWidth, kCardHeight};
+  }
+  constexpr int kColumnGap = 30;
+  const int width = (kConstructsRight - first.left - 2 * kColumnGap) / 2;
+  const int height = kCardHeight * width / kCardWidth;
+  const int per_column = std::max(kFirstColumnCards, (count + 1) / 2);
+  const int room = kBoardHeight - kCascadeStep / 4 - first.top - height;
+  const int step = std::min(kCascadeStep, room / (per_column - 1));
+  const int column = std::min(1, i / per_column);
+  const int row = i - column * per_column;
+  return {first.left + column * (width + kColumnGap), first.top + step * row, width, height};
+}
+
 TwipPoint activity_first(ActivityColumn column) {
   switch (column) {
     case ActivityColumn::played:

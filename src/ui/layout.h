@@ -39,6 +39,16 @@ struct TwipRect {
 // board as a fan of columns instead of running out of sight.
 TwipPoint cascade_place(TwipPoint first, int i);
 
+// Construct i of `count` in play, whose first sits at `first`. Up to eight
+// make one column as a cascade does. More make two columns side by side,
+// their cards drawn a little smaller so that both fit between the played
+// cards and the scoreboard's names, each column stepping down as far as
+// the board allows: every title stays in view, none covered by another
+// column and none off the board.
+TwipRect construct_place(TwipPoint first, int i, int count);
+// The right edge the constructs keep clear of: the scoreboard's names.
+inline constexpr int kConstructsRight = 10440;
+
 // The computer's activity area: what it played and used, what it bought and
 // what it defeated, one column each. A column of `count` cards steps 400
 // down while they fit above the bottom of the area, and closer beyond that,

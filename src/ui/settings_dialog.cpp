@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/settings_file.h"
 #include "state/rules.h"
@@ -130,6 +131,10 @@ void SettingsDialog::build() {
   players_->setCurrentIndex(2);
   // Only a choice by the person sets the honor pool to suit the players.
   connect(players_, &QComboBox::activated, this, &SettingsDialog::players_chosen);
+  connect(players_, &QComboBox::currentIndexChanged, this, [this] {
+    players_changed_ = true;
+    enable_seat_rows();
+  });
   form->addRow(label("playerCountCaption", QStringLiteral("Number of Players:")), players_);
 
   honor_ = new QLineEdit(QStringLiteral("90"), this);
@@ -137,6 +142,8 @@ void SettingsDialog::build() {
   // A pool that is not a positive whole number would never end the game.
   honor_->setValidator(new HonorValidator(honor_));
   honor_->setMaxLength(5);
+  connect(honor_, &QLineEdit::inputRejected, this,
+          [this] { tell(QStringLiteral("The honor pool is a whole number from 1 to 32767.")); });
   form->addRow(label("honorCaption", QStringLiteral("Honor Consumed Before Game Ends:")), honor_);
 
   sort_ = new QCheckBox(QStringLiteral("Sort Center Pile"), this);
@@ -152,6 +159,16 @@ void SettingsDialog::build() {
     // the seat's own name, which it shows greyed.
     names_[k]->setMaxLength(kMaxNameLength);
     names_[k]->setPlaceholderText(to_qstring(initial.names[k]));
+    names_[k]->setToolTip(QStringLiteral("Up to %1 characters").arg(kMaxNameLength));
+    // A name typed or pasted past the limit is cut there: the person is told.
+    const auto cut = [this] {
+      tell(QStringLiteral("A name can be up to %1 characters; the rest is left out.")
+               .arg(kMaxNameLength));
+    };
+    connect(names_[k], &QLineEdit::inputRejected, this, cut);
+    connect(names_[k], &QLineEdit::textEdited, this, [cut](const QString& text) {
+      if (text.size() >= kMaxNameLength) cut();
+    });
     QLabel* caption = label(label_name.c_str(), QStringLiteral("Player %1:").arg(k + 1));
     // The person plays seat 0; every other seat is a computer at a level.
     if (k == 0) {
@@ -177,9 +194,17 @@ void SettingsDialog::build() {
   // Cancel is closing the dialog: the edits are forgotten.
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("settingsNote"));
+  note_->setTextFormat(Qt::PlainText);
+  note_->setWordWrap(true);
+  note_->hide();
+
   auto* whole = new QVBoxLayout(this);
   whole->addLayout(form);
+  whole->addWidget(note_);
   whole->addWidget(buttons);
+  enable_seat_rows();
   whole->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -202,6 +227,7 @@ Settings SettingsDialog::values() const {
 void SettingsDialog::set_values(const Settings& settings) {
   const int index = players_->findText(to_qstring(settings.number_of_players));
   if (index >= 0) players_->setCurrentIndex(index);
+  players_changed_ = false;
   honor_->setText(to_qstring(settings.honor));
   for (std::size_t k = 0; k < names_.size(); ++k) names_[k]->setText(to_qstring(settings.names[k]));
   sort_->setChecked(settings.sort_center);
@@ -222,8 +248,29 @@ void SettingsDialog::set_levels(const ComputerLevels& levels) {
   }
 }
 
+// The pool follows a change of the number of players, and says so; the
+// same number chosen again leaves a pool the person set alone.
 void SettingsDialog::players_chosen(int index) {
-  honor_->setText(QString::number(default_honor(players_->itemText(index).toInt())));
+  const bool changed = std::exchange(players_changed_, false);
+  const QString pool = QString::number(default_honor(players_->itemText(index).toInt()));
+  if (!changed || honor_->text() == pool) return;
+  honor_->setText(pool);
+  tell(QStringLiteral("The honor pool is now %1, as suits %2 players; you can change it.")
+           .arg(pool, players_->currentText()));
+}
+
+void SettingsDialog::enable_seat_rows() {
+  const int players = players_->currentText().toInt();
+  for (std::size_t k = 1; k < names_.size(); ++k) {
+    const bool in_play = static_cast<int>(k) < players;
+    names_[k]->setEnabled(in_play);
+    levels_[k - 1]->setEnabled(in_play);
+  }
+}
+
+void SettingsDialog::tell(const QString& text) {
+  note_->setText(text);
+  note_->show();
 }
 
 std::filesystem::path SettingsDialog::save() const {

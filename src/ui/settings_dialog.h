@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -56,7 +57,11 @@ class SettingsDialog : public QDialog {
   void read_levels();
   QComboBox* make_level_box(std::size_t seat);
   void players_chosen(int index);
+  // Only the seats in play can be named and given a level.
+  void enable_seat_rows();
   void save_clicked();
+  // A word under the controls on what the dialog just did or refused.
+  void tell(const QString& text);
 
   std::filesystem::path file_;
   std::filesystem::path levels_file_;
@@ -70,6 +75,10 @@ class SettingsDialog : public QDialog {
   // levels_[k] is Player k+2's level.
   std::array<QComboBox*, kNormalLevels.size()> levels_{};
   QPushButton* save_ = nullptr;
+  QLabel* note_ = nullptr;
+  // The number of players changed since the person last chose one: a
+  // choice of the number already shown changes nothing.
+  bool players_changed_ = false;
 };
 
 }  // namespace zarnith::ui

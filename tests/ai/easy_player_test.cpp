@@ -19,22 +19,54 @@ struct Case {
   std::vector<CardId> center;
   int runes, power;
   AiAction expected;
+  PlainRule rule;
 };
 
 TEST(EasyPlayer, HandThenConstructsThenWhatLooksBiggest) {
   using namespace cards;
   const std::vector<Case> cases{
-      {"a hand card comes before any offer", {glyph_werebeast}, {fiendbane}, 4, 0, play(0)},
+      {"a hand card comes before any offer",
+       {glyph_werebeast},
+       {fiendbane},
+       4,
+       0,
+       play(0),
+       PlainRule::hand_first},
       {"the card with the most Runes and Power printed",
        {},
        {ilsen_acolyte, fox_caller},
        3,
        0,
-       take(6)},
-      {"of equal printed Runes and Power, the dearer", {}, {tavrin, fiendbane}, 6, 0, take(0)},
-      {"the monster giving the most Honor", {}, {goblin_prankster, deep_kraken}, 0, 5, take(1)},
-      {"Grave Imp when nothing better can be defeated", {}, {deep_kraken}, 0, 2, take(8)},
-      {"nothing it can pay for ends its actions", {}, {tavrin}, 1, 1, end_row()},
+       take(6),
+       PlainRule::best_offer},
+      {"of equal printed Runes and Power, the dearer",
+       {},
+       {tavrin, fiendbane},
+       6,
+       0,
+       take(0),
+       PlainRule::best_offer},
+      {"the monster giving the most Honor",
+       {},
+       {goblin_prankster, deep_kraken},
+       0,
+       5,
+       take(1),
+       PlainRule::best_offer},
+      {"Grave Imp when nothing better can be defeated",
+       {},
+       {deep_kraken},
+       0,
+       2,
+       take(8),
+       PlainRule::best_offer},
+      {"nothing it can pay for ends its actions",
+       {},
+       {tavrin},
+       1,
+       1,
+       end_row(),
+       PlainRule::nothing_left},
   };
   for (const Case& c : cases) {
     Table t(2);
@@ -46,6 +78,14 @@ TEST(EasyPlayer, HandThenConstructsThenWhatLooksBiggest) {
     t.g.turn_power = static_cast<std::int16_t>(c.power);
     EasyPlayer easy;
     EXPECT_EQ(easy.choose_action(t.g), c.expected) << c.what;
+    // Keeping an account changes nothing, and names the rule that chose.
+    EasyPlayer told;
+    told.keep_accounts(true);
+    EXPECT_EQ(told.choose_action(t.g), c.expected) << c.what;
+    ASSERT_NE(told.last_account(), nullptr);
+    EXPECT_EQ(told.last_account()->rule, c.rule) << c.what;
+    EXPECT_EQ(told.last_account()->chosen, c.expected) << c.what;
+    EXPECT_EQ(told.last_account()->level, Level::easy);
   }
 }
 

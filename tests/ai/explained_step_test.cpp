@@ -131,9 +131,9 @@ TEST(ExplainedStep, ThePartsAddUpToTheChosenScore) {
   EXPECT_EQ(parts[5], "Worth at the end of the line: " + score_text(step.chosen.score));
 }
 
-// Hard scores a line its own way: the evaluation's parts would not add up to
-// its scores, so none are shown; its choice is still told.
-TEST(ExplainedStep, AnotherLevelsScoreHasNoEvaluationParts) {
+// Hard scores a line its own way, and tells the parts of that score: they
+// add up to the score its chosen line was given.
+TEST(ExplainedStep, HardTellsThePartsOfItsOwnScore) {
   ComputerToMove t;
   t.hand(1, {cards::wraith, cards::cogwright_acolyte}).center({cards::cinder_sprite, cards::vesk});
   t.g.turn_runes = 2;
@@ -142,9 +142,35 @@ TEST(ExplainedStep, AnotherLevelsScoreHasNoEvaluationParts) {
   hard.choose_action(t.g);
   const ExplainedStep step = explain_step(t.g, *hard.last_account());
   ASSERT_TRUE(step.searched);
-  EXPECT_FALSE(step.parts_known);
+  EXPECT_EQ(step.level, Level::hard);
+  ASSERT_TRUE(step.parts_known);
+  ASSERT_TRUE(step.parts.hard);
+  EXPECT_NEAR(step.parts.honor + step.parts.turns_left * step.parts.honor_per_turn,
+              step.chosen.score, 1e-9);
+  const std::vector<std::string> parts = parts_words(step);
+  ASSERT_EQ(parts.size(), 4u);
+  EXPECT_EQ(parts[0].rfind("Honor held: +", 0), 0u);
+  EXPECT_EQ(parts[1].rfind("Turns left: ", 0), 0u);
+  EXPECT_EQ(parts[3].substr(parts[3].size() - score_text(step.chosen.score).size()),
+            score_text(step.chosen.score));
+}
+
+// Easy names the plain rule behind each step.
+TEST(ExplainedStep, EasyNamesTheRuleThatPickedIt) {
+  ExplainedStep step;
+  step.level = Level::easy;
+  step.chosen.text = "end the turn";
+  step.rule = PlainRule::nothing_left;
+  EXPECT_EQ(choice_words(step), "end the turn: nothing is left that it can play, use or take");
+  step.chosen.text = "defeat Deep Kraken";
+  step.card = cards::deep_kraken;
+  step.rule = PlainRule::best_offer;
+  step.candidates.resize(3);
+  EXPECT_EQ(choice_words(step),
+            "defeat Deep Kraken: with its hand played out and its constructs used, it takes what "
+            "looks best at a glance, a monster by the Honor it gives, any other card by the "
+            "Runes and Power printed on it; it gives 5 Honor (best of 3 it could take)");
   EXPECT_TRUE(parts_words(step).empty());
-  EXPECT_FALSE(choice_words(step).empty());
 }
 
 TEST(ExplainedStep, NearTheEndOnlyHonorCounts) {

@@ -437,8 +437,9 @@ TEST(Clicks, HeraldOfRuinAcquiresAHeroAndTheTurnGoesOn) {
 
 // --- autoplay
 
-// The hand as the person sees it, in card order, is the order autoplay reads.
-TEST(Autoplay, UsesConstructsFirstThenPlaysFromTheLastHandCardDown) {
+// Constructs in hand go into play first and are used with the others; then
+// the cards that need no decision are played, from the last hand card down.
+TEST(Autoplay, PlaysAndUsesConstructsThenPlaysFromTheLastHandCardDown) {
   Table t(2);
   t.constructs(
       0,
@@ -447,17 +448,31 @@ TEST(Autoplay, UsesConstructsFirstThenPlaysFromTheLastHandCardDown) {
   t.hand(0, {cards::novice, cards::archive_keeper, cards::thistlebloom, cards::valdren,
              cards::pikeman});
   autoplay(t.g);
-  EXPECT_EQ(t.board.log,
-            (Lines{"Human uses Dusk Ember", "Human uses Clockwork Shrine",
-                   "Human plays Thistlebloom", "Human plays Novice", "Human plays Pikeman"}));
-  // Cards that need a decision stay in hand; the construct just played is not used.
+  EXPECT_EQ(t.board.log, (Lines{"Human plays Thistlebloom", "Human uses Dusk Ember",
+                                "Human uses Clockwork Shrine", "Human uses Thistlebloom",
+                                "Human plays Novice", "Human plays Pikeman"}));
+  // Cards that need a decision stay in hand, and so does the Hourglass.
   EXPECT_EQ(cards_of(t.g.hand[0]), (Cards{cards::archive_keeper, cards::valdren}));
-  EXPECT_EQ(t.g.construct_used[0][4], 0);
+  EXPECT_NE(t.g.construct_used[0][4], 0);
   EXPECT_EQ(t.g.construct_used[0][2], 0);
   EXPECT_EQ(t.g.turn_power, 2);
-  EXPECT_EQ(t.g.turn_runes, 1);
+  EXPECT_EQ(t.g.turn_runes, 2);
   EXPECT_EQ(t.g.cog_runes, 1);
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
+}
+
+// Brass Titan asks nothing: it is played once the constructs in hand are in
+// play, so its Honor counts them.
+TEST(Autoplay, PlaysBrassTitanAfterTheConstructs) {
+  Table t(2);
+  t.constructs(0, {cards::clockwork_shrine}, {0});
+  t.hand(0, {cards::brass_titan, cards::dusk_ember});
+  const int honor = t.g.honor_points[0];
+  autoplay(t.g);
+  EXPECT_TRUE(t.g.hand[0].empty());
+  EXPECT_NE(t.g.construct_used[0][1], 0);
+  // A Cogwright and an Umbrane construct: two factions.
+  EXPECT_EQ(t.g.honor_points[0], honor + 2);
 }
 
 TEST(Autoplay, PlaysEveryCopyOfARepeatedCard) {

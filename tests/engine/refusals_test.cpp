@@ -28,18 +28,22 @@ void lay_out(Table& t) {
 struct Case {
   const char* what;
   std::function<void(Table&)> set_up;
-  bool hand;  // a hand position, else a center slot
+  char where;  // 'h' a hand position, 'k' a construct in play, else a center slot
   int position;
   std::string reason;
 };
 
 std::string refusal(Table& t, const Case& c) {
-  return c.hand ? hand_click_refusal(t.g, c.position) : center_click_refusal(t.g, c.position);
+  if (c.where == 'h') return hand_click_refusal(t.g, c.position);
+  if (c.where == 'k') return construct_click_refusal(t.g, c.position);
+  return center_click_refusal(t.g, c.position);
 }
 
 void click(Table& t, const Case& c) {
-  if (c.hand) {
+  if (c.where == 'h') {
     hand_clicked(t.g, c.position);
+  } else if (c.where == 'k') {
+    construct_clicked(t.g, c.position);
   } else {
     center_clicked(t.g, c.position);
   }
@@ -53,35 +57,47 @@ TEST(Refusals, SayWhyAClickDoesNothing) {
     };
   };
   const Case cases[] = {
-      {"a hero beyond the Runes", [](Table&) {}, false, 1, "Fiendbane costs 4 Runes; you have 2."},
-      {"construct Runes count for a construct", [](Table& t) { t.g.construct_runes = 0; }, false, 2,
+      {"a hero beyond the Runes", [](Table&) {}, 'c', 1, "Fiendbane costs 4 Runes; you have 2."},
+      {"construct Runes count for a construct", [](Table& t) { t.g.construct_runes = 0; }, 'c', 2,
        "Dusk Ember costs 3 Runes; you have 2."},
-      {"a monster beyond the Power", [](Table&) {}, false, 0,
+      {"a monster beyond the Power", [](Table&) {}, 'c', 0,
        "Wailing Wisp needs 3 Power to defeat; you have 1."},
-      {"one Rune short of the stock", [](Table& t) { t.g.turn_runes = 1; }, false, kStockGuardSlot,
+      {"one Rune short of the stock", [](Table& t) { t.g.turn_runes = 1; }, 'c', kStockGuardSlot,
        "Shield Guard costs 2 Runes; you have 1."},
-      {"an empty stock", [](Table& t) { t.g.runeweaver_stock = 0; }, false, kStockRuneweaverSlot,
+      {"an empty stock", [](Table& t) { t.g.runeweaver_stock = 0; }, 'c', kStockRuneweaverSlot,
        "No Runeweaver is left in the stock."},
-      {"Herald of Ruin in a center banish", mode(ActionMode::banish_center), false, 3,
+      {"Herald of Ruin in a center banish", mode(ActionMode::banish_center), 'c', 3,
        "Herald of Ruin cannot be banished."},
-      {"the stock in a center banish", mode(ActionMode::banish_center), false, kStockImpSlot,
+      {"the stock in a center banish", mode(ActionMode::banish_center), 'c', kStockImpSlot,
        "Only a card in the center row can be banished."},
-      {"a hero in a free monster pick", mode(ActionMode::free_monster, 4), false, 1,
+      {"a hero in a free monster pick", mode(ActionMode::free_monster, 4), 'c', 1,
        "Fiendbane is not a monster."},
-      {"a monster above the free pick", mode(ActionMode::free_monster, 2), false, 0,
+      {"a monster above the free pick", mode(ActionMode::free_monster, 2), 'c', 0,
        "Wailing Wisp needs 3 Power; this pick takes 2 or less."},
-      {"a hero above the free pick", mode(ActionMode::free_hero, 3), false, 4,
+      {"a hero above the free pick", mode(ActionMode::free_hero, 3), 'c', 4,
        "Tavrin costs 6; this pick takes 3 or less."},
-      {"the stock for Herald of Ruin", mode(ActionMode::herald_of_ruin), false, kStockImpSlot,
+      {"the stock for Herald of Ruin", mode(ActionMode::herald_of_ruin), 'c', kStockImpSlot,
        "Choose a card in the center row, not the stock."},
-      {"Mirror Dancer with nothing to copy", [](Table&) {}, true, 1,
+      {"Mirror Dancer with nothing to copy", [](Table&) {}, 'h', 1,
        "Mirror Dancer needs another Hero played this turn to copy."},
       {"Grovekeepers with no cheap hero on offer",
        [](Table& t) {
          t.g.runeweaver_stock = 0;
          t.g.guard_stock = 0;
        },
-       true, 2, "Grovekeepers needs a Hero costing 3 or less on offer."},
+       'h', 2, "Grovekeepers needs a Hero costing 3 or less on offer."},
+      {"a computer seat's turn", [](Table& t) { t.g.current_player = 1; }, 'c', 1,
+       "Red is playing its turn: wait for it to end."},
+      {"waiting for Continue", mode(ActionMode::waiting), 'h', 0,
+       "Press Continue (or Space) to go on."},
+      {"the game is over", mode(ActionMode::review), 'c', 1,
+       "The game is over: press N for a new game."},
+      {"a construct used this turn",
+       [](Table& t) { t.constructs(0, {cards::dusk_ember}, {kConstructUsed}); }, 'k', 0,
+       "Dusk Ember has been used this turn."},
+      {"a construct that works by itself",
+       [](Table& t) { t.constructs(0, {cards::tunnelbot}, {0}); }, 'k', 0,
+       "Tunnelbot Series 4 works by itself: it is never used."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,17 +114,15 @@ TEST(Refusals, SayWhyAClickDoesNothing) {
   }
 }
 
-TEST(Refusals, NothingToSayWhenTheClickActsOrIsNotThePersonsToMake) {
+TEST(Refusals, NothingToSayWhenTheClickActs) {
   const Case cases[] = {
-      {"an affordable hero", [](Table& t) { t.g.turn_runes = 4; }, false, 1, ""},
-      {"a monster within the Power", [](Table& t) { t.g.turn_power = 3; }, false, 0, ""},
-      {"a playable hand card", [](Table&) {}, true, 0, ""},
-      {"a computer seat's turn", [](Table& t) { t.g.current_player = 1; }, false, 1, ""},
-      {"waiting for Continue", [](Table& t) { t.g.action_mode = ActionMode::waiting; }, false, 1,
-       ""},
-      {"the game is over", [](Table& t) { t.g.action_mode = ActionMode::review; }, true, 1, ""},
-      {"an empty center slot", [](Table& t) { t.g.center_row[1] = kNoCard; }, false, 1, ""},
-      {"past the hand", [](Table&) {}, true, 7, ""},
+      {"an affordable hero", [](Table& t) { t.g.turn_runes = 4; }, 'c', 1, ""},
+      {"a monster within the Power", [](Table& t) { t.g.turn_power = 3; }, 'c', 0, ""},
+      {"a playable hand card", [](Table&) {}, 'h', 0, ""},
+      {"a construct not yet used", [](Table& t) { t.constructs(0, {cards::dusk_ember}, {0}); }, 'k',
+       0, ""},
+      {"an empty center slot", [](Table& t) { t.g.center_row[1] = kNoCard; }, 'c', 1, ""},
+      {"past the hand", [](Table&) {}, 'h', 7, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

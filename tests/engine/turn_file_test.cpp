@@ -371,8 +371,10 @@ TEST(RedoTurn, NeverRestoresATurnFileThatIsNotThisTurns) {
 TEST(RedoTurn, RestoresTheTurnsStartingStateExactly) {
   DataDir dir;
   Playing t(dir, 3, 21);
+  t.board.append("Yellow acquires Vesk");  // a line of the turn before
   save_turn_file(t.g);
   const Values start = record_of(t.g);
+  const Lines before = t.board.log;
 
   // The turn goes on: cards move, Honor is won, a computer seat plays.
   gain_honor(t.g, 0, 4);
@@ -392,7 +394,8 @@ TEST(RedoTurn, RestoresTheTurnsStartingStateExactly) {
   EXPECT_EQ(record_of(t.g), start);
   EXPECT_EQ(check_invariants(t.g), "");
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
-  EXPECT_TRUE(t.board.log.empty());
+  // The earlier turns' lines stay; the lines of the turn played again go.
+  EXPECT_EQ(t.board.log, before);
   EXPECT_FALSE(t.board.pool_alarm);  // the restored turn is from before the pool ran out
   EXPECT_FALSE(t.board.continue_visible);
   EXPECT_EQ(t.board.prompt, "Choose a card to play / acquire / defeat");

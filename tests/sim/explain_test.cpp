@@ -54,6 +54,37 @@ TEST(Explain, OneLinePerSearchedStepAndTheTurnUnchanged) {
   }
 }
 
+// Every level explains its steps: Hard with its own score's parts, Easy with
+// the plain rule behind each step; the turn plays as it does unexplained.
+TEST(Explain, EveryLevelExplainsItself) {
+  const struct {
+    const char* level;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"hard", {"\"level\": \"hard\"", "\"parts\": {\"honor\": ", "\"turns_left\": "}},
+      {"easy", {"\"level\": \"easy\"", "\"rule\": \""}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> turn{"turn",   "--players", "4",       "--turn-file", kPosition,
+                                        "--seed", "3",         "--level", c.level};
+    std::vector<std::string> explained = turn;
+    explained.push_back("--explain");
+    const SimRun plain = sim(turn);
+    const SimRun told = sim(explained);
+    ASSERT_EQ(told.code, kOk) << told.err;
+    EXPECT_EQ(told.out, plain.out) << c.level;
+    const std::vector<std::string> lines = explain_lines(told.err);
+    ASSERT_FALSE(lines.empty()) << c.level;
+    for (const std::string& line : lines) {
+      for (const std::string& said : c.said) EXPECT_NE(line.find(said), std::string::npos) << line;
+    }
+  }
+  // Easy's last step ends its actions because nothing is left.
+  const SimRun easy = sim({"turn", "--players", "4", "--turn-file", kPosition, "--seed", "3",
+                           "--level", "easy", "--explain"});
+  EXPECT_NE(explain_lines(easy.err).back().find("\"rule\": \"nothing_left\""), std::string::npos);
+}
+
 // A step that reaches its bound says so in its line, and only such a step;
 // the turn still comes to its end.
 TEST(Explain, AStepThatReachesItsBoundSaysSo) {

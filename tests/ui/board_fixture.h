@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "ui/board_window.h"
@@ -29,7 +30,13 @@ class RecordingDialogs : public Dialogs {
   // Answers from the front; an empty queue answers No.
   std::deque<bool> answers;
 
-  void message(QWidget*, const QString& text) override { messages << text; }
+  // Called while a message is "open", to look at the board behind it.
+  std::function<void()> while_open;
+
+  void message(QWidget*, const QString& text) override {
+    messages << text;
+    if (while_open) while_open();
+  }
   bool ask_yes_no(QWidget*, const QString& text) override;
 };
 

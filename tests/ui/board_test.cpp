@@ -59,6 +59,7 @@ class BoardTest : public QObject {
   void the_board_scales_with_the_window();
   void text_with_carriage_returns_shows_as_lines();
   void the_result_stays_in_view_after_the_last_turn();
+  void the_last_turn_line_shows_whole_once_the_pool_is_empty();
   void scoreboard_numbers_and_headings_stand_clear();
   void names_are_plain_text_and_fit_their_place();
   void the_board_fits_a_small_screen();
@@ -108,6 +109,8 @@ void BoardTest::start_up_shows_the_dealt_game() {
   QCOMPARE(t.text("seatHand_0"), QStringLiteral("5"));
   QCOMPARE(t.text("seatDeck_2"), QStringLiteral("5"));
   QCOMPARE(t.text("lastTurnLabel"), QStringLiteral("Yellow will have the last turn."));
+  // Who plays last matters once the pool is empty, and only then is it shown.
+  QVERIFY(!t.shown("lastTurnLabel"));
 
   // The person's turn: the prompt and the Done button.
   QCOMPARE(t.text("promptLabel"), QStringLiteral("Choose a card to play / acquire / defeat"));
@@ -423,6 +426,20 @@ void BoardTest::text_with_carriage_returns_shows_as_lines() {
   QCOMPARE(t.text("endGameLabel"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
 }
 
+void BoardTest::the_last_turn_line_shows_whole_once_the_pool_is_empty() {
+  Settings s = players(3);
+  s.names = {"Human", "Bartholomew Quincey", "Maximilian Ashworth", "Green"};
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  QVERIFY(!t.shown("lastTurnLabel"));
+  gain_honor(g, 0, g.honor_pool);
+  QVERIFY(t.shown("lastTurnLabel"));
+  auto* label = t.find<QLabel>("lastTurnLabel");
+  QVERIFY(label->text().endsWith(QLatin1String(" will have the last turn.")));
+  QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+}
+
 void BoardTest::the_result_stays_in_view_after_the_last_turn() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
@@ -432,8 +449,17 @@ void BoardTest::the_result_stays_in_view_after_the_last_turn() {
   g.last_turn_player = 1;
   g.game_ending = 1;
   g.action_mode = ActionMode::waiting;
+  // As Red's turn was shown, its cards lay where the center row is.
+  t.window->view().hide_piles();
   t.window->view().show_continue();
+  // Behind the box that tells the result, the last position stands whole.
+  bool center_in_view = false;
+  t.dialogs.while_open = [&] {
+    center_in_view = t.shown("centerCard_0") && t.shown("stockCard_2");
+  };
   t.click("continueButton");
+  t.dialogs.while_open = nullptr;
+  QVERIFY(center_in_view);
   QCOMPARE(g.action_mode, ActionMode::review);
   QCOMPARE(g.current_player, 0);
   QVERIFY(t.text("endGameLabel").contains("Winner"));

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <initializer_list>
 
@@ -64,7 +65,7 @@ class InputTest : public QObject {
  private slots:
   void keys_act_only_where_they_apply_data();
   void keys_act_only_where_they_apply();
-  void autoplay_uses_constructs_then_plays_from_the_last_hand_card();
+  void autoplay_plays_and_uses_constructs_then_plays_the_rest();
   void scoreboard_numbers_open_the_viewer_data();
   void scoreboard_numbers_open_the_viewer();
   void viewer_layout_and_copy();
@@ -170,7 +171,7 @@ void InputTest::keys_act_only_where_they_apply() {
   QCOMPARE(fingerprint(t) != before, acts);
 }
 
-void InputTest::autoplay_uses_constructs_then_plays_from_the_last_hand_card() {
+void InputTest::autoplay_plays_and_uses_constructs_then_plays_the_rest() {
   BoardFixture t;
   QVERIFY(start_in(t, "action"));
   Game& g = t.game();
@@ -183,10 +184,10 @@ void InputTest::autoplay_uses_constructs_then_plays_from_the_last_hand_card() {
   QCOMPARE(cards_of(g.hand[0]), QList<int>{cards::archive_keeper});
   QCOMPARE(cards_of(g.constructs[0]),
            (QList<int>{cards::elderbark_rod, cards::dusk_ember, cards::gloomfang}));
-  // The construct played from hand is not used by the same key press.
+  // The construct played from hand is used by the same key press.
   QVERIFY(g.construct_used[0][0] != 0);
   QVERIFY(g.construct_used[0][1] != 0);
-  QCOMPARE(g.construct_used[0][2], 0);
+  QVERIFY(g.construct_used[0][2] != 0);
   QCOMPARE(cards_of(g.played[0]), (QList<int>{cards::pikeman, cards::novice}));
 }
 
@@ -222,6 +223,10 @@ void InputTest::scoreboard_numbers_open_the_viewer() {
   QWidget* viewer = t.window->findChild<QWidget*>(kViewer);
   if (title.isEmpty()) {
     QVERIFY(viewer == nullptr || !viewer->isVisible());
+    // A hidden pile's number says why it does not open.
+    const bool hidden_pile = label.startsWith("seatHand") || label.startsWith("seatDeck");
+    QCOMPARE(t.window->statusBar()->currentMessage().contains("hidden until the game is over"),
+             hidden_pile);
     return;
   }
   QVERIFY(viewer != nullptr && viewer->isVisible());
@@ -347,21 +352,20 @@ void InputTest::help_texts_and_links() {
                           "that player's Construct / Discard column.\n\nHotkeys:\n"
                           "  Space: Continue (on the AI's turn)\n  N: New Game\n  R: Redo Turn\n"
                           "  D: Done\n"
-                          "  A: Autoplay and activate any decisionless cards / Constructs."));
+                          "  A: Autoplay and activate any decisionless cards / Constructs.\n"
+                          "  H: Hint\n  Ctrl+Z: Undo"));
   t.find<QAction>("aboutAction")->trigger();
   QVERIFY(t.dialogs.messages.value(1).contains("Version 0.3"));
   QVERIFY(t.dialogs.messages.value(1).contains("deck-building card game"));
   QVERIFY(t.dialogs.messages.value(1).contains(QDir::toNativeSeparators(t.data.path())));
 
-  t.find<QAction>("discussAction")->trigger();
+  // The game has no web pages: Rules opens How to Play, and nothing else
+  // leads off the board.
+  QVERIFY(t.window->findChild<QAction*>("discussAction") == nullptr);
+  QVERIFY(t.window->findChild<QWidget*>("otherAppsLink") == nullptr);
   t.find<QAction>("rulesAction")->trigger();
-  t.click("otherAppsLink");
-  QCOMPARE(opened.size(), 3);
-  QCOMPARE(opened[0].path() + "?" + opened[0].query(),
-           QStringLiteral("/forum/viewtopic.php?f=61&t=3584"));
-  QCOMPARE(opened[1].path(), QStringLiteral("/download/rules/zarnith_rules_hq.pdf"));
-  QCOMPARE(opened[2].path(), QStringLiteral("/wiki/Other_Apps_by_corvane"));
-  QCOMPARE(opened[2].host(), opened[0].host());
+  QVERIFY(t.find("howToPlay")->isVisible());
+  QVERIFY(opened.isEmpty());
 }
 
 void InputTest::choosing_players_sets_the_honor() {
@@ -387,6 +391,32 @@ void InputTest::choosing_players_sets_the_honor() {
     QCOMPARE(players->currentText(), QString::fromLatin1(s.players));
     QCOMPARE(honor->text(), QString::fromLatin1(s.honor));
   }
+  // The number already shown, chosen again, leaves a pool set by hand.
+  honor->setText("33");
+  emit players->activated(players->currentIndex());
+  QCOMPARE(honor->text(), QStringLiteral("33"));
+  // Two players: the rows of the seats not in play take nothing.
+  for (int seat = 1; seat < 4; ++seat) {
+    QCOMPARE(
+        t.window->findChild<QLineEdit*>(QStringLiteral("seatNameEdit_%1").arg(seat))->isEnabled(),
+        seat < 2);
+    QCOMPARE(
+        t.window->findChild<QComboBox*>(QStringLiteral("seatLevelBox_%1").arg(seat))->isEnabled(),
+        seat < 2);
+  }
+  // A pool of 0 and a name past its length are refused with a word.
+  auto* note = t.window->findChild<QLabel*>("settingsNote");
+  honor->clear();
+  QTest::keyClicks(honor, "0");
+  QCOMPARE(honor->text(), QString());
+  QVERIFY(note->isVisible());
+  QVERIFY(note->text().contains(QLatin1String("from 1 to 32767")));
+  auto* name = t.window->findChild<QLineEdit*>("seatNameEdit_0");
+  name->clear();
+  QTest::keyClicks(name, QString(25, QLatin1Char('x')));
+  QCOMPARE(name->text().size(), 20);
+  QVERIFY(note->text().contains(QLatin1String("up to 20 characters")));
+
   // Letters typed into the dialog are not the board's keys.
   const int pool = t.game().honor_pool;
   t.game().honor_pool = 7;

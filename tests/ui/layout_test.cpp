@@ -2,6 +2,7 @@
 // computer's activity columns, and the sorted center row.
 #include "ui/layout.h"
 
+#include <QRect>
 #include <QTest>
 
 #include "engine/center_sort.h"
@@ -28,6 +29,7 @@ class LayoutTest : public QObject {
   void cascade_data();
   void cascade();
   void long_piles_stay_on_the_board();
+  void many_constructs_stay_readable();
   void activity_data();
   void activity();
   void activity_columns_stay_whole();
@@ -64,6 +66,34 @@ void LayoutTest::long_piles_stay_on_the_board() {
     QVERIFY2(p.top + kCascadeStep <= kBoardHeight, qPrintable(QString::number(i)));
     QVERIFY(!seen.contains({p.left, p.top}));
     seen.insert({p.left, p.top});
+  }
+}
+
+// However many constructs are in play, each shows its title band: no card
+// lies over another's title, and every card stays on the board, clear of
+// the scoreboard's names. Up to eight keep the cascade's places.
+void LayoutTest::many_constructs_stay_readable() {
+  const TwipPoint first{8040, 6240};
+  for (int i = 0; i < 8; ++i) {
+    const TwipRect r = construct_place(first, i, 8);
+    QCOMPARE((TwipPoint{r.left, r.top}), cascade_place(first, i));
+    QCOMPARE(r.width, kCardWidth);
+  }
+  // The center deck holds 21 constructs in all.
+  for (int count = 9; count <= 21; ++count) {
+    for (int i = 0; i < count; ++i) {
+      const TwipRect a = construct_place(first, i, count);
+      const QString what = QStringLiteral("%1 of %2").arg(i).arg(count);
+      QVERIFY2(a.left >= first.left && a.left + a.width <= kConstructsRight, qPrintable(what));
+      QVERIFY2(a.top + a.height <= kBoardHeight, qPrintable(what));
+      // The title's letters, in the top sixth of the card.
+      const QRect title(a.left, a.top, a.width, a.height / 6);
+      for (int j = i + 1; j < count; ++j) {
+        const TwipRect b = construct_place(first, j, count);
+        QVERIFY2(!title.intersects(QRect(b.left, b.top, b.width, b.height)),
+                 qPrintable(what + QStringLiteral(" under %1").arg(j)));
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // account of the last computer turn behind Why?, the hint on H, and the way
 // from a refused click to the rules.
 #include <QAction>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -92,6 +93,8 @@ class LearnTest : public QObject {
   void how_to_play_needs_no_browser_and_lists_every_card();
   void why_tells_the_last_computer_turn_step_by_step();
   void the_account_waits_for_the_end_of_the_turn();
+  void every_level_explains_its_turn_in_its_own_terms_data();
+  void every_level_explains_its_turn_in_its_own_terms();
   void hint_numbers_the_line_and_changes_nothing();
   void hint_is_only_for_the_persons_own_action();
   void a_refused_click_leads_to_how_to_play();
@@ -131,10 +134,9 @@ void LearnTest::how_to_play_needs_no_browser_and_lists_every_card() {
     QVERIFY2(list.contains(QLatin1String(said)), said);
   }
 
-  // Help > Rules still opens the rules document.
+  // Help > Rules opens the same pages: nothing leaves the program.
   t.find<QAction>("rulesAction")->trigger();
-  QCOMPARE(opened.size(), 1);
-  QCOMPARE(opened[0].path(), QStringLiteral("/download/rules/zarnith_rules_hq.pdf"));
+  QVERIFY(opened.isEmpty());
 }
 
 void LearnTest::why_tells_the_last_computer_turn_step_by_step() {
@@ -200,6 +202,59 @@ void LearnTest::the_account_waits_for_the_end_of_the_turn() {
   QCOMPARE(g.action_mode, ActionMode::waiting);
   QVERIFY(!help.last_computer_turn().empty());
   QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("defeat Deep Kraken")));
+}
+
+void LearnTest::every_level_explains_its_turn_in_its_own_terms_data() {
+  QTest::addColumn<QByteArray>("level");
+  QTest::addColumn<QString>("header");
+  QTest::addColumn<QString>("part");
+  QTest::newRow("easy") << QByteArray("easy") << QStringLiteral("This player plays at Easy")
+                        << QString();
+  QTest::newRow("hard") << QByteArray("hard") << QStringLiteral("This player plays at Hard")
+                        << QStringLiteral("Turns left: ");
+}
+
+// Red, at the level given, opens a two-player game: once its turn is over
+// the panel tells it in that level's words, never "still playing".
+void LearnTest::every_level_explains_its_turn_in_its_own_terms() {
+  QFETCH(QByteArray, level);
+  QFETCH(QString, header);
+  QFETCH(QString, part);
+  BoardFixture t;
+  {
+    QFile f(t.data.filePath("levels.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("zarnith levels 1\n" + level + "\nnormal\nnormal\n");
+  }
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(1, s), s));
+  QCOMPARE(t.game().action_mode, ActionMode::waiting);
+  const std::vector<ExplainedStep>& steps = t.window->help().last_computer_turn();
+  QVERIFY(!steps.empty());
+  QCOMPARE(steps.back().chosen.action.kind, ActionKind::end);
+  QVERIFY(steps_follow_the_log(t, steps));
+
+  t.click("whyButton");
+  const QString page = plain("whyPanelText", t);
+  QVERIFY(!page.contains(QStringLiteral("still playing")));
+  QVERIFY2(page.contains(header), qPrintable(page));
+  // Normal's own description belongs to Normal alone.
+  QVERIFY(!page.contains(QStringLiteral("A position is worth what its cards cost")));
+  bool searched = false;
+  for (const ExplainedStep& step : steps) {
+    QVERIFY2(page.contains(to_qstring(choice_words(step))), choice_words(step).c_str());
+    searched = searched || step.searched;
+  }
+  if (level == "easy") {
+    QVERIFY(!searched);
+    QVERIFY(
+        page.contains(QStringLiteral("end the turn: nothing is left that it can play, use "
+                                     "or take")));
+  } else {
+    QVERIFY(searched);
+    QVERIFY(page.contains(QStringLiteral("Where the chosen line ends:")));
+    QVERIFY2(page.contains(part), qPrintable(page));
+  }
 }
 
 void LearnTest::hint_numbers_the_line_and_changes_nothing() {

@@ -138,10 +138,14 @@ void StartupTest::screenshot_draws_the_board() {
   QTemporaryDir images, data;
   write_pictures(images.path());
   const QString shot = QDir(data.path()).filePath("board.png");
+  // Without a runtime folder named, nothing is said about it.
+  QProcessEnvironment env = offscreen();
+  env.remove("XDG_RUNTIME_DIR");
   const Run r = run({"--seed", "7", "--images-dir", images.path(), "--data-dir", data.path(),
                      "--screenshot", shot},
-                    offscreen());
+                    env);
   QCOMPARE(r.code, 0);
+  QVERIFY2(!r.err.contains(QLatin1String("XDG_RUNTIME_DIR")), qPrintable(r.err));
   const QImage image(shot);
   QVERIFY(!image.isNull());
   // The board at 100 %.
