@@ -25,6 +25,7 @@ void start_mode_of_turn(Game& g) {
 
 void save_turn_file(Game& g) {
   const std::string text = turn_file_text(g);
+  if (g.on_turn_start) g.on_turn_start(text);
   if (g.turn_file_sink) {
     g.turn_file_sink(g, text);
     return;
