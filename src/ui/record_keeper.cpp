@@ -9,6 +9,15 @@
 
 namespace zarnith::ui {
 
+namespace {
+
+// The record is written at most twice a second: a burst of clicks costs one
+// write to the disk, not one each. What waits is written as the board
+// closes, and the game on the board is never more than this behind.
+constexpr int kWriteDelayMs = 500;
+
+}  // namespace
+
 RecordKeeper::RecordKeeper(Game& g) : g_(g) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &RecordKeeper::keep_now);
@@ -59,7 +68,7 @@ void RecordKeeper::computer_step() { writer_.computer_step(); }
 void RecordKeeper::changed() {
   if (!writer_.started()) return;
   dirty_ = true;
-  if (!timer_.isActive()) timer_.start(0);
+  if (!timer_.isActive()) timer_.start(kWriteDelayMs);
 }
 
 void RecordKeeper::keep_now() {
@@ -78,8 +87,10 @@ void RecordKeeper::fail(const std::string& path, const std::string& why) {
 }
 
 void RecordKeeper::write_current() {
+  // Only the records' own folder is made: a data folder that went away is
+  // the game keeper's to tell, and is not made again behind its back.
   std::error_code ec;
-  std::filesystem::create_directories(folder(), ec);
+  std::filesystem::create_directory(folder(), ec);
   const std::filesystem::path path = folder() / kCurrentRecordName;
   std::string why;
   if (!write_file_safely(path, writer_.text(), why)) fail(path.string(), why);

@@ -37,7 +37,7 @@ class RecordKeeper : public QObject {
   void resumed();
   void input(RecordInput input, int position = 0);
   void computer_step();
-  // Something changed: the record is written once the event is over.
+  // Something changed: the record is written soon after.
   void changed();
   // Writes what waits to be written.
   void keep_now();
