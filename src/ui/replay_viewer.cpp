@@ -173,8 +173,8 @@ void ReplayViewer::build() {
   why_->setObjectName(QStringLiteral("replayWhy"));
   // The arrows, Page Up/Down, Home and End step through the game wherever
   // the pointer is: the panes only show, and take no keys.
-  for (QWidget* pane : {static_cast<QWidget*>(seats_), static_cast<QWidget*>(log_),
-                        static_cast<QWidget*>(why_)}) {
+  for (QWidget* pane :
+       {static_cast<QWidget*>(seats_), static_cast<QWidget*>(log_), static_cast<QWidget*>(why_)}) {
     pane->setFocusPolicy(Qt::NoFocus);
   }
   turn_box_->setFocusPolicy(Qt::ClickFocus);

@@ -157,8 +157,8 @@ TEST(RecordReplay, AWindowGameReplaysToTheSameGame) {
     EXPECT_EQ(replay.board().log, played.board.log);
     EXPECT_TRUE(replay.at_end());
   }
-  for (const char* line : {"\nundo\n", "\nredo\n", "\nstep\n", "\nviewer ",
-                           "\nautoplay\n", "\nplayed ", "\nconstruct "}) {
+  for (const char* line : {"\nundo\n", "\nredo\n", "\nstep\n", "\nviewer ", "\nautoplay\n",
+                           "\nplayed ", "\nconstruct "}) {
     EXPECT_NE(all.find(line), std::string::npos) << line;
   }
 }
