@@ -27,6 +27,7 @@ void start_mode_of_turn(Game& g) {
 void save_turn_file(Game& g) {
   const std::string text = turn_file_text(g);
   g.board.set_turn_log_start(g.board.log_lines().size());
+  if (g.on_turn_start) g.on_turn_start(text);
   if (g.turn_file_sink) {
     g.turn_file_sink(g, text);
     return;

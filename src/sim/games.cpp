@@ -10,6 +10,7 @@
 
 #include "ai/level_players.h"
 #include "engine/deal.h"
+#include "engine/game_record.h"
 #include "engine/headless_board.h"
 #include "engine/scoring.h"
 #include "engine/turn.h"
@@ -34,7 +35,8 @@ Settings settings_for(const GameSetup& setup) {
 // The rules call the turn-file sink from inside end_turn, so a failed write
 // is noted there and acted on here, outside the rules.
 void play_turns(Game& g, HeadlessBoard& board, const LevelPlayers& players, const GameSetup& setup,
-                GameResult& result, int& coming_turn, const std::string& write_error) {
+                GameResult& result, int& coming_turn, const std::string& write_error,
+                RecordWriter& record) {
   while (g.action_mode != ActionMode::review) {
     if (!write_error.empty()) throw RunError(write_error);
     if (result.turns == setup.turn_limit) {
@@ -49,6 +51,7 @@ void play_turns(Game& g, HeadlessBoard& board, const LevelPlayers& players, cons
     if (!setup.keep_log) board.log.clear();
     ++result.turns;
     coming_turn = result.turns + 1;
+    record.input(RecordInput::go_on);
     continue_clicked(g);
     if (setup.check) check_now(g, players);
   }
@@ -72,6 +75,10 @@ void arm_checks(Game& g, LevelPlayers& players) {
 std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
                                      int turn) {
   return folder / (std::to_string(seed) + "-" + std::to_string(turn) + ".txt");
+}
+
+std::filesystem::path record_path(const std::filesystem::path& folder, std::uint64_t seed) {
+  return folder / (std::to_string(seed) + ".record.txt");
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
@@ -105,7 +112,13 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
 
   std::string write_error;
   int coming_turn = 1;
-  g.on_computer_step = [&result](double seconds, std::uint64_t nodes) {
+  RecordWriter record;
+  if (setup.records) {
+    record.begin(g, board.current_settings, seed, setup.bound.visited, setup.bound.kept);
+    record.listen_to(g);
+  }
+  g.on_computer_step = [&result, &record](double seconds, std::uint64_t nodes) {
+    record.computer_step();
     result.step_seconds.push_back(seconds);
     ++result.steps;
     result.nodes += nodes;
@@ -131,8 +144,9 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
     if (setup.turn_files) {
       write_text_file(turn_file_path(*setup.turn_files, seed, 1), turn_file_text(g));
     }
+    record.turn_started(turn_file_text(g));
     start_turn(g);
-    play_turns(g, board, players, setup, result, coming_turn, write_error);
+    play_turns(g, board, players, setup, result, coming_turn, write_error, record);
   } catch (const CheckFailure& e) {
     result.finished = false;
     result.check_failed = true;
@@ -141,6 +155,8 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
     result.stopped = "check failed in turn " + std::to_string(coming_turn) + ": " + e.what();
   }
 
+  // The record of a game that stopped short still replays as far as it went.
+  if (setup.records) write_text_file(record_path(*setup.records, seed), record.text());
   if (result.check_failed) {
     // A broken state is not read further: its piles may not hold what they claim.
     if (setup.keep_log) result.log = std::move(board.log);

@@ -31,6 +31,8 @@ struct GameSetup {
   int turn_limit = kTurnLimit;
   // Where every turn file of the game goes, when set.
   std::optional<std::filesystem::path> turn_files;
+  // Where the game's record goes, when set (record_path).
+  std::optional<std::filesystem::path> records;
   // Check the invariants after every real action and every restore in the
   // search; the first failure stops the game.
   bool check = false;
@@ -77,6 +79,8 @@ class RunError : public std::runtime_error {
 // Where a game's turn file for the turn `turn` goes.
 std::filesystem::path turn_file_path(const std::filesystem::path& folder, std::uint64_t seed,
                                      int turn);
+// Where the record of the game with `seed` goes.
+std::filesystem::path record_path(const std::filesystem::path& folder, std::uint64_t seed);
 // Writes a file whole (a device or a pipe is written into, never
 // replaced); throws RunError naming the file when it cannot.
 void write_text_file(const std::filesystem::path& path, const std::string& text);

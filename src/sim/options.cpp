@@ -18,12 +18,13 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  zarnith-sim play [--games N] [--players P] [--honor H] [--seed S] [--jobs J]\n"
     "                   [--names A,B,C,D] [--levels L0,L1,...] [--log] [--turn-files DIR]\n"
-    "                   [--json] [--check] [--bound N]\n"
+    "                   [--json] [--check] [--bound N] [--records DIR]\n"
     "  zarnith-sim turn --players P --turn-file IN [--names A,B,C,D] [--seed S] [--out OUT]\n"
     "                   [--level L] [--explain] [--bound N]\n"
     "  zarnith-sim deal --players P [--honor H] [--seed S] [--out OUT]\n"
     "  zarnith-sim bench [--positions DIR]\n"
     "  zarnith-sim merge FILE...\n"
+    "  zarnith-sim replay FILE [--log] [--turn-files DIR]\n"
     "\n"
     "  play  plays N games between computer players (default 1) and prints each game's\n"
     "        result and a summary; game i uses seed S + i.\n"
@@ -33,6 +34,9 @@ constexpr std::string_view kUsage =
     "        DIR, and prints the positions searched and a hash of the final states.\n"
     "  merge reads the JSON output of play runs over disjoint seeds (same players,\n"
     "        honor and levels) and prints it as the JSON output of one run.\n"
+    "  replay plays a game's record again, checking the position at the start of every\n"
+    "        turn, and prints its result: exit 0 when it replays exactly, 1 when it\n"
+    "        diverges (naming the turn), 2 when the record cannot be read or is damaged.\n"
     "\n"
     "  --games N        1 to 1000000\n"
     "  --players P      2 to 4 (play: default 4)\n"
@@ -43,6 +47,7 @@ constexpr std::string_view kUsage =
     "  --levels L0,...  each seat's level in order: easy, normal or hard (default normal)\n"
     "  --log            print each game's log\n"
     "  --turn-files DIR write the turn file at every change of turn as DIR/<seed>-<turn>.txt\n"
+    "  --records DIR    write each game's record as DIR/<seed>.record.txt\n"
     "  --json           print the results as one JSON document\n"
     "  --turn-file IN   the turn file to play from\n"
     "  --out OUT        write the resulting turn file to OUT instead of standard output\n"
@@ -58,7 +63,7 @@ constexpr std::string_view kUsage =
     "                   1000000000000, or none for the exact search however long it\n"
     "                   takes (default 50000000, and at most 6291456 kept)\n";
 
-constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8, kMerge = 16;
+constexpr unsigned kPlay = 1, kTurn = 2, kDeal = 4, kBench = 8, kMerge = 16, kReplay = 32;
 
 using Setter = std::function<bool(Options&, std::string_view, std::string&)>;
 
@@ -196,8 +201,9 @@ const std::vector<OptionSpec>& option_specs() {
       {"--jobs", true, kPlay, whole_number(&Options::jobs, 1, 256)},
       {"--names", true, kPlay | kTurn, set_names},
       {"--levels", true, kPlay, set_levels},
-      {"--log", false, kPlay, flag(&Options::log)},
-      {"--turn-files", true, kPlay, path(&Options::turn_files)},
+      {"--log", false, kPlay | kReplay, flag(&Options::log)},
+      {"--turn-files", true, kPlay | kReplay, path(&Options::turn_files)},
+      {"--records", true, kPlay, path(&Options::records)},
       {"--json", false, kPlay, flag(&Options::json)},
       {"--turn-file", true, kTurn, path(&Options::turn_file)},
       {"--out", true, kTurn | kDeal, path(&Options::out)},
@@ -216,11 +222,12 @@ struct CommandSpec {
   unsigned bit;
 };
 
-constexpr std::array<CommandSpec, 5> kCommands{{{"play", Command::play, kPlay},
+constexpr std::array<CommandSpec, 6> kCommands{{{"play", Command::play, kPlay},
                                                 {"turn", Command::turn, kTurn},
                                                 {"deal", Command::deal, kDeal},
                                                 {"bench", Command::bench, kBench},
-                                                {"merge", Command::merge, kMerge}}};
+                                                {"merge", Command::merge, kMerge},
+                                                {"replay", Command::replay, kReplay}}};
 
 // The command line as CLI11 reads it: one command, the options it takes
 // with a value after a space or an equals sign, its flags, merge's files,
@@ -253,7 +260,8 @@ class CommandLine {
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
         specs_[option] = &s;
       }
-      if (c.command == Command::merge) command->add_option("FILE", files_);
+      if (c.command == Command::merge || c.command == Command::replay)
+        command->add_option("FILE", files_);
     }
   }
 
@@ -295,6 +303,10 @@ class CommandLine {
     if (options.command == Command::deal) return require("--players");
     if (options.command == Command::merge && options.inputs.empty()) {
       error = "merge needs at least one FILE";
+      return false;
+    }
+    if (options.command == Command::replay && options.inputs.size() != 1) {
+      error = "replay needs one FILE";
       return false;
     }
     return true;

@@ -17,7 +17,7 @@
 
 namespace zarnith::sim {
 
-enum class Command { play, turn, deal, bench, merge, help };
+enum class Command { play, turn, deal, bench, merge, replay, help };
 
 inline constexpr std::array<std::string_view, 4> kDefaultNames{"Blue", "Red", "Yellow", "Green"};
 
@@ -37,14 +37,15 @@ struct Options {
   int levels_given = 0;
   bool log = false;
   bool json = false;
-  std::optional<std::filesystem::path> turn_files;      // play: a folder for the turn files
+  std::optional<std::filesystem::path> turn_files;      // play, replay: a folder for the turn files
+  std::optional<std::filesystem::path> records;         // play: a folder for the games' records
   std::filesystem::path turn_file;                      // turn: the file to play from
   std::optional<std::filesystem::path> out;             // turn, deal: where the turn file goes
   bool check = false;                                   // play: check the invariants throughout
   bool explain = false;                                 // turn: say what each search weighed
   Level level = Level::normal;                          // turn: the level of the seat to move
   std::filesystem::path positions = "bench/positions";  // bench: the turn files to step from
-  std::vector<std::filesystem::path> inputs;            // merge: the documents to merge
+  std::vector<std::filesystem::path> inputs;            // merge: the documents; replay: the record
   // How far each computer step may search.
   SearchBound bound;
   std::optional<std::uint64_t> bound_visited;  // --bound's number, as read

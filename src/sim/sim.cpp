@@ -11,6 +11,7 @@
 #include "sim/games.h"
 #include "sim/merge.h"
 #include "sim/options.h"
+#include "sim/replay_command.h"
 #include "sim/report.h"
 #include "sim/summary.h"
 #include "sim/turn_commands.h"
@@ -65,6 +66,7 @@ GameSetup setup_of(const Options& options) {
   setup.levels = options.levels;
   setup.keep_log = options.log;
   setup.turn_files = options.turn_files;
+  setup.records = options.records;
   setup.check = options.check;
   setup.memory = options.memory;
   setup.bound = options.bound;
@@ -74,12 +76,12 @@ GameSetup setup_of(const Options& options) {
 int run_play(const Options& options, std::ostream& out, std::ostream& err, bool err_is_terminal) {
   const auto start = std::chrono::steady_clock::now();
   RunInfo run{setup_of(options), options.games, seed_of(options)};
-  if (run.setup.turn_files) {
+  for (const auto& folder : {run.setup.turn_files, run.setup.records}) {
+    if (!folder) continue;
     std::error_code ec;
-    std::filesystem::create_directories(*run.setup.turn_files, ec);
+    std::filesystem::create_directories(*folder, ec);
     if (ec) {
-      err << "zarnith-sim: cannot create " << run.setup.turn_files->string() << ": " << ec.message()
-          << "\n";
+      err << "zarnith-sim: cannot create " << folder->string() << ": " << ec.message() << "\n";
       return kBadInput;
     }
   }
@@ -157,6 +159,8 @@ int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_bench(options, out, err);
       case Command::merge:
         return run_merge(options, out, err);
+      case Command::replay:
+        return run_replay(options, out, err);
     }
   } catch (const std::exception& e) {
     err << "zarnith-sim: " << e.what() << "\n";

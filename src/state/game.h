@@ -90,6 +90,11 @@ struct Game : GameState {
   // Where the turn file goes instead of data_dir/save.txt, when set (the
   // simulator's --turn-files). Receives the file's full text.
   std::function<void(Game&, const std::string&)> turn_file_sink;
+  // Told the turn file's text at every start of a turn, wherever the file
+  // goes: the game's record notes the position there.
+  std::function<void(const std::string&)> on_turn_start;
+  // Told each answer the person gives to a yes/no question of the rules.
+  std::function<void(bool)> on_answer;
   // The seat the person at the board plays, or kNoSeat in a game between
   // computer players.
   int human_seat = 0;

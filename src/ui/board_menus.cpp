@@ -9,6 +9,7 @@
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
 #include "ui/game_keeper.h"
+#include "ui/record_menus.h"
 #include "ui/settings_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/text.h"
@@ -53,6 +54,7 @@ void BoardWindow::build_menus() {
   add_entry(file, "newGameAction", "New Game", this, [this] { input_->new_game(); });
   add_entry(file, "settingsAction", "Settings", this, [this] { show_settings(); });
   add_entry(file, "statisticsAction", "Statistics", this, [this] { show_statistics(); });
+  add_record_entries(file, this, input_->records(), dialogs_);
   // Leaving keeps the game, as closing the window does.
   add_entry(file, "exitAction", "Exit", this, [this] { close(); });
   build_edit_menu();

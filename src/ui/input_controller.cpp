@@ -31,7 +31,9 @@ InputController::InputController(QWidget& window, const InputParts& parts)
       thinker_(parts.thinker),
       help_(parts.help),
       host_(parts.host),
-      level_players_(parts.memory) {
+      level_players_(parts.memory),
+      records_(parts.game) {
+  records_.on_failure = [this](const QString& text) { host_.show_status(text); };
   // Every computer seat plays at Normal until a game is dealt or resumed.
   seat_computer_players(g_, level_players_.normal);
   // Why? tells every computer step: each keeps its account.
@@ -58,6 +60,7 @@ void InputController::take_clicks_from_view() {
 
 void InputController::start() {
   if (keeper_.resume(level_players_)) {
+    records_.resumed();
     game_changed();
   } else {
     deal_and_start();
@@ -68,16 +71,25 @@ void InputController::start() {
 
 void InputController::click_hand(int i) {
   host_.show_refusal(to_qstring(hand_click_refusal(g_, i)));
-  person_input([this, i] { hand_clicked(g_, i); });
+  person_input([this, i] {
+    records_.input(RecordInput::hand, i);
+    hand_clicked(g_, i);
+  });
 }
 
 void InputController::click_played(int i) {
-  person_input([this, i] { played_clicked(g_, i); });
+  person_input([this, i] {
+    records_.input(RecordInput::played, i);
+    played_clicked(g_, i);
+  });
 }
 
 void InputController::click_construct(int i) {
   host_.show_refusal(to_qstring(construct_click_refusal(g_, i)));
-  person_input([this, i] { construct_clicked(g_, i); });
+  person_input([this, i] {
+    records_.input(RecordInput::construct, i);
+    construct_clicked(g_, i);
+  });
 }
 
 void InputController::click_center(int slot) { click_offer(slot); }
@@ -87,11 +99,20 @@ void InputController::click_stock(int k) { click_offer(kStockRuneweaverSlot + k)
 
 void InputController::click_offer(int slot) {
   host_.show_refusal(to_qstring(center_click_refusal(g_, slot)));
-  person_input([this, slot] { center_clicked(g_, slot); });
+  person_input([this, slot] {
+    records_.input(RecordInput::center, slot);
+    center_clicked(g_, slot);
+  });
 }
 
 void InputController::click_viewer(int i) {
-  person_input([this, i] { viewer_clicked(g_, i); });
+  person_input([this, i] {
+    // On any other pile than the person's discard pile a click only looks:
+    // the record has nothing to replay.
+    if (g_.board.viewer_shows(PileKind::discard, g_.human_seat))
+      records_.input(RecordInput::viewer, i);
+    viewer_clicked(g_, i);
+  });
 }
 
 // Everybody's discard pile and constructs lie open; a hand and a deck only
@@ -127,17 +148,28 @@ void InputController::click_seat_pile(int seat, PileKind kind) {
 
 void InputController::press_done() {
   host_.show_status({});
-  person_input([this] { done_clicked(g_); });
+  person_input([this] {
+    records_.input(RecordInput::done);
+    done_clicked(g_);
+  });
 }
 
 void InputController::press_continue() {
   // What the status line said belongs to the turn that ends here.
   host_.show_status({});
-  person_input([this] { continue_clicked(g_); }, Input::continuing);
+  person_input(
+      [this] {
+        records_.input(RecordInput::go_on);
+        continue_clicked(g_);
+      },
+      Input::continuing);
 }
 
 void InputController::autoplay() {
-  person_input([this] { zarnith::autoplay(g_); });
+  person_input([this] {
+    records_.input(RecordInput::autoplay);
+    zarnith::autoplay(g_);
+  });
 }
 
 // --- Keys.
@@ -202,6 +234,7 @@ void InputController::deal_and_start() {
   help_.forget_computer_turn();
   host_.close_viewer();
   seat_levels(g_, level_players_, host_.chosen_levels());
+  records_.dealt();
   zarnith::new_game(g_);
   // Redo Turn must always belong to the game on the board, from its first
   // turn on.
@@ -219,6 +252,7 @@ void InputController::redo_turn() {
   }
   stop_thinking();
   help_.turn_restarted();
+  records_.input(RecordInput::redo);
   zarnith::redo_turn(g_);
   keeper_.turn_redone();
   game_changed();
@@ -231,6 +265,7 @@ void InputController::undo() {
     return;
   }
   host_.show_status({});
+  records_.input(RecordInput::undo);
   keeper_.undo();
   game_changed();
 }
@@ -248,6 +283,7 @@ void InputController::person_input(const std::function<void()>& input, Input kin
 // did to its copy.
 void InputController::carry_out_computer_step(AiAction action) {
   const SearchJob& job = thinker_.job();
+  records_.computer_step();
   job.hand_back_to(g_);
   finish_computer_step(g_, action, job.seconds(), thinker_.nodes());
   game_changed();
@@ -257,6 +293,7 @@ void InputController::stop_thinking() { thinker_.cancel(); }
 
 void InputController::game_changed() {
   keeper_.changed();
+  records_.changed();
   run_self_check();
 }
 

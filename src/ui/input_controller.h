@@ -17,6 +17,7 @@
 #include "state/ai_action.h"
 #include "state/game.h"
 #include "state/level.h"
+#include "ui/record_keeper.h"
 
 class QWidget;
 
@@ -97,6 +98,9 @@ class InputController : public QObject {
   // Stops the computer's thinking for good: its step is never carried out.
   void stop_thinking();
 
+  // The record of the game on the board, kept as it is played.
+  RecordKeeper& records() { return records_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -125,6 +129,7 @@ class InputController : public QObject {
   InputHost& host_;
   // The game's players, one of each level, seated as the settings choose.
   LevelPlayers level_players_;
+  RecordKeeper records_;
 };
 
 }  // namespace zarnith::ui

@@ -1,0 +1,228 @@
+#include "ai/record_replay.h"
+
+#include <sstream>
+
+#include "engine/clicks.h"
+#include "engine/computer_turn.h"
+#include "engine/deal.h"
+#include "engine/display.h"
+#include "engine/heroes.h"
+#include "engine/turn.h"
+#include "engine/turn_file.h"
+#include "state/check_value.h"
+#include "state/turn_file.h"
+
+namespace zarnith {
+
+RecordReplay::RecordReplay(GameRecord record, std::pmr::memory_resource* memory)
+    : record_(std::move(record)), players_(memory) {
+  board_.current_settings = record_.settings();
+  // A game holds tens of kilobytes of piles: off the stack.
+  game_ = std::make_unique<Game>(board_, record_.seed.value_or(0));
+  Game& g = *game_;
+  if (!record_.seed) {
+    std::istringstream state(record_.generator);
+    state >> g.rng;
+  }
+  g.human_seat = record_.human_seat;
+  g.thinking_place = &place_;
+  players_.set_bound({record_.bound_visited, record_.bound_kept});
+  seat_levels(
+      g, players_,
+      std::span<const Level>(record_.levels.data(), static_cast<std::size_t>(record_.players)));
+  g.on_turn_start = [this](const std::string& text) { turn_started(text); };
+}
+
+RecordReplay::~RecordReplay() = default;
+
+const RecordEntry* RecordReplay::next_entry() const {
+  return next_ < record_.entries.size() ? &record_.entries[next_] : nullptr;
+}
+
+bool RecordReplay::at_end() const { return diverged() || (next_entry() == nullptr); }
+
+void RecordReplay::diverge(int turn, std::string why) {
+  if (diverged()) return;
+  diverged_turn_ = turn;
+  divergence_ = std::move(why);
+}
+
+void RecordReplay::deal() {
+  Game& g = *game_;
+  new_game(g);
+  // The first turn starts from the deal, which no change of turn saves.
+  turn_started(turn_file_text(g));
+  start_turn(g);
+}
+
+void RecordReplay::turn_started(const std::string& text) {
+  ++turn_;
+  turn_text_ = text;
+  if (on_turn_file) on_turn_file(turn_, text);
+  if (diverged()) return;
+  const RecordEntry* e = next_entry();
+  if (e == nullptr || e->kind != RecordEntry::Kind::turn) {
+    diverge(turn_, "turn " + std::to_string(turn_) + " started where the record (line " +
+                       std::to_string(e != nullptr ? e->line : 0) + ") does not start one");
+    return;
+  }
+  ++next_;
+  if (e->check != check_value(text)) {
+    diverge(turn_, "the position at the start of turn " + std::to_string(turn_) +
+                       " is not the one the record noted (line " + std::to_string(e->line) + ")");
+  }
+}
+
+bool RecordReplay::step() {
+  if (diverged()) return false;
+  // The sort option changed between inputs: the window showed it so.
+  while (next_entry() != nullptr && next_entry()->kind == RecordEntry::Kind::sort) {
+    board_.current_settings.sort_center = next_entry()->yes;
+    ++next_;
+  }
+  const RecordEntry* e = next_entry();
+  if (e == nullptr) return false;
+  switch (e->kind) {
+    case RecordEntry::Kind::step:
+      ++next_;
+      if (!place_.due) {
+        diverge(turn_, "no computer seat is at its turn where the record (line " +
+                           std::to_string(e->line) + ") has a computer step");
+        return false;
+      }
+      computer_step();
+      break;
+    case RecordEntry::Kind::input:
+      ++next_;
+      person_input(*e);
+      break;
+    case RecordEntry::Kind::turn:
+      diverge(turn_ + 1, "turn " + std::to_string(turn_ + 1) +
+                             " does not start where the record (line " + std::to_string(e->line) +
+                             ") starts it");
+      return false;
+    case RecordEntry::Kind::answer:
+    case RecordEntry::Kind::sort:
+      diverge(turn_,
+              "the record (line " + std::to_string(e->line) + ") answers a question nobody asked");
+      return false;
+  }
+  return !diverged();
+}
+
+bool RecordReplay::run() {
+  while (step()) {
+  }
+  return !diverged();
+}
+
+void RecordReplay::computer_step() {
+  Game& g = *game_;
+  place_.due = false;
+  last_was_computer_ = true;
+  last_input_.clear();
+  last_explained_.reset();
+  const int seat = g.current_player;
+  const AiAction action = computer_choice(g);
+  const ComputerPlayer* player = g.computer_players[seat];
+  if (explain_ && player != nullptr && player->last_account() != nullptr)
+    last_explained_ = explain_step(g, *player->last_account());
+  finish_computer_step(g, action, 0, 0);
+}
+
+void RecordReplay::person_input(const RecordEntry& entry) {
+  last_was_computer_ = false;
+  last_explained_.reset();
+  last_input_ = std::string(input_name(entry.input));
+  if (input_takes_position(entry.input)) last_input_ += " " + std::to_string(entry.position);
+  // The answers to what this input asks follow it.
+  board_.answers.clear();
+  while (next_entry() != nullptr && next_entry()->kind == RecordEntry::Kind::answer) {
+    board_.answers.push_back(next_entry()->yes);
+    ++next_;
+  }
+  const std::size_t given = board_.answers.size();
+  const std::size_t asked_before = board_.questions.size();
+  apply(entry);
+  const std::size_t asked = board_.questions.size() - asked_before;
+  if (asked != given) {
+    diverge(turn_, "the input on line " + std::to_string(entry.line) + " asked " +
+                       std::to_string(asked) + " questions where the record answers " +
+                       std::to_string(given));
+  }
+}
+
+void RecordReplay::apply(const RecordEntry& entry) {
+  Game& g = *game_;
+  const int p = entry.position;
+  switch (entry.input) {
+    case RecordInput::undo:
+      history_.undo(g);
+      return;
+    case RecordInput::redo:
+      redo_turn();
+      return;
+    case RecordInput::resumed:
+      history_.forget();
+      return;
+    default:
+      break;
+  }
+  history_.before_input(g);
+  switch (entry.input) {
+    case RecordInput::hand:
+      hand_clicked(g, p);
+      break;
+    case RecordInput::played:
+      played_clicked(g, p);
+      break;
+    case RecordInput::construct:
+      construct_clicked(g, p);
+      break;
+    case RecordInput::center:
+      center_clicked(g, p);
+      break;
+    case RecordInput::viewer:
+      // The window passes on a click in the viewer only while it shows the
+      // person's discard pile, whoever opened it there.
+      if (!board_.viewer_shows(PileKind::discard, g.human_seat))
+        load_pictures(g, PileKind::discard, g.human_seat, "Your Discard Pile");
+      viewer_clicked(g, p);
+      break;
+    case RecordInput::done:
+      done_clicked(g);
+      break;
+    case RecordInput::go_on:
+      continue_clicked(g);
+      break;
+    case RecordInput::autoplay:
+      autoplay(g);
+      break;
+    default:
+      break;
+  }
+  history_.after_input(g);
+}
+
+// As Redo Turn in the window, from the turn file the turn started with.
+void RecordReplay::redo_turn() {
+  Game& g = *game_;
+  if (g.action_mode == ActionMode::review) return;
+  TurnFile file;
+  std::string error;
+  if (!parse_turn_file(turn_text_, g.player_count, file, error)) {
+    diverge(turn_, "the turn cannot be played again: " + error);
+    return;
+  }
+  // A computer step the window was thinking about is dropped with the turn.
+  place_.due = false;
+  clear_log(g);
+  hide_prompt(g);
+  hide_done_button(g);
+  hide_choices(g);
+  restore_turn_file(g, file);
+  history_.forget();
+  start_turn(g);
+}
+
+}  // namespace zarnith

@@ -1,0 +1,70 @@
+// Keeps the record of the game on the board (engine/game_record.h): it
+// notes each input of the person's as the input controller hands it to the
+// rules and each computer step as it is carried out, writes the record to
+// the data folder after every change, as game.txt is written, and keeps the
+// records of the last finished games beside it for the Replays window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/game_record.h"
+#include "state/game.h"
+
+namespace zarnith::ui {
+
+inline constexpr const char* kRecordsFolderName = "records";
+// The record of the game in progress, in the records folder.
+inline constexpr const char* kCurrentRecordName = "current.txt";
+inline constexpr int kKeptRecords = 100;
+
+class RecordKeeper : public QObject {
+  Q_OBJECT
+ public:
+  explicit RecordKeeper(Game& g);
+  // The board is going away: what waits is written, without a word.
+  ~RecordKeeper() override;
+
+  // A new game is about to be dealt: its seats are seated, the generator
+  // not yet used.
+  void dealt();
+  // The kept game goes on: so does its record, when there is one.
+  void resumed();
+  void input(RecordInput input, int position = 0);
+  void computer_step();
+  // Something changed: the record is written soon after.
+  void changed();
+  // Writes what waits to be written.
+  void keep_now();
+
+  // Told once a game why its record cannot be written.
+  std::function<void(const QString&)> on_failure;
+
+  // Whether the game on the board has a record (a game resumed without one
+  // has none).
+  bool recording() const { return writer_.started(); }
+  std::string text() const { return writer_.text(); }
+  std::filesystem::path folder() const;
+  // The records of finished games, newest first.
+  std::vector<std::filesystem::path> kept() const;
+
+ private:
+  void write_current();
+  void keep_finished();
+  void drop_oldest();
+  void fail(const std::string& path, const std::string& why);
+
+  Game& g_;
+  RecordWriter writer_;
+  QTimer timer_;
+  bool dirty_ = false;
+  bool finished_kept_ = false;
+  bool failure_said_ = false;
+};
+
+}  // namespace zarnith::ui

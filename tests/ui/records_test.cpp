@@ -1,0 +1,170 @@
+// The window keeps the record of every game as it is played: a game played
+// through the input controller, with Undo and a restart of the program in
+// it, leaves a record that replays exactly without a window; the last 100
+// finished games are kept; the viewer steps through every turn of one, and
+// a damaged record is refused in words.
+#include <QDir>
+#include <QTest>
+#include <random>
+
+#include "ai/record_replay.h"
+#include "board_fixture.h"
+#include "engine/heroes.h"
+#include "state/text_files.h"
+#include "state/turn_file.h"
+#include "ui/game_keeper.h"
+#include "ui/record_keeper.h"
+#include "ui/record_menus.h"
+#include "ui/replay_viewer.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+namespace {
+
+// One input of the person's through the controller, chosen as a person
+// might: Continue after a computer turn, else a card, now and then Done or
+// Undo.
+void next_input(BoardFixture& window, std::mt19937_64& rng) {
+  InputController& c = window.window->input();
+  const Game& g = window.game();
+  if (g.action_mode == ActionMode::waiting) {
+    c.press_continue();
+    return;
+  }
+  if (rng() % 9 == 0 && window.window->keeper().why_no_undo().isEmpty()) {
+    c.undo();
+    return;
+  }
+  const int seat = g.human_seat;
+  const int cards = static_cast<int>(g.hand[seat].size());
+  switch (rng() % 6) {
+    case 0:
+      c.press_done();
+      break;
+    case 1:
+    case 2:
+      c.click_center(static_cast<int>(rng() % 6));
+      break;
+    case 3:
+      c.click_stock(static_cast<int>(rng() % 3));
+      break;
+    default:
+      if (cards > 0) c.click_hand(static_cast<int>(rng() % static_cast<std::uint64_t>(cards)));
+      break;
+  }
+}
+
+std::filesystem::path records_folder(BoardFixture& window) {
+  return std::filesystem::path(window.data.path().toStdString()) / kRecordsFolderName;
+}
+
+}  // namespace
+
+class RecordsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void a_window_game_replays_exactly_and_is_kept();
+  void a_damaged_record_is_refused();
+};
+
+void RecordsTest::a_window_game_replays_exactly_and_is_kept() {
+  Settings settings;
+  settings.number_of_players = "2";
+  settings.honor = "20";
+  BoardFixture window;
+  QVERIFY(window.start(7, settings));
+  // A hundred older games are kept already: the oldest goes when this one ends.
+  const std::filesystem::path folder = records_folder(window);
+  std::filesystem::create_directories(folder);
+  std::string why;
+  for (int k = 0; k < kKeptRecords; ++k) {
+    char name[40];
+    std::snprintf(name, sizeof name, "2000-01-01_00-%02d-%02d.txt", k / 60, k % 60);
+    QVERIFY(write_file_safely(folder / name, "old\n", why));
+  }
+
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 3000 && window.game().action_mode != ActionMode::review; ++i) {
+    next_input(window, rng);
+    // The program closed and started again in the middle of the game.
+    if (i == 12) QVERIFY(window.restart(7, settings));
+  }
+  QCOMPARE(window.game().action_mode, ActionMode::review);
+  window.window->input().records().keep_now();
+
+  const std::vector<std::filesystem::path> kept = window.window->input().records().kept();
+  QCOMPARE(static_cast<int>(kept.size()), kKeptRecords);
+  QVERIFY(kept.front().filename().string().rfind("2000-", 0) != 0);
+  QVERIFY(!std::filesystem::exists(folder / "2000-01-01_00-00-00.txt"));
+
+  const RecordRead read = read_record_file(kept.front());
+  QVERIFY2(read.ok, read.why.c_str());
+  const std::string text = read_text_file(kept.front(), kLargestRecord, "a record").text;
+  for (const char* line : {"\nresumed\n", "\nundo\n", "\nstep\n", "\ncontinue\n", "\ndone\n"})
+    QVERIFY2(text.find(line) != std::string::npos, line);
+  QCOMPARE(read.record.human_seat, 0);
+  RecordReplay replay(read.record);
+  replay.deal();
+  QVERIFY2(replay.run(), replay.divergence().c_str());
+  QCOMPARE(turn_file_text(replay.game()), turn_file_text(window.game()));
+  QVERIFY(replay.turn() >= 4);
+  // The record of the game on the board is the same as the kept one.
+  QCOMPARE(read_text_file(folder / kCurrentRecordName, kLargestRecord, "a record").text,
+           read_text_file(kept.front(), kLargestRecord, "a record").text);
+
+  // The viewer: every turn, forward and back, by action and by key.
+  ReplayViewer viewer(read.record, QStringLiteral("test"));
+  QVERIFY(viewer.replay().exact);
+  QVERIFY(viewer.frames() > replay.turn());
+  QCOMPARE(viewer.replay().frames.back().turn, replay.turn());
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  viewer.activateWindow();
+  viewer.setFocus();
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  int turns_seen = 1;
+  for (int k = 0; k < replay.turn() + 2; ++k) {
+    QTest::keyClick(&viewer, Qt::Key_PageDown);
+    turns_seen =
+        std::max(turns_seen, viewer.replay().frames[static_cast<std::size_t>(viewer.frame())].turn);
+  }
+  QCOMPARE(turns_seen, replay.turn());
+  QTest::keyClick(&viewer, Qt::Key_Home);
+  QCOMPARE(viewer.frame(), 0);
+  QTest::keyClick(&viewer, Qt::Key_Right);
+  QCOMPARE(viewer.frame(), 1);
+  QTest::keyClick(&viewer, Qt::Key_End);
+  QCOMPARE(viewer.frame(), viewer.frames() - 1);
+  QTest::keyClick(&viewer, Qt::Key_Left);
+  QCOMPARE(viewer.frame(), viewer.frames() - 2);
+  viewer.jump_to_turn(3);
+  QCOMPARE(viewer.replay().frames[static_cast<std::size_t>(viewer.frame())].turn, 3);
+  QTest::keyClick(&viewer, Qt::Key_PageUp);
+  QCOMPARE(viewer.replay().frames[static_cast<std::size_t>(viewer.frame())].turn, 2);
+  // The log grows with the actions, and a computer step says why.
+  const auto& frames = viewer.replay().frames;
+  QVERIFY(frames.back().log_length > frames.front().log_length);
+  QVERIFY(std::any_of(frames.begin(), frames.end(),
+                      [](const ReplayFrame& f) { return !f.why.isEmpty(); }));
+}
+
+void RecordsTest::a_damaged_record_is_refused() {
+  BoardFixture window;
+  QVERIFY(window.start(3));
+  window.window->input().records().keep_now();
+  const std::filesystem::path current = records_folder(window) / kCurrentRecordName;
+  std::string text = read_text_file(current, kLargestRecord, "a record").text;
+  QVERIFY(text.rfind("zarnith-record 1\n", 0) == 0);
+  text.replace(text.find("players "), 9, "players 3");
+  const std::filesystem::path damaged = records_folder(window) / "damaged.txt";
+  std::string why;
+  QVERIFY(write_file_safely(damaged, text, why));
+  const QString said = open_record(window.window.get(), damaged, window.dialogs);
+  QVERIFY2(said.contains(QStringLiteral("is damaged: line ")), qPrintable(said));
+  QCOMPARE(window.dialogs.messages.size(), 1);
+}
+
+QTEST_MAIN(RecordsTest)
+#include "records_test.moc"
