@@ -216,13 +216,8 @@ void RecordReplay::redo_turn() {
   }
   // A computer step the window was thinking about is dropped with the turn.
   place_.due = false;
-  clear_log(g);
-  hide_prompt(g);
-  hide_done_button(g);
-  hide_choices(g);
-  restore_turn_file(g, file);
   history_.forget();
-  start_turn(g);
+  play_turn_again(g, file);
 }
 
 }  // namespace zarnith

@@ -75,6 +75,10 @@ void redo_turn(Game& g) {
     message(g, join("Cannot redo the turn: ", kTurnFileName, " ", read.why, "."));
     return;
   }
+  play_turn_again(g, read.file);
+}
+
+void play_turn_again(Game& g, const TurnFile& file) {
   // The lines of earlier turns stay; those of the turn played again go.
   g.board.cut_log(std::min(g.board.turn_log_start(), g.board.log_lines().size()));
   // A prompt, a Done button or choice buttons of the turn being left go with
@@ -82,7 +86,7 @@ void redo_turn(Game& g) {
   hide_prompt(g);
   hide_done_button(g);
   hide_choices(g);
-  restore_turn_file(g, read.file);
+  restore_turn_file(g, file);
   start_turn(g);
 }
 

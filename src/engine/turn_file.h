@@ -17,5 +17,8 @@ int restore_turn_file(Game& g, const TurnFile& file);
 // Restarts the turn from save.txt; a file that cannot be used is refused
 // with a message and changes nothing.
 void redo_turn(Game& g);
+// Redo Turn's second half, from a turn file already read: the turn under way
+// is left (its log lines, prompt and buttons go) and played again from `file`.
+void play_turn_again(Game& g, const TurnFile& file);
 
 }  // namespace zarnith
