@@ -26,12 +26,13 @@ constexpr int kPileHead = 2;
 // A seat is its five piles, the used values of its constructs up to and
 // including the one beside the end, and its Honor.
 int seat_length(const Game& g, int s) {
-  return g.hand[s].size() + g.deck[s].size() + g.discard[s].size() + g.played[s].size() + 2 * g.constructs[s].size() +
-         5 * kPileHead + 2;
+  return g.hand[s].size() + g.deck[s].size() + g.discard[s].size() + g.played[s].size() +
+         2 * g.constructs[s].size() + 5 * kPileHead + 2;
 }
 
 int shared_length(const Game& g) {
-  return kRecordedCenterSlots + 2 * kPileHead + g.banished.size() + g.center_deck.size() + kTurnValueCount;
+  return kRecordedCenterSlots + 2 * kPileHead + g.banished.size() + g.center_deck.size() +
+         kTurnValueCount;
 }
 
 int others_length(const Game& g, int seat) {

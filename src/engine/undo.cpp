@@ -19,7 +19,8 @@ bool persons_turn(const Game& g) {
 std::string what_came_to_light(const Game& g, const UnseenMark& mark, int seat) {
   for (int s = 0; s < g.player_count; ++s) {
     const auto i = static_cast<std::size_t>(s);
-    if (i < mark.deck_sizes.size() && g.deck[s].size() < mark.deck_sizes[i]) return "a card was drawn";
+    if (i < mark.deck_sizes.size() && g.deck[s].size() < mark.deck_sizes[i])
+      return "a card was drawn";
   }
   if (g.center_deck.size() != mark.center_deck_size) return "a new card was turned up";
   for (int s = 0; s < g.player_count; ++s) {

@@ -54,16 +54,16 @@ class Pile {
   friend void pile_remove_at(Pile& p, int pos);
   friend void pile_insert_top(Pile& p, CardId card);
   friend void pile_clear(Pile& p);
-// Puts `card` at `pos`; a position outside the pile changes nothing.
-void pile_set(Pile& p, int pos, CardId card);
-// The pile becomes the `count` cards from `first` (at most the capacity).
-void pile_assign(Pile& p, const CardId* first, int count);
-// Puts back cards saved by the search with the version they had then, so
-// that a later restore sees the pile as unchanged since that save.
-void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version);
-// Moves up to `count` cards from the top of `from` to the end of `to`,
-// keeping their order, as far as `to` has room; returns how many moved.
-int pile_move_top(Pile& from, Pile& to, int count);
+  // Puts `card` at `pos`; a position outside the pile changes nothing.
+  void pile_set(Pile& p, int pos, CardId card);
+  // The pile becomes the `count` cards from `first` (at most the capacity).
+  void pile_assign(Pile& p, const CardId* first, int count);
+  // Puts back cards saved by the search with the version they had then, so
+  // that a later restore sees the pile as unchanged since that save.
+  void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version);
+  // Moves up to `count` cards from the top of `from` to the end of `to`,
+  // keeping their order, as far as `to` has room; returns how many moved.
+  int pile_move_top(Pile& from, Pile& to, int count);
   friend void pile_set(Pile& p, int pos, CardId card);
   friend void pile_assign(Pile& p, const CardId* first, int count);
   friend void pile_put_back(Pile& p, const CardId* first, int count, std::uint16_t version);

@@ -115,8 +115,7 @@ TEST(Pile, EveryChangeMovesTheVersionAndNothingElseDoes) {
       {"set a card", sorted, [](Pile& p, std::mt19937_64&) { pile_set(p, 0, 2); }, true},
       {"set past the end", sorted, [](Pile& p, std::mt19937_64&) { pile_set(p, 4, 2); }, false},
       {"assign", sorted, [](Pile& p, std::mt19937_64&) { pile_assign(p, p.begin() + 1, 2); }, true},
-      {"move the top away",
-       sorted,
+      {"move the top away", sorted,
        [](Pile& p, std::mt19937_64&) {
          Pile to;
          EXPECT_EQ(pile_move_top(p, to, 9), 4);

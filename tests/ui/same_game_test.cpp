@@ -54,7 +54,8 @@ Input next_input(const Game& g, bool done_shown, bool continue_shown, std::mt199
   if (continue_shown) return {QStringLiteral("continueButton"), go_on, go_on, 0};
   const int seat = g.human_seat;
   std::vector<Input> inputs;
-  for (int i = 0; i < g.hand[seat].size(); ++i) inputs.push_back({member("handCard", i), hand, hand, i});
+  for (int i = 0; i < g.hand[seat].size(); ++i)
+    inputs.push_back({member("handCard", i), hand, hand, i});
   for (int i = 0; i < g.played[seat].size(); ++i)
     inputs.push_back({member("playedCard", i), played, played, i});
   for (int i = 0; i < g.constructs[seat].size(); ++i)
