@@ -30,6 +30,8 @@ constexpr int kMostLogLines = 1'000'000;
 constexpr int kMostActivityEntries = 10'000;
 // An undo step is one action of one turn.
 constexpr int kMostUndoSteps = 10'000;
+constexpr std::string_view kRandomKey = "random";
+constexpr std::string_view kSameRandom = "same";
 
 constexpr std::pair<PileKind, std::string_view> kPileNames[] = {
     {PileKind::hand, "hand"},
@@ -280,7 +282,7 @@ class Parser {
   // back to the very same text, and a generator is never all zeros.
   bool random(std::mt19937_64& rng) {
     std::string_view value;
-    if (!field("random", value)) return false;
+    if (!field(kRandomKey, value)) return false;
     const bool digits_only = std::all_of(value.begin(), value.end(),
                                          [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
     std::istringstream in{std::string(value)};
@@ -416,7 +418,7 @@ class Parser {
       const std::optional<ActionMode> m = mode_from_name(mode);
       if (!m) return damaged("names no mode the game knows");
       step.mode = *m;
-      if (!number("choice", 0, kAnyCost, step.choice_limit) || !random(step.rng) ||
+      if (!number("choice", 0, kAnyCost, step.choice_limit) || !step_random(f, step.rng) ||
           !shown(step.shown) ||
           !number("loglength", 0, static_cast<int>(f.log.size()), log_length)) {
         return false;
@@ -428,6 +430,17 @@ class Parser {
       f.history.undo.steps.push_back(std::move(step));
     }
     return true;
+  }
+
+  // A step's generator, most often the game's own ("same").
+  bool step_random(const GameFile& f, std::mt19937_64& rng) {
+    std::string_view line;
+    if (lines_.peek(line) && line == std::string(kRandomKey) + " " + std::string(kSameRandom)) {
+      lines_.next(line);
+      rng = f.rng;
+      return true;
+    }
+    return random(rng);
   }
 
   // The account of the computer's turn: its lines are the window's to read.
@@ -482,14 +495,16 @@ void write_position(Writer& w, std::string_view key, const std::string& position
   w.raw(position);
 }
 
-void write_history(Writer& w, const GameHistory& h) {
+void write_history(Writer& w, const GameHistory& h, const std::mt19937_64& game_rng) {
   w.line("undo", static_cast<int>(h.undo.steps.size()));
   w.line("stopped", escape_text(h.undo.stopped_by));
   for (const UndoHistory::KeptStep& step : h.undo.steps) {
     write_position(w, "step", step.position);
     w.line("mode", mode_name(step.mode));
     w.line("choice", step.choice_limit);
-    w.line("random", rng_text(step.rng));
+    // Nothing taken back changed the generator (a shuffle stops the
+    // history), so a step's is the game's: its long text is not repeated.
+    w.line(kRandomKey, step.rng == game_rng ? std::string(kSameRandom) : rng_text(step.rng));
     write_shown(w, step.shown);
     w.line("loglength", static_cast<int>(step.log_length));
   }
@@ -513,13 +528,13 @@ std::string game_file_text(const Game& g, const GameKeeping& keeping, const Game
   w.line("mode", mode_name(g.action_mode));
   w.line("choice", g.choice_limit);
   w.line("last", g.last_turn_player);
-  w.line("random", rng_text(g.rng));
+  w.line(kRandomKey, rng_text(g.rng));
   write_shown(w, g.board.shown());
   const std::vector<std::string>& log = g.board.log_lines();
   w.line("log", static_cast<int>(log.size()));
   for (const std::string& line : log) w.line("line", escape_text(line));
   write_position(w, "position", turn_file_text(g));
-  write_history(w, history);
+  write_history(w, history, g.rng);
   w.raw("end");
   w.raw(kEol);
   std::string text = w.take();

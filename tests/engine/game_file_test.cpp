@@ -294,6 +294,8 @@ KeptHistory kept_game_with_history() {
   EXPECT_EQ(undo.steps(), 2u);
   GameHistory history{undo.kept(), {"step finished", "seat 1 normal yes 0 0 5 no 3 no"}};
   history.undo.stopped_by = "a card was drawn \\ twice";
+  // A step's generator is the game's unless the file says otherwise.
+  history.undo.steps[0].rng.discard(1);
   return {game_file_text(t.g, {90, true}, history), history};
 }
 
