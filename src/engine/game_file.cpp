@@ -28,6 +28,10 @@ constexpr std::string_view kHidden = "hidden";
 constexpr std::uintmax_t kLargestGameFile = 64u << 20;
 constexpr int kMostLogLines = 1'000'000;
 constexpr int kMostActivityEntries = 10'000;
+// An undo step is one action of one turn.
+constexpr int kMostUndoSteps = 10'000;
+constexpr std::string_view kRandomKey = "random";
+constexpr std::string_view kSameRandom = "same";
 
 constexpr std::pair<PileKind, std::string_view> kPileNames[] = {
     {PileKind::hand, "hand"},
@@ -154,8 +158,8 @@ class Parser {
   explicit Parser(std::string_view text) : lines_(text) {}
 
   bool parse(GameFile& f) {
-    return header() && seats(f) && game_values(f) && random(f) && shown(f.shown) && log(f) &&
-           position(f) && end() && consistent(f);
+    return header() && seats(f) && game_values(f) && random(f.rng) && shown(f.shown) && log(f) &&
+           position(f) && (version_ < 3 || (undo(f) && computer_turn(f))) && end() && consistent(f);
   }
   const std::string& error() const { return error_; }
   int version() const { return version_; }
@@ -218,9 +222,11 @@ class Parser {
     std::string_view line;
     if (!lines_.next(line)) return fail("is empty");
     if (line == first_line()) return true;
-    if (line == first_line(1)) {
-      version_ = 1;
-      return true;
+    for (int older = 1; older < kGameFileVersion; ++older) {
+      if (line == first_line(older)) {
+        version_ = older;
+        return true;
+      }
     }
     const auto [format, rest] = first_word(line);
     const auto [kind, version] = first_word(rest);
@@ -274,15 +280,15 @@ class Parser {
 
   // The generator's state as the standard library writes it; it must read
   // back to the very same text, and a generator is never all zeros.
-  bool random(GameFile& f) {
+  bool random(std::mt19937_64& rng) {
     std::string_view value;
-    if (!field("random", value)) return false;
+    if (!field(kRandomKey, value)) return false;
     const bool digits_only = std::all_of(value.begin(), value.end(),
                                          [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
     std::istringstream in{std::string(value)};
-    in >> f.rng;
+    in >> rng;
     const bool read = digits_only && !in.fail() && (in >> std::ws).eof();
-    if (!read || rng_text(f.rng) != value ||
+    if (!read || rng_text(rng) != value ||
         value.find_first_not_of("0 ") == std::string_view::npos) {
       return damaged("does not hold the state of a random generator");
     }
@@ -363,21 +369,89 @@ class Parser {
     return true;
   }
 
-  // The turn file's own text, read by its own checked reader.
-  bool position(GameFile& f) {
-    int count = 0;
-    if (!number("position", 1, kMostLogLines, count)) return false;
-    const int first = lines_.number() + 1;
-    std::string body;
+  // The next `count` lines, as they stand.
+  bool lines(int count, std::string_view what, std::string& body) {
     for (int i = 0; i < count; ++i) {
       std::string_view line;
-      if (!lines_.next(line)) return fail("is short: it ends inside its position");
+      if (!lines_.next(line)) return fail("is short: it ends inside " + std::string(what));
       body += line;
       body += kEol;
     }
+    return true;
+  }
+
+  // A turn file's own text, read by its own checked reader.
+  bool turn_text(std::string_view key, std::string_view what, std::string& body, TurnFile& out) {
+    int count = 0;
+    if (!number(key, 1, kMostLogLines, count)) return false;
+    const int first = lines_.number() + 1;
+    if (!lines(count, what, body)) return false;
     std::string why;
-    if (!parse_turn_file(body, f.player_count, f.position, why)) {
-      return fail("is damaged: its position, from line " + std::to_string(first) + ", " + why);
+    if (!parse_turn_file(body, players_, out, why)) {
+      return fail("is damaged: " + std::string(what) + ", from line " + std::to_string(first) +
+                  ", " + why);
+    }
+    return true;
+  }
+
+  bool position(GameFile& f) {
+    std::string body;
+    return turn_text("position", "its position", body, f.position);
+  }
+
+  // The person's steps back, each a position of the turn under way.
+  bool undo(GameFile& f) {
+    int count = 0;
+    std::string_view stopped;
+    if (!number("undo", 0, kMostUndoSteps, count) || !field("stopped", stopped) ||
+        !text(stopped, f.history.undo.stopped_by)) {
+      return false;
+    }
+    for (int i = 0; i < count; ++i) {
+      UndoHistory::KeptStep step;
+      TurnFile file;
+      std::string_view mode;
+      int log_length = 0;
+      if (!turn_text("step", "an undo step", step.position, file) || !field("mode", mode)) {
+        return false;
+      }
+      const std::optional<ActionMode> m = mode_from_name(mode);
+      if (!m) return damaged("names no mode the game knows");
+      step.mode = *m;
+      if (!number("choice", 0, kAnyCost, step.choice_limit) || !step_random(f, step.rng) ||
+          !shown(step.shown) ||
+          !number("loglength", 0, static_cast<int>(f.log.size()), log_length)) {
+        return false;
+      }
+      if (file.current_player != f.position.current_player) {
+        return damaged("ends an undo step of another player's turn");
+      }
+      step.log_length = static_cast<std::size_t>(log_length);
+      f.history.undo.steps.push_back(std::move(step));
+    }
+    return true;
+  }
+
+  // A step's generator, most often the game's own ("same").
+  bool step_random(const GameFile& f, std::mt19937_64& rng) {
+    std::string_view line;
+    if (lines_.peek(line) && line == std::string(kRandomKey) + " " + std::string(kSameRandom)) {
+      lines_.next(line);
+      rng = f.rng;
+      return true;
+    }
+    return random(rng);
+  }
+
+  // The account of the computer's turn: its lines are the window's to read.
+  bool computer_turn(GameFile& f) {
+    int count = 0;
+    if (!number("computer", 0, kMostLogLines, count)) return false;
+    f.computer_turn_line = lines_.number() + 1;
+    for (int i = 0; i < count; ++i) {
+      std::string_view line;
+      if (!lines_.next(line)) return fail("is short: it ends inside the computer's turn");
+      f.history.computer_turn.emplace_back(line);
     }
     return true;
   }
@@ -416,9 +490,34 @@ class Parser {
   int version_ = kGameFileVersion;
 };
 
+void write_position(Writer& w, std::string_view key, const std::string& position) {
+  w.line(key, static_cast<int>(std::count(position.begin(), position.end(), '\n')));
+  w.raw(position);
+}
+
+void write_history(Writer& w, const GameHistory& h, const std::mt19937_64& game_rng) {
+  w.line("undo", static_cast<int>(h.undo.steps.size()));
+  w.line("stopped", escape_text(h.undo.stopped_by));
+  for (const UndoHistory::KeptStep& step : h.undo.steps) {
+    write_position(w, "step", step.position);
+    w.line("mode", mode_name(step.mode));
+    w.line("choice", step.choice_limit);
+    // Nothing taken back changed the generator (a shuffle stops the
+    // history), so a step's is the game's: its long text is not repeated.
+    w.line(kRandomKey, step.rng == game_rng ? std::string(kSameRandom) : rng_text(step.rng));
+    write_shown(w, step.shown);
+    w.line("loglength", static_cast<int>(step.log_length));
+  }
+  w.line("computer", static_cast<int>(h.computer_turn.size()));
+  for (const std::string& line : h.computer_turn) {
+    w.raw(line);
+    w.raw(kEol);
+  }
+}
+
 }  // namespace
 
-std::string game_file_text(const Game& g, const GameKeeping& keeping) {
+std::string game_file_text(const Game& g, const GameKeeping& keeping, const GameHistory& history) {
   Writer w;
   w.raw(first_line());
   w.raw(kEol);
@@ -429,14 +528,13 @@ std::string game_file_text(const Game& g, const GameKeeping& keeping) {
   w.line("mode", mode_name(g.action_mode));
   w.line("choice", g.choice_limit);
   w.line("last", g.last_turn_player);
-  w.line("random", rng_text(g.rng));
+  w.line(kRandomKey, rng_text(g.rng));
   write_shown(w, g.board.shown());
   const std::vector<std::string>& log = g.board.log_lines();
   w.line("log", static_cast<int>(log.size()));
   for (const std::string& line : log) w.line("line", escape_text(line));
-  const std::string position = turn_file_text(g);
-  w.line("position", static_cast<int>(std::count(position.begin(), position.end(), '\n')));
-  w.raw(position);
+  write_position(w, "position", turn_file_text(g));
+  write_history(w, history, g.rng);
   w.raw("end");
   w.raw(kEol);
   std::string text = w.take();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/board_shown.h"
+#include "engine/undo.h"
 #include "state/game.h"
 #include "state/turn_file.h"
 
@@ -20,9 +21,10 @@ namespace zarnith {
 inline constexpr const char* kGameFileName = "game.txt";
 // The file's first line: a file with any other is not a kept game of ours.
 inline constexpr std::string_view kGameFileFormat = "zarnith game";
-// Format 2 ends with a check value of everything before it; a file of
-// format 1, which has none, is still read.
-inline constexpr int kGameFileVersion = 2;
+// Format 2 ends with a check value of everything before it; format 3 adds
+// the undo history and the account of the computer's turn. Files of format
+// 1 (no check value) and 2 are still read, with nothing to undo or explain.
+inline constexpr int kGameFileVersion = 3;
 
 // What the keeper of a game knows beyond the game itself.
 struct GameKeeping {
@@ -32,6 +34,16 @@ struct GameKeeping {
   // before it is thrown away.
   bool acted = false;
   friend bool operator==(const GameKeeping&, const GameKeeping&) = default;
+};
+
+// What the board's window knows of the game beyond the board: the person's
+// steps back, and the account of the last computer turn (Why?), whose lines
+// the window writes and reads itself, one "key value" line each, never
+// breaking a line.
+struct GameHistory {
+  UndoHistory::Kept undo;
+  std::vector<std::string> computer_turn;
+  friend bool operator==(const GameHistory&, const GameHistory&) = default;
 };
 
 struct GameFile {
@@ -47,10 +59,15 @@ struct GameFile {
   TurnFile position;
   std::vector<std::string> log;
   BoardShown shown;
+  GameHistory history;
+  // The line of the file the account of the computer's turn starts on, for
+  // the reader of those lines to name a damaged one.
+  int computer_turn_line = 0;
 };
 
 // The file's text for the game as it stands on its board.
-std::string game_file_text(const Game& g, const GameKeeping& keeping);
+std::string game_file_text(const Game& g, const GameKeeping& keeping,
+                           const GameHistory& history = {});
 
 // Reads a game file's text. On failure returns false and says why in words
 // that follow the file's name ("is damaged: line 7 ..."); nothing of a

@@ -42,10 +42,12 @@ std::string UndoHistory::key_of(const Game& g) {
 
 void UndoHistory::before_input(Game& g) {
   before_.reset();
-  before_key_ = key_of(g);
+  std::string position = turn_file_text(g);
+  before_key_ =
+      position + std::string(mode_name(g.action_mode)) + " " + std::to_string(g.choice_limit);
   if (!persons_turn(g)) return;
-  before_ =
-      Step{static_cast<const GameState&>(g), g.rng, g.board.shown(), g.board.log_lines().size()};
+  before_ = Step{static_cast<const GameState&>(g), g.rng, g.board.shown(),
+                 g.board.log_lines().size(), std::move(position)};
   mark_ = mark_unseen(g);
 }
 
@@ -82,6 +84,35 @@ void UndoHistory::undo(Game& g) {
   g.rng = step.rng;
   g.board.cut_log(step.log_length);
   show_again(g, step.shown);
+}
+
+UndoHistory::Kept UndoHistory::kept() const {
+  Kept kept{{}, stopped_by_};
+  kept.steps.reserve(steps_.size());
+  for (const Step& s : steps_) {
+    kept.steps.push_back(
+        {s.position, s.state.action_mode, s.state.choice_limit, s.rng, s.shown, s.log_length});
+  }
+  return kept;
+}
+
+void UndoHistory::restore(Game& g, const Kept& kept) {
+  forget();
+  stopped_by_ = kept.stopped_by;
+  // Each position is read into the game itself, which then gets its own
+  // back: a state is only ever made whole by reading a record into a game.
+  const GameState now = g;
+  for (const KeptStep& k : kept.steps) {
+    TurnFile file;
+    std::string why;
+    if (!parse_turn_file(k.position, g.player_count, file, why)) continue;
+    load_turn_file(g, file);
+    g.action_mode = k.mode;
+    g.choice_limit = static_cast<std::int16_t>(k.choice_limit);
+    steps_.push_back(
+        Step{static_cast<const GameState&>(g), k.rng, k.shown, k.log_length, k.position});
+    static_cast<GameState&>(g) = now;
+  }
 }
 
 void UndoHistory::forget() {

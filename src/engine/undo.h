@@ -37,12 +37,38 @@ class UndoHistory {
   void forget();
   std::size_t steps() const { return steps_.size(); }
 
+  // One step back as game.txt keeps it: the position as the turn file
+  // writes it, with what that leaves out.
+  struct KeptStep {
+    std::string position;
+    ActionMode mode = ActionMode::action;
+    int choice_limit = 0;
+    std::mt19937_64 rng;
+    BoardShown shown;
+    std::size_t log_length = 0;
+    friend bool operator==(const KeptStep&, const KeptStep&) = default;
+  };
+  struct Kept {
+    std::vector<KeptStep> steps;
+    std::string stopped_by;
+    friend bool operator==(const Kept&, const Kept&) = default;
+  };
+  // The history, to be kept with the game and put back when it resumes.
+  Kept kept() const;
+  // Puts back a history kept with the game `g` now holds, so that Undo goes
+  // back exactly as it would have before the program was closed. The steps
+  // must have been checked against the game (game_file does).
+  void restore(Game& g, const Kept& kept);
+
  private:
   struct Step {
     GameState state;
     std::mt19937_64 rng;
     BoardShown shown;
     std::size_t log_length = 0;
+    // The position's turn file text, noted anyway to tell whether an input
+    // changed anything: it is what game.txt keeps of the step.
+    std::string position;
   };
   static std::string key_of(const Game& g);
 

@@ -14,6 +14,7 @@
 #include "ui/board_window.h"
 #include "ui/boxes.h"
 #include "ui/canvas.h"
+#include "ui/game_keeper.h"
 #include "ui/hint_badge.h"
 #include "ui/how_to_play.h"
 #include "ui/how_to_play_text.h"
@@ -70,6 +71,9 @@ BoardHelp::BoardHelp(BoardWindow& board) : QObject(&board), board_(board) {
   // Called just before each real step is carried out, so the actions are
   // named in the position they are taken from.
   g.on_computer_step = [this](double, std::uint64_t) { computer_step(); };
+  board_.keeper().keep_computer_turn(
+      {[this]() -> const std::vector<std::string>& { return kept_lines(); },
+       [this](KeptComputerTurn turn) { put_back(std::move(turn)); }});
   build_why_button();
   build_why_not_link();
   connect(&board_.view(), &BoardView::redrawn, this, &BoardHelp::board_changed);
@@ -129,6 +133,7 @@ bool BoardHelp::eventFilter(QObject* watched, QEvent* event) {
     finished_ = std::move(current_);
     current_.clear();
     turn_over_ = true;
+    kept_lines_stale_ = true;
     if (!why_panel_.isNull()) why_panel_->set_page(why_page(finished_, current_));
   }
   return QObject::eventFilter(watched, event);
@@ -170,6 +175,7 @@ void BoardHelp::computer_step() {
   }
   const bool last = step.chosen.action.kind == ActionKind::end;
   current_.push_back(std::move(step));
+  kept_lines_stale_ = true;
   // The turn is told once it is over: told half way, it would name cards
   // still in the computer's hand while the person may have to choose.
   if (last) {
@@ -182,16 +188,27 @@ void BoardHelp::computer_step() {
   }
 }
 
-void BoardHelp::forget_computer_turn() {
-  current_.clear();
-  finished_.clear();
-  turn_over_ = true;
-  if (!why_panel_.isNull()) why_panel_->set_page(why_page(finished_, current_));
-}
+void BoardHelp::forget_computer_turn() { put_back({}); }
 
 void BoardHelp::turn_restarted() {
   current_.clear();
   turn_over_ = true;
+  kept_lines_stale_ = true;
+  if (!why_panel_.isNull()) why_panel_->set_page(why_page(finished_, current_));
+}
+
+const std::vector<std::string>& BoardHelp::kept_lines() {
+  if (kept_lines_stale_) kept_lines_ = computer_turn_lines(finished_, current_);
+  kept_lines_stale_ = false;
+  return kept_lines_;
+}
+
+void BoardHelp::put_back(KeptComputerTurn turn) {
+  finished_ = std::move(turn.finished);
+  current_ = std::move(turn.current);
+  // A turn kept half way goes on from its next step.
+  turn_over_ = current_.empty();
+  kept_lines_stale_ = true;
   if (!why_panel_.isNull()) why_panel_->set_page(why_page(finished_, current_));
 }
 

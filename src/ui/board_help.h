@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/explained_step.h"
+#include "ai/explained_step_file.h"
 #include "ai/hint.h"
 #include "ui/search_job.h"
 
@@ -54,6 +55,10 @@ class BoardHelp : public QObject {
   // "Why can't I?" offered beside it.
   void refusal_said(const QString& text) { refusal_ = text; }
 
+  // The account as game.txt keeps it, and put back from there.
+  const std::vector<std::string>& kept_lines();
+  void put_back(KeptComputerTurn turn);
+
   // The last computer turn that came to its end, step by step.
   const std::vector<ExplainedStep>& last_computer_turn() const { return finished_; }
   // Whether a hint is being thought about.
@@ -88,6 +93,10 @@ class BoardHelp : public QObject {
   // The computer turn under way, and the last one that came to its end.
   std::vector<ExplainedStep> current_, finished_;
   bool turn_over_ = true;
+  // Their lines for game.txt, made again only after they change: the game
+  // is kept after every input.
+  std::vector<std::string> kept_lines_;
+  bool kept_lines_stale_ = false;
 
   // Counts the board's changes, so a hint thought about meanwhile is known
   // to belong to a position that has gone.

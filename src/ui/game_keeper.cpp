@@ -42,8 +42,15 @@ std::filesystem::path GameKeeper::statistics_file() const {
 
 bool GameKeeper::resume(LevelPlayers& players) {
   if (g_.data_dir.empty()) return false;
-  const GameFileRead read = read_game_file(game_file());
+  GameFileRead read = read_game_file(game_file());
   if (read.missing) return false;
+  // The account of the computer's turn is part of the file: damaged, the
+  // file is refused like any other damage.
+  KeptComputerTurn turn;
+  if (read.ok) {
+    read.ok = parse_computer_turn(read.file.history.computer_turn, read.file.computer_turn_line,
+                                  turn, read.why);
+  }
   if (!read.ok) {
     std::string why_kept;
     const std::optional<std::filesystem::path> aside = put_aside_refused(why_kept);
@@ -66,7 +73,9 @@ bool GameKeeper::resume(LevelPlayers& players) {
   restore_game_file(g_, read.file);
   keeping_ = read.file.keeping;
   recorded_ = !in_progress(g_);
-  history_.forget();
+  // Undo and Why? go on as if the program had never been closed.
+  history_.restore(g_, read.file.history.undo);
+  if (computer_turn_.put_back) computer_turn_.put_back(std::move(turn));
   // The turn goes on where it stood: a computer seat that was thinking
   // thinks again, from the very same position and generator.
   start_turn(g_);
@@ -154,7 +163,9 @@ bool GameKeeper::write_game() {
     return false;
   }
   std::string why;
-  keep_failed_ = !write_file_safely(game_file(), game_file_text(g_, keeping_), why);
+  GameHistory history{history_.kept(), {}};
+  if (computer_turn_.lines) history.computer_turn = computer_turn_.lines();
+  keep_failed_ = !write_file_safely(game_file(), game_file_text(g_, keeping_, history), why);
   if (keep_failed_ && !failure_said_) {
     failure_said_ = true;
     say(QStringLiteral("The game cannot be kept: %1 could not be written "

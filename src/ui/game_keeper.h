@@ -8,9 +8,12 @@
 #include <QString>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ai/explained_step_file.h"
 #include "ai/level_players.h"
 #include "engine/game_file.h"
 #include "engine/undo.h"
@@ -62,6 +65,14 @@ class GameKeeper : public QObject {
   // Closing keeps the game; only when it could not be kept is it asked.
   bool may_close();
 
+  // Where the account of the computer's turn (Why?) is told: the keeper
+  // keeps its lines with the game, and gives it back when the game resumes.
+  struct ComputerTurnPlace {
+    std::function<const std::vector<std::string>&()> lines;
+    std::function<void(KeptComputerTurn)> put_back;
+  };
+  void keep_computer_turn(ComputerTurnPlace place) { computer_turn_ = std::move(place); }
+
   void undo();
   // Why Undo cannot go back now; empty when it can.
   QString why_no_undo() const;
@@ -89,6 +100,7 @@ class GameKeeper : public QObject {
   Dialogs& dialogs_;
   QWidget* owner_;
   UndoHistory history_;
+  ComputerTurnPlace computer_turn_;
   QTimer timer_;
   GameKeeping keeping_;
   bool dirty_ = false;

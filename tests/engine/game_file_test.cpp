@@ -84,7 +84,7 @@ TEST(GameFile, AKeptGameComesBackAndPlaysOnTheSame) {
     for (int i = 0; i < moment; ++i) advance(live.g);
     const GameKeeping keeping{20, moment > 0};
     const std::string text = game_file_text(live.g, keeping);
-    EXPECT_EQ(text.rfind("zarnith game 2\r\nplayers 3\r\nhonor 20\r\nacted ", 0), 0u);
+    EXPECT_EQ(text.rfind("zarnith game 3\r\nplayers 3\r\nhonor 20\r\nacted ", 0), 0u);
     std::unique_ptr<Table> copy = restored(text);
     expect_same(live, *copy);
     EXPECT_EQ(game_file_text(copy->g, keeping), text);
@@ -193,8 +193,8 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
   const Case cases[] = {
       {"an empty file", "", "is empty"},
       {"a turn file", cut_at(0) + " 0 \r\n 5 \r\n", "is not a kept game"},
-      {"another version", with_line(good, "zarnith game", "zarnith game 3"),
-       "another version of the game (format 3)"},
+      {"another version", with_line(good, "zarnith game", "zarnith game 4"),
+       "another version of the game (format 4)"},
       {"cut short in its position", cut_at(position_at + 20), "is short"},
       {"cut before its end", cut_at(lines.size() - 2), "ends before \"end\""},
       {"cut before its check value", cut_at(lines.size() - 1), "should hold its check value"},
@@ -230,16 +230,124 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
   }
 }
 
+// A kept game without the undo history and the computer's turn, as the
+// former formats wrote it.
+std::vector<std::string> without_history(const std::string& text, const std::string& first) {
+  std::vector<std::string> lines;
+  for (const std::string& line : lines_of(text)) {
+    if (line != "undo 0\r" && line != "stopped \r" && line != "computer 0\r") {
+      lines.push_back(line);
+    }
+  }
+  lines.front() = first + "\r";
+  return lines;
+}
+
 // A game kept before the check value was added is still resumed.
 TEST(GameFile, AFileOfTheFormerFormatWithoutACheckValueIsRead) {
-  std::vector<std::string> lines = lines_of(kept_game());
+  std::vector<std::string> lines = without_history(kept_game(), "zarnith game 1");
   ASSERT_EQ(lines.back().rfind("check ", 0), 0u);
   lines.pop_back();
-  lines.front() = "zarnith game 1\r";
   GameFile file;
   std::string why;
   EXPECT_TRUE(parse_game_file(text_of(lines), file, why)) << why;
   EXPECT_EQ(file.player_count, 3);
+}
+
+// A game kept before the undo history and the computer's turn were kept
+// resumes with nothing to undo or explain.
+TEST(GameFile, AFileOfFormatTwoWithoutTheHistoryIsRead) {
+  const std::string text = rechecked(text_of(without_history(kept_game(), "zarnith game 2")));
+  GameFile file;
+  std::string why;
+  ASSERT_TRUE(parse_game_file(text, file, why)) << why;
+  EXPECT_EQ(file.player_count, 3);
+  EXPECT_EQ(file.history, GameHistory{});
+  // Format 2 knows nothing after its position: the new parts are refused.
+  std::vector<std::string> lines = lines_of(kept_game());
+  lines.front() = "zarnith game 2\r";
+  EXPECT_FALSE(parse_game_file(rechecked(text_of(lines)), file, why));
+  EXPECT_NE(why.find("should say \"end\""), std::string::npos) << why;
+}
+
+// The person's turn after two cards played, with two steps back and an
+// account of the computer's turn (whose lines are the window's own).
+struct KeptHistory {
+  std::string text;
+  GameHistory history;
+};
+
+KeptHistory kept_game_with_history() {
+  Dealt t("3", 5);
+  start_turn(t.g);
+  for (int i = 0; i < 50 && !(t.g.current_player == 0 && t.g.action_mode == ActionMode::action);
+       ++i) {
+    if (t.g.action_mode == ActionMode::waiting) continue_clicked(t.g);
+  }
+  EXPECT_EQ(t.g.current_player, 0);
+  UndoHistory undo;
+  for (int i = 0; i < 2; ++i) {
+    undo.before_input(t.g);
+    hand_clicked(t.g, 0);
+    undo.after_input(t.g);
+  }
+  EXPECT_EQ(undo.steps(), 2u);
+  GameHistory history{undo.kept(), {"step finished", "seat 1 normal yes 0 0 5 no 3 no"}};
+  history.undo.stopped_by = "a card was drawn \\ twice";
+  // A step's generator is the game's unless the file says otherwise.
+  history.undo.steps[0].rng.discard(1);
+  return {game_file_text(t.g, {90, true}, history), history};
+}
+
+TEST(GameFile, KeepsTheUndoHistoryAndTheComputersTurn) {
+  const KeptHistory kept = kept_game_with_history();
+  GameFile file;
+  std::string why;
+  ASSERT_TRUE(parse_game_file(kept.text, file, why)) << why;
+  EXPECT_EQ(file.history, kept.history);
+  // The computer's lines are found where the file says they start.
+  const std::vector<std::string> lines = lines_of(kept.text);
+  EXPECT_EQ(lines[static_cast<std::size_t>(file.computer_turn_line - 1)], "step finished\r");
+}
+
+TEST(GameFile, RefusesDamageInTheHistoryWhole) {
+  const std::string good = kept_game_with_history().text;
+  const std::vector<std::string> lines = lines_of(good);
+  std::size_t step_at = 0;
+  while (lines[step_at].rfind("step ", 0) != 0) ++step_at;
+  std::vector<std::string> bad_value = lines;
+  bad_value[step_at + 4] = " x \r";
+  std::vector<std::string> cut(lines.begin(),
+                               lines.begin() + static_cast<std::ptrdiff_t>(step_at + 3));
+
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a damaged undo step", rechecked(text_of(bad_value)), "an undo step, from line"},
+      {"cut inside an undo step", text_of(cut), "ends inside an undo step"},
+      {"a step more than it holds", rechecked(with_line(good, "undo ", "undo 3")),
+       "should begin with \"step\""},
+      {"a step's log longer than the log",
+       rechecked(with_line(good, "loglength", "loglength 99999")),
+       "loglength must be a number from 0 to"},
+      {"a stray backslash where it stopped", rechecked(with_line(good, "stopped", "stopped \\q")),
+       "backslash"},
+      {"more lines of the computer's turn than it holds",
+       rechecked(with_line(good, "computer ", "computer 50")), "ends inside the computer's turn"},
+      {"a byte of the history changed that still reads",
+       with_line(good, "stopped", "stopped a card was drawn"), "does not match its check value"},
+  };
+  for (const Case& c : cases) {
+    GameFile untouched;
+    untouched.player_count = 99;
+    std::string why;
+    EXPECT_FALSE(parse_game_file(c.text, untouched, why)) << c.what;
+    EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
+    EXPECT_EQ(untouched.player_count, 99) << c.what << ": a refused file was half read";
+  }
 }
 
 TEST(GameFile, KeepsEachComputerSeatsLevel) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clicks.h"
+#include "engine/game_file.h"
 #include "engine/turn.h"
 #include "state/turn_file.h"
 #include "support/table.h"
@@ -125,6 +126,47 @@ TEST(Undo, StopsWhereSomethingHiddenCameToLight) {
     EXPECT_EQ(Moment(t), revealed) << c.what;
     EXPECT_EQ(t.history.why_not(t.g), c.why_not) << c.what;
   }
+}
+
+// The window closes in the person's turn with three cards played. The
+// history kept in game.txt, put back into the game read from it, takes back
+// the same steps as the history that was never closed.
+TEST(Undo, ComesBackFromTheKeptGameAndTakesBackTheSameSteps) {
+  test::Dealt t("2", 3);
+  t.g.current_player = 0;
+  start_turn(t.g);
+  UndoHistory undo;
+  std::vector<Moment> before;
+  for (int i = 0; i < 3; ++i) {
+    before.emplace_back(t);
+    undo.before_input(t.g);
+    hand_clicked(t.g, 0);
+    undo.after_input(t.g);
+  }
+  ASSERT_EQ(undo.steps(), 3u);
+
+  const std::string text = game_file_text(t.g, {60, true}, {undo.kept(), {}});
+  GameFile file;
+  std::string why;
+  ASSERT_TRUE(parse_game_file(text, file, why)) << why;
+  EXPECT_EQ(file.history.undo, undo.kept());
+  Table copy;
+  restore_game_file(copy.g, file);
+  UndoHistory history;
+  history.restore(copy.g, file.history.undo);
+  EXPECT_EQ(Moment(copy), Moment(t));
+  // Kept again, the game and its history are the very same text.
+  EXPECT_EQ(game_file_text(copy.g, {60, true}, {history.kept(), {}}), text);
+
+  while (!before.empty()) {
+    ASSERT_TRUE(history.can_undo(copy.g)) << history.why_not(copy.g);
+    history.undo(copy.g);
+    undo.undo(t.g);
+    EXPECT_EQ(Moment(copy), before.back()) << "undoing card " << before.size();
+    EXPECT_EQ(Moment(copy), Moment(t));
+    before.pop_back();
+  }
+  EXPECT_EQ(history.why_not(copy.g), "Nothing to undo: you have not acted yet this turn.");
 }
 
 TEST(Undo, KeepsNoStepForAClickThatDidNothing) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <sstream>
 
 #include "board_fixture.h"
@@ -16,7 +17,9 @@
 #include "engine/scoring.h"
 #include "engine/statistics.h"
 #include "engine/turn.h"
+#include "state/check_value.h"
 #include "state/turn_file.h"
+#include "ui/board_help.h"
 #include "ui/game_keeper.h"
 #include "ui/pile_viewer.h"
 #include "ui/statistics_dialog.h"
@@ -134,6 +137,7 @@ class KeepingTest : public QObject {
   void a_damaged_kept_game_is_refused_and_a_new_game_dealt_data();
   void a_damaged_kept_game_is_refused_and_a_new_game_dealt();
   void undo_takes_back_each_action_and_says_why_it_stops();
+  void undo_and_why_go_on_after_a_restart();
   void a_game_is_thrown_away_only_after_a_question();
   void closing_keeps_the_game_and_asks_only_when_it_cannot();
   void a_finished_game_is_recorded_once_and_shown();
@@ -223,6 +227,10 @@ void KeepingTest::a_damaged_kept_game_is_refused_and_a_new_game_dealt_data() {
                                       << "its position, from line";
   QTest::newRow("a random state that is not one") << "random"
                                                   << "random generator";
+  // Damage the check value does not see: the account's own reader finds it.
+  QTest::newRow("a damaged account of the computer's turn")
+      << "computer"
+      << "should say \"step finished\" or \"step current\"";
 }
 
 void KeepingTest::a_damaged_kept_game_is_refused_and_a_new_game_dealt() {
@@ -250,6 +258,24 @@ void KeepingTest::a_damaged_kept_game_is_refused_and_a_new_game_dealt() {
     }
   }
   if (damage == "short") lines = lines.mid(0, lines.size() / 2);
+  if (damage == "computer") {
+    for (int i = 0; i < lines.size(); ++i) {
+      if (!lines[i].startsWith("computer ")) continue;
+      lines[i] = "computer " + QByteArray::number(lines[i].mid(9).trimmed().toInt() + 1) + "\r";
+      lines.insert(i + 1, "step later\r");
+      break;
+    }
+    // The file ends in its check line and the empty piece after it.
+    const qsizetype check = lines.size() - 2;
+    const QByteArray body = lines.mid(0, check).join('\n') + '\n';
+    lines[check] =
+        "check " +
+        QByteArray::number(
+            static_cast<qulonglong>(check_value(std::string_view(body.constData(), body.size()))),
+            16)
+            .rightJustified(16, '0') +
+        "\r";
+  }
   QByteArray text = lines.join('\n');
   if (damage == "empty") text.clear();
   if (damage == "foreign") text = " 0 \r\n 5 \r\n";
@@ -318,6 +344,48 @@ void KeepingTest::undo_takes_back_each_action_and_says_why_it_stops() {
   t.window->show_status({});
   emit t.find<QMenu>("editMenu")->aboutToShow();
   QCOMPARE(t.window->status(), why);
+}
+
+// A computer turn read behind Why?, then two cards of the person's played;
+// the window closes and the program starts again. Why? tells the same turn
+// on the same page, and Ctrl+Z takes back each card exactly as it would
+// have without the restart.
+void KeepingTest::undo_and_why_go_on_after_a_restart() {
+  const Settings two = players(2);
+  const std::uint64_t seed = seed_where_first(1, two);
+  BoardFixture t;
+  QVERIFY(t.start(seed, two));
+  QVERIFY(t.shown("whyButton"));
+  const auto why_page = [&t] {
+    t.window->help().why_pressed();
+    return t.find<QTextBrowser>("whyPanelText")->toHtml();
+  };
+  const QString why = why_page();
+  QVERIFY(why.contains(QStringLiteral("Why Red played what it played")));
+  t.click("continueButton");
+  QCOMPARE(t.game().current_player, std::int16_t{0});
+  std::vector<Seen> before;
+  for (int i = 0; i < 2; ++i) {
+    before.push_back(seen(t));
+    t.click("handCard_0");
+  }
+  QVERIFY2(t.window->keeper().why_no_undo().isEmpty(),
+           qPrintable(t.window->keeper().why_no_undo()));
+  const Seen last = seen(t);
+
+  QVERIFY(t.restart(seed + 1, two));
+  QCOMPARE(t.dialogs.messages, QStringList{});
+  compare(seen(t), last);
+  QCOMPARE(why_page(), why);
+  while (!before.empty()) {
+    QVERIFY2(t.window->keeper().why_no_undo().isEmpty(),
+             qPrintable(t.window->keeper().why_no_undo()));
+    press_undo_key(t);
+    compare(seen(t), before.back());
+    before.pop_back();
+  }
+  QCOMPARE(t.window->keeper().why_no_undo(),
+           QStringLiteral("Nothing to undo: you have not acted yet this turn."));
 }
 
 void KeepingTest::a_game_is_thrown_away_only_after_a_question() {
