@@ -22,6 +22,7 @@ class QWidget;
 
 namespace zarnith::ui {
 
+class BoardFocus;
 class BoardHelp;
 class BoardView;
 class ComputerThinker;
@@ -97,6 +98,14 @@ class InputController : public QObject {
   // Stops the computer's thinking for good: its step is never carried out.
   void stop_thinking();
 
+  // Keyboard play: Tab, the arrows, Enter and Esc go to `focus` before the
+  // board's own keys, on the board and in the pile viewer alike.
+  void take_keys_for(BoardFocus* focus) { focus_ = focus; }
+
+ signals:
+  // After every input of the person's and every computer step.
+  void changed();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -125,6 +134,7 @@ class InputController : public QObject {
   InputHost& host_;
   // The game's players, one of each level, seated as the settings choose.
   LevelPlayers level_players_;
+  BoardFocus* focus_ = nullptr;
 };
 
 }  // namespace zarnith::ui
