@@ -146,8 +146,13 @@ def main():
         if not wait_for(lambda: shows_button(app, "Continue"), 180):
             failures.append("the turn did not end with D, or Continue never came")
         else:
-            key("Return")
-            if not wait_for(lambda: shows_button(app, "Done"), 60):
+            # Each computer seat's turn ends on Continue, the ring on it.
+            for _ in range(4):
+                if shows_button(app, "Done"):
+                    break
+                key("Return")
+                wait_for(lambda: shows_button(app, "Done") or shows_button(app, "Continue"), 180)
+            if not shows_button(app, "Done"):
                 failures.append("Enter on Continue did not bring the person's turn back")
     finally:
         board.terminate()

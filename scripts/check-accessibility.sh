@@ -25,7 +25,16 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
   if [[ -x $candidate ]]; then launcher=$candidate; fi
 done
 [[ -n $launcher ]] || skip "the accessibility bus is not installed (apt-get install at-spi2-core)"
-python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (apt-get install python3-pyatspi)"
+# The system's Python holds Debian's pyatspi; another python3 first on PATH
+# may not.
+python=""
+for candidate in /usr/bin/python3 python3; do
+  if "$candidate" -c 'import pyatspi' 2>/dev/null; then
+    python=$candidate
+    break
+  fi
+done
+[[ -n $python ]] || skip "pyatspi is not installed (apt-get install python3-pyatspi)"
 [[ -x $program ]] || { echo "check-accessibility: no program at $program: build it first" >&2; exit 1; }
 
 scratch=$(mktemp -d)
@@ -49,5 +58,5 @@ export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 
-dbus-run-session -- python3 "$here/check-accessibility.py" --launcher "$launcher" \
+dbus-run-session -- "$python" "$here/check-accessibility.py" --launcher "$launcher" \
   --program "$program" --data-dir "$scratch/data"

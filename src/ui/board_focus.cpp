@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -105,7 +106,11 @@ BoardFocus::BoardFocus(BoardWindow& board, InputController& input)
 }
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && ring_->isVisible()) show_focus();
+  // The canvas places its items once the event has reached it: the ring
+  // follows after that.
+  if (event->type() == QEvent::Resize && ring_->isVisible()) {
+    QTimer::singleShot(0, this, [this] { show_focus(); });
+  }
   return QObject::eventFilter(watched, event);
 }
 

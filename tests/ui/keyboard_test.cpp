@@ -106,6 +106,7 @@ class KeyboardTest : public QObject {
  private slots:
   void the_ring_starts_in_the_hand_and_keys_move_it();
   void menus_open_from_the_keyboard();
+  void the_board_scales_by_keys_and_the_ring_follows();
   void cards_counters_and_buttons_are_named();
   void a_whole_game_by_keys_alone();
 };
@@ -168,6 +169,29 @@ void KeyboardTest::menus_open_from_the_keyboard() {
   }
   // Alt+H opens the menu: it asks for no hint.
   QVERIFY(!t.window->help().hint_pending());
+}
+
+void KeyboardTest::the_board_scales_by_keys_and_the_ring_follows() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  QWidget* board = &t.window->canvas();
+  QWidget* ring = t.find("focusRing");
+  const auto ring_on_card = [&] {
+    QWidget* card = t.window->focus().current();
+    return ring->geometry().contains(card->mapTo(t.window.get(), QPoint(2, 2)));
+  };
+  // The new width, once the ring is on its card again; -1 if never.
+  const auto press = [&](Qt::Key k, int width) {
+    QTest::keyClick(t.window.get(), k, Qt::ControlModifier);
+    const bool done = QTest::qWaitFor([&] { return board->width() != width && ring_on_card(); });
+    return done ? board->width() : -1;
+  };
+  // The offscreen screen is narrower than the board at 100 %, and holds
+  // no larger or smaller board than the one fitted to it: one step down.
+  const int usual = board->width();
+  const int smaller = press(Qt::Key_Minus, usual);
+  QVERIFY(smaller > 0 && smaller < usual);
 }
 
 void KeyboardTest::cards_counters_and_buttons_are_named() {
