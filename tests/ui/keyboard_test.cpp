@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 
 #include "board_fixture.h"
+#include "engine/monsters.h"
 #include "ui/board_focus.h"
 #include "ui/board_help.h"
 
@@ -105,6 +107,7 @@ class KeyboardTest : public QObject {
   Q_OBJECT
  private slots:
   void the_ring_starts_in_the_hand_and_keys_move_it();
+  void escape_declines_what_may_be_declined();
   void menus_open_from_the_keyboard();
   void the_board_scales_by_keys_and_the_ring_follows();
   void cards_counters_and_buttons_are_named();
@@ -148,6 +151,28 @@ void KeyboardTest::the_ring_starts_in_the_hand_and_keys_move_it() {
   keys.key(Qt::Key_Escape);
   QCOMPARE(t.game().action_mode, ActionMode::action);
   QCOMPARE(t.game().hand[0].size(), hand - 1);
+}
+
+void KeyboardTest::escape_declines_what_may_be_declined() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  KeyPlayer keys(t);
+  // A banish from the center row may be declined: the ring starts on the
+  // row, and Esc is its "Don't banish anything".
+  prompt_center_banish(g);
+  t.window->focus().board_changed();
+  QCOMPARE(g.action_mode, ActionMode::banish_center);
+  QCOMPARE(t.window->focus().area(), Area::center);
+  keys.key(Qt::Key_Escape);
+  QCOMPARE(g.action_mode, ActionMode::action);
+  // One from the hand may not: Esc says so and leaves the choice waiting.
+  g.action_mode = ActionMode::banish_hand;
+  keys.key(Qt::Key_Escape);
+  QCOMPARE(g.action_mode, ActionMode::banish_hand);
+  QVERIFY(t.window->status().contains("cannot be declined"));
+  QCOMPARE(accessible_name(t.window->statusBar()), t.window->status());
 }
 
 void KeyboardTest::menus_open_from_the_keyboard() {
