@@ -147,9 +147,9 @@ void BoardHelp::extend_help_menu(QMenu* help) {
     connect(a, &QAction::triggered, this, slot);
     help->insertAction(first, a);
   };
-  entry("howToPlayAction", QStringLiteral("How to Play"), [this] { show_how_to_play(); });
-  entry("hintAction", QStringLiteral("Hint\tH"), [this] { hint_pressed(); });
-  entry("whyAction", QStringLiteral("Why? (the last computer turn)"), [this] { why_pressed(); });
+  entry("howToPlayAction", QStringLiteral("How to &Play"), [this] { show_how_to_play(); });
+  entry("hintAction", QStringLiteral("Hin&t\tH"), [this] { hint_pressed(); });
+  entry("whyAction", QStringLiteral("&Why? (the last computer turn)"), [this] { why_pressed(); });
   if (first != nullptr) help->insertSeparator(first);
 }
 

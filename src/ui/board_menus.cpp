@@ -49,22 +49,31 @@ void add_entry(QMenu* menu, const char* name, const char* caption, QObject* cont
 }  // namespace
 
 void BoardWindow::build_menus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
-  add_entry(file, "newGameAction", "New Game", this, [this] { input_->new_game(); });
-  add_entry(file, "settingsAction", "Settings", this, [this] { show_settings(); });
-  add_entry(file, "statisticsAction", "Statistics", this, [this] { show_statistics(); });
+  add_entry(file, "newGameAction", "&New Game", this, [this] { input_->new_game(); });
+  add_entry(file, "settingsAction", "&Settings", this, [this] { show_settings(); });
+  add_entry(file, "statisticsAction", "S&tatistics", this, [this] { show_statistics(); });
   add_record_entries(file, this, input_->records(), dialogs_);
   // Leaving keeps the game, as closing the window does.
-  add_entry(file, "exitAction", "Exit", this, [this] { close(); });
+  add_entry(file, "exitAction", "E&xit", this, [this] { close(); });
   build_edit_menu();
+  build_view_menu();
   build_help_menu();
+  // F10 opens the first menu, as in most desktop programs; Alt and a menu's
+  // underlined letter open that menu.
+  auto* to_menus = new QAction(this);
+  to_menus->setObjectName(QStringLiteral("openMenusAction"));
+  to_menus->setShortcut(QKeySequence(Qt::Key_F10));
+  addAction(to_menus);
+  connect(to_menus, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 }
 
 void BoardWindow::build_edit_menu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("editMenu"));
-  undo_action_ = edit->addAction(QStringLiteral("Undo"));
+  undo_action_ = edit->addAction(QStringLiteral("&Undo"));
   undo_action_->setObjectName(QStringLiteral("undoAction"));
   undo_action_->setShortcut(QKeySequence::Undo);
   connect(undo_action_, &QAction::triggered, this, [this] { input_->undo(); });
@@ -75,14 +84,32 @@ void BoardWindow::build_edit_menu() {
   connect(keeper_.get(), &GameKeeper::undo_changed, this, [this] { update_undo(); });
 }
 
+void BoardWindow::build_view_menu() {
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("viewMenu"));
+  constexpr double kStep = 1.25;
+  const auto entry = [this, view](const char* name, const char* caption,
+                                  const QList<QKeySequence>& keys, double factor) {
+    QAction* a = view->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    connect(a, &QAction::triggered, this, [this, factor] { scale_board(factor); });
+  };
+  // Plus is Shift and = on many keyboards: Ctrl+= makes the board larger too.
+  entry("largerAction", "&Larger",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, kStep);
+  entry("smallerAction", "&Smaller", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, 1 / kStep);
+  entry("usualSizeAction", "&Usual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
 void BoardWindow::build_help_menu() {
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
   // The game has no pages on the web: the rules are How to Play's.
-  add_entry(help, "rulesAction", "Rules", this, [this] { help_->show_how_to_play(); });
-  add_entry(help, "interfaceTipsAction", "Interface Tips", this,
+  add_entry(help, "rulesAction", "&Rules", this, [this] { help_->show_how_to_play(); });
+  add_entry(help, "interfaceTipsAction", "&Interface Tips", this,
             [this] { dialogs_.message(this, display_text(kInterfaceTips)); });
-  add_entry(help, "aboutAction", "About", this, [this] {
+  add_entry(help, "aboutAction", "&About", this, [this] {
     dialogs_.message(this, display_text(about_text(version_, game_->data_dir).toStdString()));
   });
   help_->extend_help_menu(help);

@@ -8,6 +8,8 @@
 #include <QStatusBar>
 
 #include "engine/level_file.h"
+#include "ui/accessible_names.h"
+#include "ui/board_focus.h"
 #include "ui/board_help.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
@@ -57,6 +59,9 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
   help_ = new BoardHelp(*this);
   input_ = std::make_unique<InputController>(
       *this, InputParts{*game_, *view_, *keeper_, *thinker_, *help_, *this, start.memory});
+  focus_ = new BoardFocus(*this, *input_);
+  input_->take_keys_for(focus_);
+  new AccessibleNames(*this, *input_);
   build_menus();
   build_status_line();
   fit_to_screen();
@@ -92,6 +97,17 @@ void BoardWindow::fit_to_screen() {
 void BoardWindow::show_full_size() {
   const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   resize(full_board() + QSize(0, bars));
+}
+
+void BoardWindow::scale_board(double factor) {
+  const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  const QSize full = full_board();
+  QSize wanted = factor > 0 ? (QSizeF(canvas().size()) * factor).toSize() : full;
+  // Never so small that the board cannot be read, nor larger than the screen.
+  const QSize smallest = (QSizeF(full) * kSmallestScale * kSmallestScale).toSize();
+  wanted = wanted.expandedTo(smallest).boundedTo(screen_room(*this) - QSize(0, bars));
+  canvas().setMinimumSize(wanted.boundedTo(canvas().minimumSize()));
+  resize(wanted + QSize(0, bars));
 }
 
 bool BoardWindow::load(const QString& images_folder) {

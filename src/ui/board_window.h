@@ -26,6 +26,7 @@ class QAction;
 namespace zarnith::ui {
 
 class BoardCanvas;
+class BoardFocus;
 class BoardHelp;
 class Dialogs;
 class GameKeeper;
@@ -69,11 +70,16 @@ class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   ComputerThinker& thinker() { return *thinker_; }
   // How to Play, the account of the computer's turn and the hint.
   BoardHelp& help() { return *help_; }
+  // Where the keyboard stands on the board.
+  BoardFocus& focus() { return *focus_; }
   const PictureStore& pictures() const { return pictures_; }
   QString version() const { return version_; }
 
   // The board at 100 %, even where the screen is smaller (for a picture).
   void show_full_size();
+  // Ctrl+Plus and Ctrl+Minus: the board by `factor` larger or smaller;
+  // Ctrl+0 (factor 0): back at 100 %.
+  void scale_board(double factor);
 
   // Puts settings into the settings dialog's controls, as if read from
   // settings.txt; the next new game is dealt from them.
@@ -112,6 +118,7 @@ class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   // Menus and dialogs.
   void build_menus();
   void build_edit_menu();
+  void build_view_menu();
   void build_help_menu();
   void update_undo();
   void show_settings();
@@ -127,6 +134,7 @@ class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   std::unique_ptr<GameKeeper> keeper_;
   BoardHelp* help_ = nullptr;
   std::unique_ptr<InputController> input_;
+  BoardFocus* focus_ = nullptr;
   QAction* undo_action_ = nullptr;
   QPointer<SettingsDialog> settings_dialog_;
   PileViewer* viewer_ = nullptr;

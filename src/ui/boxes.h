@@ -45,6 +45,8 @@ class CardBox : public PictureBox {
   bool dimmed() const { return dimmed_; }
   // Forgets the card (tag -1) without touching visibility.
   void clear_card();
+  // What a click on the box does, for a key that stands for the click.
+  void click() { emit clicked(); }
 
  signals:
   // A press and release of the left button on the box.

@@ -15,6 +15,7 @@
 #include "engine/turn.h"
 #include "engine/turn_file.h"
 #include "state/record.h"
+#include "ui/board_focus.h"
 #include "ui/board_help.h"
 #include "ui/board_view.h"
 #include "ui/computer_thinker.h"
@@ -177,6 +178,10 @@ void InputController::autoplay() {
 bool InputController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* w = qobject_cast<QWidget*>(watched);
+  if (w != nullptr && focus_ != nullptr && focus_->takes_keys_of(*w) &&
+      focus_->key_pressed(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (w == nullptr || w->window() != &window_) return false;
   // Undo's key reaches here only while Undo is greyed: say why.
   if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
@@ -295,6 +300,7 @@ void InputController::game_changed() {
   keeper_.changed();
   records_.changed();
   run_self_check();
+  emit changed();
 }
 
 // Saving and restoring the position must give back the same position; a

@@ -23,6 +23,7 @@ class QWidget;
 
 namespace zarnith::ui {
 
+class BoardFocus;
 class BoardHelp;
 class BoardView;
 class ComputerThinker;
@@ -101,6 +102,14 @@ class InputController : public QObject {
   // The record of the game on the board, kept as it is played.
   RecordKeeper& records() { return records_; }
 
+  // Keyboard play: Tab, the arrows, Enter and Esc go to `focus` before the
+  // board's own keys, on the board and in the pile viewer alike.
+  void take_keys_for(BoardFocus* focus) { focus_ = focus; }
+
+ signals:
+  // After every input of the person's and every computer step.
+  void changed();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -130,6 +139,7 @@ class InputController : public QObject {
   // The game's players, one of each level, seated as the settings choose.
   LevelPlayers level_players_;
   RecordKeeper records_;
+  BoardFocus* focus_ = nullptr;
 };
 
 }  // namespace zarnith::ui

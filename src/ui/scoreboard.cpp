@@ -28,6 +28,7 @@ constexpr int kLevelBelowName = 300;
 constexpr int kLevelHeight = 270;
 constexpr std::array<int, 6> kColumns{11715, 12435, 13155, 13800, 14475, 15330};
 constexpr int kColumnGap = 40;
+constexpr int kTurnMarkerWidth = 240;
 constexpr std::array<const char*, 5> kHeadings{"Hand", "Discard", "Deck", "Consts", "Honor"};
 constexpr TwipRect kHeadingRow{0, 6810, 0, 360};
 
@@ -93,6 +94,12 @@ void Scoreboard::build_row(int r, const FontSpec& number_font) {
                         kPlainFont);
   row.level->setWordWrap(false);
   row.level->hide();
+  row.turn = add_label(canvas_, member_name("turnMarker", r),
+                       {10440 - kTurnMarkerWidth, kNameTop + kRowStep * r, kTurnMarkerWidth, 375},
+                       "\u25B6", kTitleFont);
+  row.turn->setWordWrap(false);
+  row.turn->setAccessibleName(QStringLiteral("Plays now"));
+  row.turn->hide();
   const int top = kNumberTop + kRowStep * r;
   const auto number = [&](const char* family, int column) {
     QLabel* l = add_label(canvas_, member_name(family, r), column_place(column, top, kNumberHeight),
@@ -131,6 +138,7 @@ void Scoreboard::show(const Game& g) {
     row.level->setText(r != g.human_seat && player != nullptr ? level_caption(player->level())
                                                               : QString());
     paint_row(row, Qt::black);
+    row.turn->setVisible(r == g.current_player && g.action_mode != ActionMode::review);
   }
   if (g.current_player >= 0 && g.current_player < rows) {
     paint_row(rows_[static_cast<std::size_t>(g.current_player)], Qt::red);

@@ -1,6 +1,6 @@
 // The scoreboard: a row for each seat in play with its name, a computer
 // seat's level under it, the sizes of its hand, discard pile, deck and
-// constructs, and its Honor; the seat to move in red. A click on a pile's
+// constructs, and its Honor; the seat to move in red, with a pointer. A click on a pile's
 // number asks for that pile in the viewer.
 #pragma once
 
@@ -49,6 +49,9 @@ class Scoreboard : public QObject {
     QLabel* honor;
     // A computer seat's level, under its name; hidden for the person's seat.
     QLabel* level;
+    // The pointer left of the name of the seat to play: the row's red says
+    // the same to those who tell red from black.
+    QLabel* turn;
     std::array<QLabel*, 6> all() const;
   };
 

@@ -1,0 +1,89 @@
+// Keyboard play: where the keyboard stands on the board, and what Enter does
+// there. The board's areas (the person's hand, played cards and constructs,
+// the center row, the stock, the buttons, the scoreboard's pile numbers, the
+// pile viewer and the log) are visited in turn with Tab and Shift+Tab, their
+// items with the arrow keys; Enter does what a click on the item does, by
+// the very same path a click takes, and Esc declines a pending choice or
+// closes the pile viewer. A ring drawn around the item shows where the
+// keyboard stands, in a shape that needs no colour to be seen.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "state/action_mode.h"
+
+class QKeyEvent;
+
+namespace zarnith::ui {
+
+class BoardWindow;
+class InputController;
+
+// The ring around the focused item: a thick dashed outline in black over
+// white, so it shows on light and dark cards alike, and a pointer on its
+// left edge. It lies in front of everything and lets clicks through.
+class FocusRing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusRing(QWidget* parent);
+  // Rings `where`, in the parent's pixels.
+  void ring(const QRect& where);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class BoardFocus : public QObject {
+  Q_OBJECT
+ public:
+  enum class Area { hand, played, constructs, center, stock, buttons, piles, viewer, log };
+
+  BoardFocus(BoardWindow& board, InputController& input);
+
+  // A key pressed on the board or in the pile viewer: true when it was one
+  // of keyboard play's (Tab, the arrows, Enter, Esc) and has been handled.
+  bool key_pressed(const QKeyEvent& event);
+  // The board's window and the pile viewer's.
+  bool takes_keys_of(const QWidget& w) const;
+
+  // Where the keyboard stands: an area and a place in it; null when the
+  // area has nothing in it.
+  Area area() const { return area_; }
+  QWidget* current() const;
+  // Puts the keyboard on an area's item (clamped to the area).
+  void go_to(Area area, int index = 0);
+
+  // The board was redrawn: the place is kept where it still makes sense, or
+  // moved where the person is now asked to act.
+  void board_changed();
+
+ protected:
+  // A board made larger or smaller moves its items: the ring follows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<QWidget*> items(Area area) const;
+  void move_area(int step);
+  void move_within(int step);
+  void activate();
+  void escape();
+  void show_focus();
+  // Where the keyboard starts when the game comes to the person.
+  Area start_area() const;
+  QRect visible_part(QWidget* item) const;
+
+  BoardWindow& board_;
+  InputController& input_;
+  FocusRing* ring_ = nullptr;
+  QPointer<FocusRing> viewer_ring_;
+  Area area_ = Area::hand;
+  int index_ = 0;
+  // What the game asked of the person when the place was last chosen.
+  ActionMode mode_ = ActionMode::review;
+  int player_ = -1;
+};
+
+}  // namespace zarnith::ui

@@ -1,0 +1,272 @@
+// Keyboard play on the real board: the ring's areas and keys, Enter and Esc,
+// the menus' keys, what a screen reader reads, and a whole game played from
+// the deal to its end with key events alone.
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+
+#include "board_fixture.h"
+#include "engine/monsters.h"
+#include "ui/board_focus.h"
+#include "ui/board_help.h"
+
+using namespace zarnith;
+using namespace zarnith::ui;
+using namespace zarnith::ui::test;
+
+namespace {
+
+using Area = BoardFocus::Area;
+
+Settings two_players(const char* honor = "60") {
+  Settings s;
+  s.number_of_players = "2";
+  s.honor = honor;
+  return s;
+}
+
+bool is_choice(ActionMode m) {
+  return m != ActionMode::action && m != ActionMode::waiting && m != ActionMode::review;
+}
+
+QString accessible_name(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a != nullptr ? a->text(QAccessible::Name) : QString();
+}
+
+// Keys only: the person's hand through the ring, the offers one by one,
+// every choice answered where the ring starts for it.
+class KeyPlayer {
+ public:
+  explicit KeyPlayer(BoardFixture& t) : t_(t), focus_(t.window->focus()) {}
+
+  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t_.window.get(), k, m);
+  }
+
+  bool tab_to(Area area) {
+    for (int i = 0; i < 12 && focus_.area() != area; ++i) key(Qt::Key_Tab);
+    return focus_.area() == area;
+  }
+
+  bool persons_action() const {
+    const Game& g = t_.game();
+    return g.action_mode == ActionMode::action && is_human(g, g.current_player);
+  }
+
+  // Enter on each item in turn from where the ring starts; then Esc.
+  bool answer_choice() {
+    if (is_choice(t_.game().action_mode)) ++choices;
+    for (int i = 0; i < 30 && is_choice(t_.game().action_mode); ++i) {
+      key(Qt::Key_Return);
+      if (is_choice(t_.game().action_mode)) key(Qt::Key_Right);
+    }
+    if (is_choice(t_.game().action_mode)) key(Qt::Key_Escape);
+    return !is_choice(t_.game().action_mode);
+  }
+
+  bool play_turn() {
+    for (int tries = 0; tries < 20 && persons_action() && !t_.game().hand[0].empty(); ++tries) {
+      if (!tab_to(Area::hand)) break;
+      key(Qt::Key_Home);
+      key(Qt::Key_Return);
+      if (!answer_choice()) return false;
+    }
+    // Constructs that need no decision, with the key that always did it.
+    if (persons_action()) key(Qt::Key_A);
+    for (int k = 0; k <= kStockImpSlot && persons_action(); ++k) {
+      const bool center = k < kCenterRowSlots;
+      if (!tab_to(center ? Area::center : Area::stock)) continue;
+      key(Qt::Key_Home);
+      for (int r = 0; r < (center ? k : k - kCenterRowSlots); ++r) key(Qt::Key_Right);
+      key(Qt::Key_Return);
+      if (!answer_choice()) return false;
+    }
+    if (persons_action()) {
+      if (!tab_to(Area::buttons)) return false;
+      key(Qt::Key_Home);
+      if (focus_.current() != t_.window->view().done_button()) return false;
+      key(Qt::Key_Return);
+    }
+    return true;
+  }
+
+  // How many choices were put to the person and answered.
+  int choices = 0;
+
+ private:
+  BoardFixture& t_;
+  BoardFocus& focus_;
+};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void the_ring_starts_in_the_hand_and_keys_move_it();
+  void escape_declines_what_may_be_declined();
+  void menus_open_from_the_keyboard();
+  void the_board_scales_by_keys_and_the_ring_follows();
+  void cards_counters_and_buttons_are_named();
+  void a_whole_game_by_keys_alone();
+};
+
+void KeyboardTest::the_ring_starts_in_the_hand_and_keys_move_it() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  BoardFocus& focus = t.window->focus();
+  KeyPlayer keys(t);
+  QCOMPARE(focus.area(), Area::hand);
+  QCOMPARE(focus.current(), t.find("handCard_0"));
+  QVERIFY(t.shown("focusRing"));
+  keys.key(Qt::Key_Right);
+  QCOMPARE(focus.current(), t.find("handCard_1"));
+  // Left from the first goes round to the last.
+  keys.key(Qt::Key_Left);
+  keys.key(Qt::Key_Left);
+  QCOMPARE(focus.current(), t.find("handCard_4"));
+  // No played cards and no constructs yet: Tab goes on to the center row.
+  keys.key(Qt::Key_Tab);
+  QCOMPARE(focus.area(), Area::center);
+  keys.key(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(focus.area(), Area::hand);
+  keys.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(focus.area(), Area::log);
+
+  // Enter plays the card in the ring, as its click does.
+  QVERIFY(keys.tab_to(Area::hand));
+  keys.key(Qt::Key_Home);
+  const int hand = t.game().hand[0].size();
+  const int played = t.game().played[0].size();
+  keys.key(Qt::Key_Return);
+  QCOMPARE(t.game().hand[0].size(), hand - 1);
+  QCOMPARE(t.game().played[0].size(), played + 1);
+  QCOMPARE(focus.area(), Area::hand);
+
+  // Esc with nothing to decline leaves the game as it was.
+  keys.key(Qt::Key_Escape);
+  QCOMPARE(t.game().action_mode, ActionMode::action);
+  QCOMPARE(t.game().hand[0].size(), hand - 1);
+}
+
+void KeyboardTest::escape_declines_what_may_be_declined() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  KeyPlayer keys(t);
+  // A banish from the center row may be declined: the ring starts on the
+  // row, and Esc is its "Don't banish anything".
+  prompt_center_banish(g);
+  t.window->focus().board_changed();
+  QCOMPARE(g.action_mode, ActionMode::banish_center);
+  QCOMPARE(t.window->focus().area(), Area::center);
+  keys.key(Qt::Key_Escape);
+  QCOMPARE(g.action_mode, ActionMode::action);
+  // One from the hand may not: Esc says so and leaves the choice waiting.
+  g.action_mode = ActionMode::banish_hand;
+  keys.key(Qt::Key_Escape);
+  QCOMPARE(g.action_mode, ActionMode::banish_hand);
+  QVERIFY(t.window->status().contains("cannot be declined"));
+  QCOMPARE(accessible_name(t.window->statusBar()), t.window->status());
+}
+
+void KeyboardTest::menus_open_from_the_keyboard() {
+  BoardFixture t;
+  QVERIFY(t.start(1, two_players()));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* menu;
+  } cases[] = {{Qt::Key_F10, Qt::NoModifier, "fileMenu"},
+               {Qt::Key_F, Qt::AltModifier, "fileMenu"},
+               {Qt::Key_E, Qt::AltModifier, "editMenu"},
+               {Qt::Key_H, Qt::AltModifier, "helpMenu"}};
+  for (const auto& c : cases) {
+    QTest::keyClick(t.window.get(), c.key, c.modifiers);
+    QTRY_VERIFY2(QApplication::activePopupWidget() != nullptr, c.menu);
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString::fromLatin1(c.menu));
+    QApplication::activePopupWidget()->close();
+  }
+  // Alt+H opens the menu: it asks for no hint.
+  QVERIFY(!t.window->help().hint_pending());
+}
+
+void KeyboardTest::the_board_scales_by_keys_and_the_ring_follows() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  QWidget* board = &t.window->canvas();
+  QWidget* ring = t.find("focusRing");
+  const auto ring_on_card = [&] {
+    QWidget* card = t.window->focus().current();
+    return ring->geometry().contains(card->mapTo(t.window.get(), QPoint(2, 2)));
+  };
+  // The new width, once the ring is on its card again; -1 if never.
+  const auto press = [&](Qt::Key k, int width) {
+    QTest::keyClick(t.window.get(), k, Qt::ControlModifier);
+    const bool done = QTest::qWaitFor([&] { return board->width() != width && ring_on_card(); });
+    return done ? board->width() : -1;
+  };
+  // The offscreen screen is narrower than the board at 100 %, and holds
+  // no larger or smaller board than the one fitted to it: one step down.
+  const int usual = board->width();
+  const int smaller = press(Qt::Key_Minus, usual);
+  QVERIFY(smaller > 0 && smaller < usual);
+}
+
+void KeyboardTest::cards_counters_and_buttons_are_named() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  const Game& g = t.game();
+  const QString first = QString::fromUtf8(card_name_at(g.hand[0][0]).data());
+  QCOMPARE(accessible_name(t.find("handCard_0")), first + ", your hand, 1 of 5");
+  QAccessibleInterface* card = QAccessible::queryAccessibleInterface(t.find("handCard_0"));
+  QCOMPARE(card->role(), QAccessible::Button);
+  QVERIFY(!card->text(QAccessible::Description).isEmpty());
+  QVERIFY(accessible_name(t.find("centerCard_0")).contains(", center row, "));
+  QVERIFY(accessible_name(t.find("stockCard_0")).startsWith("Runeweaver, stock, costs"));
+  QCOMPARE(accessible_name(t.find("honorPoolLabel")),
+           QStringLiteral("Honor remaining: %1").arg(g.honor_pool));
+  QVERIFY(accessible_name(t.find("seatName_0")).endsWith(", playing now"));
+  QVERIFY(accessible_name(t.find("seatHonor_1")).endsWith(": Honor 0"));
+  QCOMPARE(accessible_name(t.find("continueButton")), QStringLiteral("Continue"));
+  QCOMPARE(accessible_name(t.find("doneButton")), QStringLiteral("Done"));
+  // A press from the screen reader is a click.
+  const int hand = g.hand[0].size();
+  card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(g.hand[0].size(), hand - 1);
+}
+
+void KeyboardTest::a_whole_game_by_keys_alone() {
+  BoardFixture t;
+  const Settings s = two_players("20");
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  KeyPlayer keys(t);
+  Game& g = t.game();
+  int turns = 0;
+  for (; g.action_mode != ActionMode::review && turns < 400; ++turns) {
+    if (g.action_mode == ActionMode::waiting) {
+      // The ring waits on Continue at the end of a computer turn.
+      QCOMPARE(t.window->focus().current(),
+               static_cast<QWidget*>(t.window->view().continue_button()));
+      keys.key(Qt::Key_Return);
+    } else if (is_choice(g.action_mode)) {
+      QVERIFY2(keys.answer_choice(), mode_name(g.action_mode).data());
+    } else {
+      QVERIFY2(keys.play_turn(), mode_name(g.action_mode).data());
+    }
+  }
+  QCOMPARE(g.action_mode, ActionMode::review);
+  QVERIFY(t.shown("endGameLabel"));
+  // This deal puts choices to the person (a dozen): each answered by keys.
+  QVERIFY(keys.choices > 0);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
