@@ -56,6 +56,9 @@ mkdir -p "$scratch/home" "$scratch/data"
 export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# The board opens on the Xvfb screen, whatever platform the tests around
+# this one run on (ctest runs them offscreen).
+export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 
 dbus-run-session -- "$python" "$here/check-accessibility.py" --launcher "$launcher" \

@@ -11,6 +11,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   fonts-roboto-slab fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file groff-base
+  xvfb xdotool openbox dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
