@@ -163,6 +163,26 @@ std::string rechecked(const std::string& text) {
   return body + "check " + hex + "\r\n";
 }
 
+// A damaged game file, and what its refusal must say.
+struct Damage {
+  const char* what;
+  std::string text;
+  const char* says;
+};
+
+// Each file is refused, saying why, and nothing of it is read into the game.
+template <std::size_t N>
+void expect_refused_whole(const Damage (&cases)[N]) {
+  for (const Damage& c : cases) {
+    GameFile untouched;
+    untouched.player_count = 99;
+    std::string why;
+    EXPECT_FALSE(parse_game_file(c.text, untouched, why)) << c.what;
+    EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
+    EXPECT_EQ(untouched.player_count, 99) << c.what << ": a refused file was half read";
+  }
+}
+
 std::string kept_game() {
   Dealt t("3", 5);
   start_turn(t.g);
@@ -185,12 +205,7 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
   std::vector<std::string> bad_value = lines;
   bad_value[position_at + 3] = " x \r";
 
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* says;
-  };
-  const Case cases[] = {
+  const Damage cases[] = {
       {"an empty file", "", "is empty"},
       {"a turn file", cut_at(0) + " 0 \r\n 5 \r\n", "is not a kept game"},
       {"another version", with_line(good, "zarnith game", "zarnith game 4"),
@@ -220,14 +235,7 @@ TEST(GameFile, RefusesEveryKindOfDamageWhole) {
       {"a viewer on a seat not in play", with_line(good, "viewer", "viewer discard 3 X"),
        "should name a pile and a seat"},
   };
-  for (const Case& c : cases) {
-    GameFile untouched;
-    untouched.player_count = 99;
-    std::string why;
-    EXPECT_FALSE(parse_game_file(c.text, untouched, why)) << c.what;
-    EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
-    EXPECT_EQ(untouched.player_count, 99) << c.what << ": a refused file was half read";
-  }
+  expect_refused_whole(cases);
 }
 
 // A kept game without the undo history and the computer's turn, as the
@@ -320,12 +328,7 @@ TEST(GameFile, RefusesDamageInTheHistoryWhole) {
   std::vector<std::string> cut(lines.begin(),
                                lines.begin() + static_cast<std::ptrdiff_t>(step_at + 3));
 
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* says;
-  };
-  const Case cases[] = {
+  const Damage cases[] = {
       {"a damaged undo step", rechecked(text_of(bad_value)), "an undo step, from line"},
       {"cut inside an undo step", text_of(cut), "ends inside an undo step"},
       {"a step more than it holds", rechecked(with_line(good, "undo ", "undo 3")),
@@ -340,14 +343,7 @@ TEST(GameFile, RefusesDamageInTheHistoryWhole) {
       {"a byte of the history changed that still reads",
        with_line(good, "stopped", "stopped a card was drawn"), "does not match its check value"},
   };
-  for (const Case& c : cases) {
-    GameFile untouched;
-    untouched.player_count = 99;
-    std::string why;
-    EXPECT_FALSE(parse_game_file(c.text, untouched, why)) << c.what;
-    EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
-    EXPECT_EQ(untouched.player_count, 99) << c.what << ": a refused file was half read";
-  }
+  expect_refused_whole(cases);
 }
 
 TEST(GameFile, KeepsEachComputerSeatsLevel) {
