@@ -143,9 +143,15 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account) {
   step.nodes = account.nodes;
   step.bound_reached = account.bound_reached;
   step.chosen = {account.chosen, player_text(g, step.seat, account.chosen), account.score};
+  for (const StepAccount::Candidate& c : account.candidates) {
+    if (!(c.action == account.chosen)) continue;
+    step.chosen.continuations = c.continuations;
+    step.chosen.won = c.won;
+  }
   step.card = card_of(g, step.seat, account.chosen);
   for (const StepAccount::Candidate& c : account.candidates) {
-    step.candidates.push_back({c.action, player_text(g, step.seat, c.action), c.score});
+    step.candidates.push_back(
+        {c.action, player_text(g, step.seat, c.action), c.score, c.continuations, c.won});
   }
   step.parts = account.line_end;
   step.parts_known = account.searched && account.line_end_known;
@@ -154,6 +160,11 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account) {
 }
 
 std::string score_text(double score) { return figure(score, 1); }
+
+std::string continuations_words(const ExplainedAction& a) {
+  return "won " + figure(a.won, a.won == static_cast<int>(a.won) ? 0 : 1) + " of " +
+         std::to_string(a.continuations) + " continuations (" + score_text(a.score) + " %)";
+}
 
 namespace {
 
@@ -172,11 +183,25 @@ std::string choice_and_rivals(const ExplainedStep& step) {
   return words + "; next best: " + other->text + " " + score_text(other->score);
 }
 
+// Expert's choice: the search's first choice stands unless another action
+// won clearly more of the same continuations.
+std::string expert_choice_words(const ExplainedStep& step) {
+  std::string words = step.chosen.text + ": " + continuations_words(step.chosen);
+  const bool search_choice =
+      !step.candidates.empty() && step.candidates.front().action == step.chosen.action;
+  words += search_choice ? " — the search's own choice, and no other action won clearly more often "
+                           "on the same deals"
+                         : " — it won clearly more often than the search's own choice, " +
+                               step.candidates.front().text + ", on the same deals";
+  return words + "; " + std::to_string(step.candidates.size()) + " actions played on";
+}
+
 }  // namespace
 
 std::string choice_words(const ExplainedStep& step) {
   if (step.rule != PlainRule::none) return plain_rule_words(step);
   if (!step.searched) return forced_words(step);
+  if (step.level == Level::expert) return expert_choice_words(step);
   std::string words = choice_and_rivals(step);
   if (step.bound_reached) {
     words +=
@@ -187,6 +212,7 @@ std::string choice_words(const ExplainedStep& step) {
 }
 
 std::string candidate_words(const ExplainedAction& candidate) {
+  if (candidate.continuations > 0) return candidate.text + ": " + continuations_words(candidate);
   if (candidate.score == kSearchedBefore) {
     return candidate.text + ": the same as another order of these plays, weighed already";
   }

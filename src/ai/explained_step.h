@@ -18,6 +18,9 @@ struct ExplainedAction {
   AiAction action;
   std::string text;  // "acquire Fiendbane", "play Cogwright Acolyte for 1 Rune", "end the turn"
   double score = 0;
+  // Expert's: the continuations played on after the action and the ones won.
+  int continuations = 0;
+  double won = 0;
 };
 
 // Why a step was taken without a search.
@@ -57,6 +60,9 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account);
 
 // A score as the account shows it: one decimal, "112.4".
 std::string score_text(double score);
+
+// An Expert action's continuations: "won 31 of 48 continuations (64.6 %)".
+std::string continuations_words(const ExplainedAction& candidate);
 
 // What the step chose and what it preferred it to, in one line:
 // "acquire Fiendbane: 112.4 — best of 7; next best: defeat Cinder Sprite 108.1".

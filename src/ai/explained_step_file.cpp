@@ -43,6 +43,17 @@ std::string action_line(std::string_view key, const ExplainedAction& a) {
   return line;
 }
 
+// An action line, and for an Expert action the continuations it was played
+// on in a line of their own, which an action of another level never has.
+void write_action(std::vector<std::string>& out, std::string_view key, const ExplainedAction& a) {
+  out.push_back(action_line(key, a));
+  if (a.continuations <= 0) return;
+  std::string line = "continuations";
+  add_number(line, static_cast<long long>(a.continuations));
+  add_number(line, a.won);
+  out.push_back(std::move(line));
+}
+
 void write_step(std::vector<std::string>& out, std::string_view which, const ExplainedStep& s) {
   out.push_back("step " + std::string(which));
   std::string seat = "seat";
@@ -59,8 +70,8 @@ void write_step(std::vector<std::string>& out, std::string_view which, const Exp
   add_yes(seat, s.parts_known);
   out.push_back(std::move(seat));
   out.push_back("player " + escape_text(s.player));
-  out.push_back(action_line("chosen", s.chosen));
-  for (const ExplainedAction& c : s.candidates) out.push_back(action_line("candidate", c));
+  write_action(out, "chosen", s.chosen);
+  for (const ExplainedAction& c : s.candidates) write_action(out, "candidate", c);
   const EvaluationFigures& p = s.parts;
   std::string parts = "parts";
   for (double v : {p.deck_count, p.density_power, p.density_runes, p.score}) add_number(parts, v);
@@ -179,11 +190,16 @@ class TurnReader {
     if (!key_line("player", rest)) return false;
     Words player(rest);
     if (!player.text(s.player)) return damaged("holds a backslash that stands for nothing");
-    if (!key_line("chosen", rest) || !action(rest, s.chosen)) return false;
+    if (!key_line("chosen", rest) || !action(rest, s.chosen) || !continuations(s.chosen)) {
+      return false;
+    }
     while (next_is("candidate")) {
       if (s.candidates.size() >= kMostCandidates) return damaged("holds one action too many");
       s.candidates.emplace_back();
-      if (!key_line("candidate", rest) || !action(rest, s.candidates.back())) return false;
+      if (!key_line("candidate", rest) || !action(rest, s.candidates.back()) ||
+          !continuations(s.candidates.back())) {
+        return false;
+      }
     }
     return key_line("parts", rest) && parts(rest, s.parts);
   }
@@ -199,6 +215,19 @@ class TurnReader {
                     w.integer(kNoCard, kCardCount - 1, s.card) && w.yes(s.parts_known) && w.done();
     if (!ok) return damaged("does not describe a computer's step");
     s.level = *level_from_name(level);
+    return true;
+  }
+
+  // The continuations line an Expert action may have after it.
+  bool continuations(ExplainedAction& a) {
+    if (!next_is("continuations")) return true;
+    std::string_view rest;
+    key_line("continuations", rest);
+    Words w(rest);
+    if (!(w.integer(1, 1'000'000, a.continuations) && w.number(a.won) && w.done()) || a.won < 0 ||
+        a.won > a.continuations) {
+      return damaged("does not give how many continuations were played and won");
+    }
     return true;
   }
 

@@ -8,6 +8,8 @@ ComputerPlayer& LevelPlayers::of(Level level) {
       return easy;
     case Level::hard:
       return hard;
+    case Level::expert:
+      return expert;
     case Level::normal:
       break;
   }
@@ -18,11 +20,19 @@ void LevelPlayers::keep_accounts(bool on) {
   easy.keep_accounts(on);
   normal.keep_accounts(on);
   hard.keep_accounts(on);
+  expert.keep_accounts(on);
 }
 
 void LevelPlayers::set_bound(const SearchBound& bound) {
   normal.set_bound(bound);
   hard.set_bound(bound);
+  expert.set_bound(bound);
+}
+
+void LevelPlayers::set_expert_threads(int threads) {
+  ExpertPlan plan = expert.plan();
+  plan.threads = threads;
+  expert.set_plan(plan);
 }
 
 void LevelPlayers::check_restores() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ai/easy_player.h"
+#include "ai/expert_player.h"
 #include "ai/hard_player.h"
 #include "ai/search.h"
 #include "state/game.h"
@@ -17,17 +18,20 @@ namespace zarnith {
 
 struct LevelPlayers {
   explicit LevelPlayers(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-      : normal(memory), hard(memory) {}
+      : normal(memory), hard(memory), expert(memory) {}
 
   EasyPlayer easy;
   SearchPlayer normal;
   HardPlayer hard;
+  ExpertPlayer expert;
 
   ComputerPlayer& of(Level level);
   // Every player keeps an account of each step from now on, or none.
   void keep_accounts(bool on);
   // How far each step of the players that search may search.
   void set_bound(const SearchBound& bound);
+  // Threads an Expert step may use at once; its choice is the same for any number.
+  void set_expert_threads(int threads);
   // Checked runs: every search compares each ply it puts back with the whole
   // state record; the first difference found, or empty.
   void check_restores();

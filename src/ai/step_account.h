@@ -44,6 +44,11 @@ struct StepAccount {
   struct Candidate {
     AiAction action;
     double score = 0;
+    // Expert's: the continuations played on after this action, and how
+    // many of them its seat won (a shared win counts its share); its score
+    // is then the share won, in percent.
+    int continuations = 0;
+    double won = 0;
   };
   Level level = Level::normal;  // the level whose step this is
   bool searched = false;        // false: a forced action, taken without a search

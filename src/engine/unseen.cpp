@@ -6,14 +6,15 @@ namespace zarnith {
 
 namespace {
 
-// A seat's hand and deck together, sorted, dealt again into a hand of the
-// same size and a deck of the rest.
-void redeal_hand_and_deck(Game& g, int seat) {
+// A seat's hand and deck together, sorted or else shuffled by `rng`, dealt
+// again into a hand of the same size and a deck of the rest.
+void redeal_hand_and_deck(Game& g, int seat, std::mt19937_64* rng = nullptr) {
   Pile& hand = g.hand[seat];
   Pile& deck = g.deck[seat];
   std::vector<CardId> cards(hand.begin(), hand.end());
   cards.insert(cards.end(), deck.begin(), deck.end());
   std::sort(cards.begin(), cards.end());
+  if (rng != nullptr) std::shuffle(cards.begin(), cards.end(), *rng);
   const int in_hand = hand.size();
   pile_clear(hand);
   pile_clear(deck);
@@ -51,6 +52,16 @@ void hide_unseen_order(Game& g, int seat) {
   for (int other = 0; other < g.player_count; ++other) {
     if (other != seat) redeal_hand_and_deck(g, other);
   }
+}
+
+void deal_unseen(Game& g, int seat, std::mt19937_64& rng) {
+  pile_shuffle(g.deck[seat], rng);
+  pile_shuffle(g.center_deck, rng);
+  for (int other = 0; other < g.player_count; ++other) {
+    if (other != seat) redeal_hand_and_deck(g, other, &rng);
+  }
+  // Other seats' hands changed under any search that saved them.
+  other_seat_changes(g);
 }
 
 }  // namespace zarnith

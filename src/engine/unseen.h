@@ -32,4 +32,11 @@ bool came_to_light(const Game& g, const UnseenMark& mark, int acting_seat);
 // (how many cards, which cards a seat owns) stays as it was.
 void hide_unseen_order(Game& g, int seat);
 
+// Deals everything `seat` cannot see again, at random from `rng`, out of
+// what it has not seen: its own deck in a new order, the center deck in a
+// new order, and each other seat's hand and deck dealt again from the two
+// together. Its own hand and everything open on the table stay as they are,
+// and so does every count: what a seat owns, how many cards each pile holds.
+void deal_unseen(Game& g, int seat, std::mt19937_64& rng);
+
 }  // namespace zarnith

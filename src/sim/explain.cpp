@@ -81,7 +81,12 @@ std::string explain_line(const Game& g, const StepAccount& account, int step) {
   if (account.level == Level::easy) return easy_line(g, account, step);
   Json candidates = Json::array();
   for (const StepAccount::Candidate& c : account.candidates) {
-    candidates.push_back(action_object(g, c.action, c.score));
+    Json candidate = action_object(g, c.action, c.score);
+    if (c.continuations > 0) {
+      candidate["continuations"] = c.continuations;
+      candidate["won"] = c.won;
+    }
+    candidates.push_back(candidate);
   }
   Json line = {{"step", step},
                {"nodes", account.nodes},
@@ -91,7 +96,7 @@ std::string explain_line(const Game& g, const StepAccount& account, int step) {
                          : account.line_end.hard ? hard_parts_object(account.line_end)
                                                  : parts_object(account.line_end)}};
   // Normal's lines are as they always were; another level's name its level.
-  if (account.level == Level::hard) line["level"] = "hard";
+  if (account.level != Level::normal) line["level"] = std::string(level_name(account.level));
   // A step that reached its bound says so; every other line is as it was.
   if (account.bound_reached) line["bound_reached"] = true;
   return "explain " + json_line(line, seventeen_digits);

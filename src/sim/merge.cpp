@@ -156,7 +156,7 @@ RunInfo run_of(const nlohmann::json& d) {
       const nlohmann::json& name = levels[seat];
       const std::optional<Level> level =
           name.is_string() ? level_from_name(name.get<std::string>()) : std::nullopt;
-      if (!level) throw NotARun("a level is not easy, normal or hard");
+      if (!level) throw NotARun("a level is not easy, normal, hard or expert");
       run.setup.levels[seat] = *level;
     }
   }

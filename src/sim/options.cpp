@@ -44,15 +44,16 @@ constexpr std::string_view kUsage =
     "  --seed S         0 to 18446744073709551615 (default: drawn at random and printed)\n"
     "  --jobs J         threads to play on, 1 to 256 (default 1)\n"
     "  --names A,B,...  up to four names, default Blue,Red,Yellow,Green\n"
-    "  --levels L0,...  each seat's level in order: easy, normal or hard (default normal)\n"
+    "  --levels L0,...  each seat's level in order: easy, normal, hard or expert\n"
+    "                   (default normal)\n"
     "  --log            print each game's log\n"
     "  --turn-files DIR write the turn file at every change of turn as DIR/<seed>-<turn>.txt\n"
     "  --records DIR    write each game's record as DIR/<seed>.record.txt\n"
     "  --json           print the results as one JSON document\n"
     "  --turn-file IN   the turn file to play from\n"
     "  --out OUT        write the resulting turn file to OUT instead of standard output\n"
-    "  --level L        turn: the level that plays the seat to move: easy, normal or hard\n"
-    "                   (default normal)\n"
+    "  --level L        turn: the level that plays the seat to move: easy, normal, hard\n"
+    "                   or expert (default normal)\n"
     "  --explain        for each computer step that searched (Easy: each step its rules\n"
     "                   picked), write what it weighed to standard error: a line \"explain \"\n"
     "                   and one JSON object\n"
@@ -138,7 +139,7 @@ bool set_levels(Options& o, std::string_view text, std::string& error) {
     }
     const std::optional<Level> level = level_from_name(names[seat]);
     if (!level) {
-      error = "takes easy, normal or hard for each seat";
+      error = "takes easy, normal, hard or expert for each seat";
       return false;
     }
     o.levels[seat] = *level;
@@ -150,7 +151,7 @@ bool set_levels(Options& o, std::string_view text, std::string& error) {
 bool set_level(Options& o, std::string_view text, std::string& error) {
   const std::optional<Level> level = level_from_name(text);
   if (!level) {
-    error = "takes easy, normal or hard";
+    error = "takes easy, normal, hard or expert";
     return false;
   }
   o.level = *level;

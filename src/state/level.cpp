@@ -3,7 +3,7 @@
 namespace zarnith {
 
 namespace {
-constexpr std::array<std::string_view, kLevels.size()> kNames{"easy", "normal", "hard"};
+constexpr std::array<std::string_view, kLevels.size()> kNames{"easy", "normal", "hard", "expert"};
 }
 
 std::string_view level_name(Level level) { return kNames[static_cast<std::size_t>(level)]; }

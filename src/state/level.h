@@ -9,11 +9,12 @@
 
 namespace zarnith {
 
-enum class Level : std::uint8_t { easy, normal, hard };
+enum class Level : std::uint8_t { easy, normal, hard, expert };
 
-inline constexpr std::array<Level, 3> kLevels{Level::easy, Level::normal, Level::hard};
+inline constexpr std::array<Level, 4> kLevels{Level::easy, Level::normal, Level::hard,
+                                              Level::expert};
 
-// "easy", "normal" or "hard": the names the simulator and the level file use.
+// "easy", "normal", "hard" or "expert": the names the simulator and the level file use.
 std::string_view level_name(Level level);
 std::optional<Level> level_from_name(std::string_view name);
 

@@ -44,12 +44,27 @@ QString how_easy_plays() {
       "use or take. Each step below names the rule that picked it.</p>");
 }
 
+// How Expert weighs its actions, never seeing a card hidden from it.
+QString how_expert_plays() {
+  return QStringLiteral(
+      "<p>This player plays at Expert: it never sees a card hidden from it. It thinks on a copy "
+      "of the game in which its own deck, the center deck and the other players' hands and "
+      "decks are shuffled from what it has not seen. Hard's search on that copy names the "
+      "few actions worth trying; each is then played on to the end of the game many times, on "
+      "the same random deals of the unseen cards, every player played by Hard. After each "
+      "round the actions that won least often leave. It takes the search's own choice unless "
+      "another action won clearly more often on the same deals. Below, each action shows how "
+      "many of its continuations it won.</p>");
+}
+
 QString how_the_level_plays(Level level) {
   switch (level) {
     case Level::easy:
       return how_easy_plays();
     case Level::hard:
       return how_hard_scores();
+    case Level::expert:
+      return how_expert_plays();
     case Level::normal:
       break;
   }
@@ -61,8 +76,9 @@ QString candidates_table(const ExplainedStep& step) {
   QString html = QStringLiteral("<p>Everything weighed, in the order tried:</p><table>");
   for (const ExplainedAction& c : step.candidates) {
     const bool chosen = c.action == step.chosen.action;
-    const QString score = c.score == kSearchedBefore ? QStringLiteral("weighed in another order")
-                                                     : to_qstring(score_text(c.score));
+    const QString score = c.continuations > 0          ? to_qstring(continuations_words(c))
+                          : c.score == kSearchedBefore ? QStringLiteral("weighed in another order")
+                                                       : to_qstring(score_text(c.score));
     html += chosen ? QStringLiteral(
                          "<tr><td><b>%1</b>&nbsp;&nbsp;</td><td align=right><b>%2</b>"
                          "</td></tr>")
@@ -91,8 +107,11 @@ QString step_html(int number, const ExplainedStep& step) {
                      .arg(escaped(step.chosen.text), escaped(choice_words(step)));
   html += candidates_table(step);
   html += parts_list(step);
-  html += QStringLiteral("<p><small>%1 positions searched.</small></p>")
-              .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(step.nodes)));
+  const QString searched =
+      step.level == Level::expert
+          ? QStringLiteral("<p><small>%1 positions searched in all its continuations.</small></p>")
+          : QStringLiteral("<p><small>%1 positions searched.</small></p>");
+  html += searched.arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(step.nodes)));
   return html;
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
+#include <thread>
 
 #include "ai/search.h"
 #include "engine/clicks.h"
@@ -39,6 +41,9 @@ InputController::InputController(QWidget& window, const InputParts& parts)
   seat_computer_players(g_, level_players_.normal);
   // Why? tells every computer step: each keeps its account.
   level_players_.keep_accounts(true);
+  // The board waits for a computer step: Expert's may use every core.
+  level_players_.set_expert_threads(
+      static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   take_clicks_from_view();
   connect(&thinker_, &ComputerThinker::step_chosen, this,
           &InputController::carry_out_computer_step);

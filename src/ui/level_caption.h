@@ -14,6 +14,8 @@ inline QString level_caption(Level level) {
       return QStringLiteral("Easy");
     case Level::hard:
       return QStringLiteral("Hard");
+    case Level::expert:
+      return QStringLiteral("Expert");
     case Level::normal:
       break;
   }

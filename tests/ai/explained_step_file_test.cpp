@@ -29,6 +29,19 @@ ExplainedStep hard_step() {
   return s;
 }
 
+// Expert's actions carry the continuations they were played on.
+ExplainedStep expert_step() {
+  ExplainedStep s = hard_step();
+  s.level = Level::expert;
+  s.parts_known = false;
+  for (ExplainedAction* a : {&s.chosen, &s.candidates[0], &s.candidates[1]}) {
+    a->continuations = 64;
+    a->won = 40.5;
+    a->score = 100 * 40.5 / 64;
+  }
+  return s;
+}
+
 ExplainedStep easy_step() {
   ExplainedStep s;
   s.seat = 1;
@@ -57,6 +70,8 @@ void expect_same(const ExplainedStep& a, const ExplainedStep& b) {
     EXPECT_EQ(x.action, y.action);
     EXPECT_EQ(x.text, y.text);
     EXPECT_EQ(x.score, y.score);  // exactly: the page shows the same digits
+    EXPECT_EQ(x.continuations, y.continuations);
+    EXPECT_EQ(x.won, y.won);
   }
   const EvaluationFigures &p = a.parts, &q = b.parts;
   EXPECT_EQ(p.deck_count, q.deck_count);
@@ -74,17 +89,19 @@ void expect_same(const ExplainedStep& a, const ExplainedStep& b) {
 }
 
 TEST(ExplainedStepFile, EveryStepComesBackAsItWasTold) {
-  const std::vector<ExplainedStep> finished{hard_step(), easy_step()}, current{easy_step()};
+  const std::vector<ExplainedStep> finished{hard_step(), easy_step()},
+      current{easy_step(), expert_step()};
   const std::vector<std::string> lines = computer_turn_lines(finished, current);
   for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
   KeptComputerTurn turn;
   std::string why;
   ASSERT_TRUE(parse_computer_turn(lines, 1, turn, why)) << why;
   ASSERT_EQ(turn.finished.size(), 2u);
-  ASSERT_EQ(turn.current.size(), 1u);
+  ASSERT_EQ(turn.current.size(), 2u);
   expect_same(turn.finished[0], finished[0]);
   expect_same(turn.finished[1], finished[1]);
   expect_same(turn.current[0], current[0]);
+  expect_same(turn.current[1], current[1]);
   EXPECT_EQ(computer_turn_lines(turn.finished, turn.current), lines);
   // No turn at all: no lines.
   EXPECT_TRUE(computer_turn_lines({}, {}).empty());
@@ -120,6 +137,13 @@ TEST(ExplainedStepFile, NamesTheDamagedLine) {
       {"the parts missing one", with(good.size() - 1, "parts 1 2 3 4 5 6 7 yes yes 42 4.5"),
        "does not hold the parts"},
       {"cut before its parts", {good.begin(), good.end() - 1}, "ends before \"parts\""},
+      {"more continuations won than played",
+       [&good] {
+         std::vector<std::string> lines = good;
+         lines.insert(lines.begin() + 4, "continuations 16 17");
+         return lines;
+       }(),
+       "line 104 does not give how many continuations were played and won"},
   };
   for (const Case& c : cases) {
     KeptComputerTurn untouched{{easy_step()}, {}};

@@ -155,7 +155,8 @@ TEST(Levels, EachSeatPlaysAtItsOwnLevel) {
   // With Runes for one card and the whole game ahead, Easy takes the
   // Runeweaver for its two printed Runes and Hard for the Runes it will bring
   // in every hand to come; Normal prefers the Ilsen Acolyte's three Honor.
-  for (Level level : kLevels) {
+  // (Expert's choice comes from games played on, not from a rule to read.)
+  for (Level level : {Level::easy, Level::normal, Level::hard}) {
     ComputerToMove t;
     t.center({cards::ilsen_acolyte}).center_deck({cards::fiendbane});
     t.g.turn_runes = 3;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/constructs.h"
@@ -87,6 +88,44 @@ TEST(Unseen, HiddenCardsGoIntoAnOrderThatTellsNothing) {
             (std::vector<CardId>{cards::novice, cards::earthspeaker, cards::maelis}));
   EXPECT_EQ(cards_of(t.g.hand[2]), std::vector<CardId>{cards::novice});
   EXPECT_EQ(cards_of(t.g.deck[2]), std::vector<CardId>{cards::fiendbane});
+}
+
+std::vector<CardId> sorted(std::vector<CardId> cards) {
+  std::sort(cards.begin(), cards.end());
+  return cards;
+}
+
+std::vector<CardId> hand_and_deck(const Game& g, int seat) {
+  std::vector<CardId> cards = cards_of(g.hand[seat]);
+  const std::vector<CardId> deck = cards_of(g.deck[seat]);
+  cards.insert(cards.end(), deck.begin(), deck.end());
+  return sorted(cards);
+}
+
+// A deal of the unseen cards moves them only where the seat could not tell:
+// within its own deck, within the center deck, and between another seat's
+// hand and deck; over a few deals every such order turns up.
+TEST(Unseen, ADealMovesOnlyWhatTheSeatCannotSee) {
+  Hidden before;
+  std::mt19937_64 rng(5);
+  bool own_deck_moved = false, center_moved = false, hand_changed = false;
+  for (int deal = 0; deal < 20; ++deal) {
+    Hidden t;
+    deal_unseen(t.g, 0, rng);
+    EXPECT_EQ(cards_of(t.g.hand[0]), cards_of(before.g.hand[0]));
+    EXPECT_EQ(cards_of(t.g.discard[0]), cards_of(before.g.discard[0]));
+    EXPECT_EQ(cards_of(t.g.constructs[0]), cards_of(before.g.constructs[0]));
+    EXPECT_EQ(sorted(cards_of(t.g.deck[0])), sorted(cards_of(before.g.deck[0])));
+    EXPECT_EQ(sorted(cards_of(t.g.center_deck)), sorted(cards_of(before.g.center_deck)));
+    for (int seat : {1, 2}) {
+      EXPECT_EQ(hand_and_deck(t.g, seat), hand_and_deck(before.g, seat));
+      EXPECT_EQ(t.g.hand[seat].size(), before.g.hand[seat].size());
+    }
+    own_deck_moved |= cards_of(t.g.deck[0]) != cards_of(before.g.deck[0]);
+    center_moved |= cards_of(t.g.center_deck) != cards_of(before.g.center_deck);
+    hand_changed |= sorted(cards_of(t.g.hand[1])) != sorted(cards_of(before.g.hand[1]));
+  }
+  EXPECT_TRUE(own_deck_moved && center_moved && hand_changed);
 }
 
 }  // namespace

@@ -12,8 +12,17 @@ void set_pile(Pile& p, std::initializer_list<CardId> cards) {
 
 std::vector<CardId> cards_of(const Pile& p) { return {p.begin(), p.end()}; }
 
+ExpertPlan quick_expert_plan() {
+  ExpertPlan plan;
+  plan.candidates = 3;
+  plan.rounds = {4, 4};
+  plan.continuation_bound = {20'000, 100'000};
+  return plan;
+}
+
 Table::Table(int players, std::uint64_t seed) : g(board, seed) {
   seat_computer_players(g, levels.normal);
+  levels.expert.set_plan(quick_expert_plan());
   g.player_count = static_cast<std::int16_t>(players);
   const char* names[] = {"Human", "Red", "Yellow", "Green"};
   for (int s = 0; s < kSeatRows; ++s) g.player_names[s] = names[s];

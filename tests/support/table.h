@@ -14,10 +14,13 @@
 
 namespace zarnith::test {
 
+// Few actions and deals for Expert, so that a test weighs in a blink.
+ExpertPlan quick_expert_plan();
+
 struct Table {
   HeadlessBoard board;
-  // One player of each level; every seat plays at Normal unless a test
-  // seats another.
+  // One player of each level, Expert on the quick plan; every seat plays at
+  // Normal unless a test seats another.
   LevelPlayers levels;
   Game g;
 

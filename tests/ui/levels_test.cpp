@@ -78,10 +78,11 @@ void LevelsTest::chosen_levels_are_saved_dealt_and_shown() {
   // The person's seat has no level to choose.
   QVERIFY(t.window->findChild<QComboBox*>("seatLevelBox_0") == nullptr);
   t.window->findChild<QComboBox*>("seatLevelBox_1")->setCurrentText("Hard");
+  t.window->findChild<QComboBox*>("seatLevelBox_2")->setCurrentText("Expert");
   t.window->findChild<QComboBox*>("seatLevelBox_3")->setCurrentText("Easy");
   t.click("saveButton");
-  QCOMPARE(levels_file(t), QByteArray("zarnith levels 1\nhard\nnormal\neasy\n"));
-  QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard normal/Normal easy/Easy"));
+  QCOMPARE(levels_file(t), QByteArray("zarnith levels 1\nhard\nexpert\neasy\n"));
+  QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard expert/Expert easy/Easy"));
 
   // Fewer players: the seats past them keep their level but show none.
   t.find<QAction>("settingsAction")->trigger();
@@ -91,7 +92,7 @@ void LevelsTest::chosen_levels_are_saved_dealt_and_shown() {
   QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard"));
   QVERIFY(!t.shown("seatLevel_2") && !t.shown("seatLevel_3"));
   SettingsDialog again(t.data.path().toStdString(), nullptr);
-  QCOMPARE(again.levels(), (ComputerLevels{Level::hard, Level::normal, Level::easy}));
+  QCOMPARE(again.levels(), (ComputerLevels{Level::hard, Level::expert, Level::easy}));
 }
 
 void LevelsTest::a_kept_file_is_played_from_the_first_deal() {
@@ -120,7 +121,7 @@ void LevelsTest::a_resumed_game_keeps_the_levels_it_was_dealt_with() {
 void LevelsTest::a_damaged_file_means_normal_and_is_told_once_data() {
   QTest::addColumn<QByteArray>("text");
   QTest::newRow("cut short") << QByteArray("zarnith levels 1\nhard\nea");
-  QTest::newRow("a name it does not know") << QByteArray("zarnith levels 1\nhard\nexpert\neasy\n");
+  QTest::newRow("a name it does not know") << QByteArray("zarnith levels 1\nhard\nmaster\neasy\n");
   QTest::newRow("another file") << QByteArray(" 2 \r\n4\r\n90\r\nHuman\r\nRed\r\nYellow\r\n");
   QTest::newRow("empty") << QByteArray();
 }

@@ -1,0 +1,208 @@
+#include "ai/expert_player.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numeric>
+#include <thread>
+
+#include "ai/continuation.h"
+#include "ai/hard_player.h"
+#include "engine/headless_board.h"
+#include "engine/unseen.h"
+
+namespace zarnith {
+
+// One action Expert plays on, and how each deal went for it.
+struct ExpertPlayer::Trial {
+  AiAction action;
+  std::vector<double> worth;  // per deal: a win's share plus the margin's bonus
+  std::vector<double> won;    // per deal: the win's share alone
+  int played = 0;
+};
+
+namespace {
+
+// The search's actions worth playing on, best first: the search's own choice
+// heads the list. An action whose line met a position another order had
+// reached was not scored on its own, and is left out.
+template <typename Trial>
+std::vector<Trial> trials_from(const StepAccount& named, int count, int deals) {
+  std::vector<StepAccount::Candidate> ranked;
+  for (const StepAccount::Candidate& c : named.candidates) {
+    if (c.score > kSearchedBefore && !(c.action == named.chosen)) ranked.push_back(c);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.score > b.score; });
+  std::vector<Trial> trials(1);
+  trials[0].action = named.chosen;
+  for (const StepAccount::Candidate& c : ranked) {
+    if (static_cast<int>(trials.size()) >= count) break;
+    trials.push_back(Trial{c.action, {}, {}, 0});
+  }
+  for (Trial& t : trials) {
+    t.worth.assign(static_cast<std::size_t>(deals), 0.0);
+    t.won.assign(static_cast<std::size_t>(deals), 0.0);
+  }
+  return trials;
+}
+
+double mean_worth(const std::vector<double>& worth, int deals) {
+  return std::accumulate(worth.begin(), worth.begin() + deals, 0.0) / deals;
+}
+
+// How clearly `challenger` beats `named` on the same deals, in standard
+// errors of the difference; a difference that never varies is as clear as
+// it is.
+double advantage(const std::vector<double>& challenger, const std::vector<double>& named,
+                 int deals) {
+  double sum = 0, squares = 0;
+  for (int d = 0; d < deals; ++d) {
+    const double diff =
+        challenger[static_cast<std::size_t>(d)] - named[static_cast<std::size_t>(d)];
+    sum += diff;
+    squares += diff * diff;
+  }
+  const double mean = sum / deals;
+  const double variance = std::max(0.0, squares / deals - mean * mean) / std::max(1, deals - 1);
+  if (variance <= 0) return mean > 0 ? INFINITY : (mean < 0 ? -INFINITY : 0);
+  return mean / std::sqrt(variance);
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<SearchPlayer> make_searcher(bool hard, std::pmr::memory_resource* memory) {
+  if (hard) return std::make_unique<HardPlayer>(memory);
+  return std::make_unique<SearchPlayer>(memory);
+}
+
+}  // namespace
+
+ExpertPlayer::ExpertPlayer(std::pmr::memory_resource* memory, std::uint64_t seed)
+    : memory_(memory), rng_(seed) {
+  set_plan(plan_);
+}
+
+ExpertPlayer::~ExpertPlayer() = default;
+
+void ExpertPlayer::set_bound(const SearchBound& bound) {
+  bound_ = bound;
+  namer_->set_bound(bound);
+}
+
+void ExpertPlayer::set_plan(const ExpertPlan& plan) {
+  plan_ = plan;
+  namer_ = make_searcher(plan_.hard_namer, memory_);
+  namer_->set_bound(bound_);
+  players_.clear();
+}
+
+AiAction ExpertPlayer::choose_action(Game& g) {
+  // The copy is searched, never shown: its board is never drawn.
+  HeadlessBoard board;
+  const std::unique_ptr<Game> copy = clone_position(g, board);
+  Game& seen = *copy;
+  hide_unseen_order(seen, seen.current_player);
+  seen.rng.seed(rng_());
+  namer_->keep_accounts(true);
+  step_start_ = nodes_;
+  const std::uint64_t before = namer_->positions_searched();
+  const AiAction named = namer_->choose_action(seen);
+  nodes_ += namer_->positions_searched() - before;
+  return weigh(seen, named, g);
+}
+
+AiAction ExpertPlayer::weigh(Game& seen, const AiAction& named, Game& real) {
+  const StepAccount& named_account = namer_->book().account;
+  const int deals = std::accumulate(plan_.rounds.begin(), plan_.rounds.end(), 0);
+  std::vector<Trial> trials = trials_from<Trial>(named_account, plan_.candidates, deals);
+  if (!named_account.searched || trials.size() < 2 || deals < 2) {
+    account_ = named_account;
+    account_.level = Level::expert;
+    return named;
+  }
+  deal_seeds_.resize(static_cast<std::size_t>(deals));
+  for (std::uint64_t& seed : deal_seeds_) seed = rng_();
+
+  std::vector<int> in(trials.size());
+  std::iota(in.begin(), in.end(), 0);
+  int dealt = 0;
+  for (std::size_t round = 0; round < plan_.rounds.size(); ++round) {
+    play_round(seen, trials, in, dealt, plan_.rounds[round], real);
+    dealt += plan_.rounds[round];
+    if (real.stop_thinking.load(std::memory_order_relaxed)) return named;
+    if (round + 1 == plan_.rounds.size()) break;
+    // The worse half leave; the search's choice stays to be beaten.
+    std::stable_sort(in.begin(), in.end(), [&](int a, int b) {
+      return mean_worth(trials[a].worth, dealt) > mean_worth(trials[b].worth, dealt);
+    });
+    in.resize((in.size() + 1) / 2);
+    if (std::find(in.begin(), in.end(), 0) == in.end()) in.back() = 0;
+  }
+
+  int chosen = 0;
+  double best = -INFINITY;
+  for (int i : in) {
+    if (i == 0) continue;
+    const double mean = mean_worth(trials[i].worth, dealt);
+    if (mean > best && advantage(trials[i].worth, trials[0].worth, dealt) > plan_.clear_advantage) {
+      best = mean;
+      chosen = i;
+    }
+  }
+  if (keep_account_) note_account(trials, trials[static_cast<std::size_t>(chosen)].action);
+  return trials[static_cast<std::size_t>(chosen)].action;
+}
+
+void ExpertPlayer::play_round(const Game& seen, std::vector<Trial>& trials,
+                              const std::vector<int>& in, int first_deal, int deals, Game& real) {
+  const int threads = std::max(1, plan_.threads);
+  while (static_cast<int>(players_.size()) < threads) {
+    players_.push_back(make_searcher(
+        plan_.hard_continuations, players_.empty() ? memory_ : std::pmr::get_default_resource()));
+    players_.back()->set_bound(plan_.continuation_bound);
+  }
+  const int tasks = static_cast<int>(in.size()) * deals;
+  std::atomic<int> next{0};
+  const auto work = [&](SearchPlayer& player) {
+    for (int task = next++; task < tasks; task = next++) {
+      if (real.stop_thinking.load(std::memory_order_relaxed)) return;
+      Trial& trial = trials[static_cast<std::size_t>(in[static_cast<std::size_t>(task / deals)])];
+      const auto deal = static_cast<std::size_t>(first_deal + task % deals);
+      const ContinuationResult r = play_continuation(seen, trial.action, deal_seeds_[deal], player);
+      const int margin = std::clamp(r.margin, -kMarginCounted, kMarginCounted);
+      trial.won[deal] = r.won;
+      trial.worth[deal] = r.won + plan_.margin_weight * margin;
+    }
+  };
+  std::vector<std::uint64_t> before;
+  for (const auto& player : players_) before.push_back(player->positions_searched());
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(*players_[t]));
+  work(*players_[0]);
+  for (std::thread& helper : helpers) helper.join();
+  for (std::size_t t = 0; t < players_.size(); ++t) {
+    nodes_ += players_[t]->positions_searched() - before[t];
+  }
+  for (int i : in) trials[static_cast<std::size_t>(i)].played += deals;
+}
+
+void ExpertPlayer::note_account(const std::vector<Trial>& trials, const AiAction& chosen) {
+  account_ = StepAccount{};
+  account_.level = Level::expert;
+  account_.searched = true;
+  account_.chosen = chosen;
+  account_.nodes = nodes_ - step_start_;
+  for (const Trial& t : trials) {
+    const double won = std::accumulate(t.won.begin(), t.won.begin() + t.played, 0.0);
+    StepAccount::Candidate c{t.action, t.played > 0 ? 100 * won / t.played : 0};
+    c.continuations = t.played;
+    c.won = won;
+    account_.candidates.push_back(c);
+    if (t.action == chosen) account_.score = c.score;
+  }
+}
+
+}  // namespace zarnith
