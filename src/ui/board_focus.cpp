@@ -122,8 +122,9 @@ BoardFocus::BoardFocus(BoardWindow& board, InputController& input)
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
   // The canvas places its items once the event has reached it: the ring
-  // follows after that.
-  if (event->type() == QEvent::Resize && ring_->isVisible()) {
+  // follows after that. The first such event comes as the window opens,
+  // before the ring shows: it follows that one too.
+  if (event->type() == QEvent::Resize && !ring_->isHidden()) {
     QTimer::singleShot(0, this, [this] { show_focus(); });
   }
   return QObject::eventFilter(watched, event);

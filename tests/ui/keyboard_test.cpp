@@ -178,7 +178,11 @@ void KeyboardTest::the_ring_starts_in_the_hand_and_keys_move_it() {
   KeyPlayer keys(t);
   QCOMPARE(focus.area(), Area::hand);
   QCOMPARE(focus.current(), t.find("handCard_0"));
+  // Round the card as the window opens, before any key.
   QVERIFY(t.shown("focusRing"));
+  QVERIFY(t.find("focusRing")
+              ->geometry()
+              .contains(t.find("handCard_0")->mapTo(t.window.get(), QPoint(2, 2))));
   keys.key(Qt::Key_Right);
   QCOMPARE(focus.current(), t.find("handCard_1"));
   // Left from the first goes round to the last.
