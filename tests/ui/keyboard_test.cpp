@@ -401,6 +401,9 @@ void KeyboardTest::cards_counters_and_buttons_are_named() {
   QVERIFY(!card->text(QAccessible::Description).isEmpty());
   QVERIFY(accessible_name(t.find("centerCard_0")).contains(", center row, "));
   QVERIFY(accessible_name(t.find("stockCard_0")).startsWith("Runeweaver, stock, costs"));
+  // A monster's price is the Power that defeats it.
+  QCOMPARE(accessible_name(t.find("stockCard_2")),
+           QStringLiteral("Grave Imp, stock, defeat with 2 Power"));
   QCOMPARE(accessible_name(t.find("honorPoolLabel")),
            QStringLiteral("Honor remaining: %1").arg(g.honor_pool));
   QVERIFY(accessible_name(t.find("seatName_0")).endsWith(", playing now"));
