@@ -64,7 +64,8 @@ void BoardView::show_resources(const Game& g) {
 // that the frame's colour is not the only sign.
 void BoardView::show_markers(const Game& g, int n) {
   const auto& used = g.construct_used[kBoardSeat];
-  const bool persons_turn = g.current_player == kBoardSeat;
+  // A game over leaves nothing to use.
+  const bool persons_turn = g.current_player == kBoardSeat && g.action_mode != ActionMode::review;
   for (int i = 0; i < n; ++i) {
     const bool used_up = used[static_cast<std::size_t>(i)] == 1;
     zones_->box(Zone::markers, i)->setVisible(persons_turn && !used_up);

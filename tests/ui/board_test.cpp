@@ -250,6 +250,7 @@ void BoardTest::the_activity_area_places_cards() {
 void BoardTest::resources_and_markers_follow_the_game_data() {
   QTest::addColumn<int>("cog_runes");
   QTest::addColumn<int>("current");
+  QTest::addColumn<bool>("over");
   QTest::addColumn<QList<int>>("used");
   QTest::addColumn<QString>("cog_caption");  // empty: hidden
   QTest::addColumn<QList<bool>>("markers");
@@ -257,18 +258,26 @@ void BoardTest::resources_and_markers_follow_the_game_data() {
   // only sign.
   QTest::addColumn<QStringList>("marks");
   QTest::newRow("no cog runes, every construct usable")
-      << 0 << 0 << QList<int>{0, 0} << "" << QList<bool>{true, true} << QStringList{"", ""};
+      << 0 << 0 << false << QList<int>{0, 0} << "" << QList<bool>{true, true}
+      << QStringList{"", ""};
   QTest::newRow("two cog runes; a used construct loses its marker and says Used")
-      << 2 << 0 << QList<int>{1, 0} << "+2" << QList<bool>{false, true} << QStringList{"Used", ""};
+      << 2 << 0 << false << QList<int>{1, 0} << "+2" << QList<bool>{false, true}
+      << QStringList{"Used", ""};
   QTest::newRow("a half-used construct keeps its marker")
-      << 0 << 0 << QList<int>{2, 3} << "" << QList<bool>{true, true} << QStringList{"", ""};
+      << 0 << 0 << false << QList<int>{2, 3} << "" << QList<bool>{true, true}
+      << QStringList{"", ""};
+  QTest::newRow("no marker once the game is over")
+      << 0 << 0 << true << QList<int>{0, 1} << "" << QList<bool>{false, false}
+      << QStringList{"", ""};
   QTest::newRow("no marker and no mark on a computer seat's turn")
-      << 0 << 1 << QList<int>{1, 2} << "" << QList<bool>{false, false} << QStringList{"", ""};
+      << 0 << 1 << false << QList<int>{1, 2} << "" << QList<bool>{false, false}
+      << QStringList{"", ""};
 }
 
 void BoardTest::resources_and_markers_follow_the_game() {
   QFETCH(int, cog_runes);
   QFETCH(int, current);
+  QFETCH(bool, over);
   QFETCH(QList<int>, used);
   QFETCH(QString, cog_caption);
   QFETCH(QList<bool>, markers);
@@ -281,6 +290,7 @@ void BoardTest::resources_and_markers_follow_the_game() {
   g.turn_runes = 7;
   g.turn_power = 3;
   g.current_player = static_cast<std::int16_t>(current);
+  if (over) g.action_mode = ActionMode::review;
   set_pile(g.constructs[0], {cards::dusk_ember, cards::elderbark_rod});
   for (int i = 0; i < used.size(); ++i)
     g.construct_used[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(used[i]);
