@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/refusals.h"
 #include "state/game.h"
 #include "ui/board_view.h"
 #include "ui/board_window.h"
@@ -367,6 +368,7 @@ void BoardFocus::board_changed() {
   mode_ = g.action_mode;
   player_ = g.current_player;
   if (asked_anew || items(area_).empty()) {
+    if (asked_anew && go_to_accepted_offer()) return;
     Area start = start_area();
     go_to(start, 0);
     // Continue is where a finished computer turn waits.
@@ -379,6 +381,29 @@ void BoardFocus::board_changed() {
     return;
   }
   go_to(area_, index_);
+}
+
+// A choice from the center row or the stock starts on the first card the
+// rules would take, rather than on one they would refuse.
+bool BoardFocus::go_to_accepted_offer() {
+  const Game& g = board_.game();
+  const ActionMode m = g.action_mode;
+  if (!is_human(g, g.current_player) ||
+      (m != ActionMode::free_monster && m != ActionMode::free_hero &&
+       m != ActionMode::banish_center && m != ActionMode::herald_of_ruin)) {
+    return false;
+  }
+  for (int slot = 0; slot <= kStockImpSlot; ++slot) {
+    QWidget* box = board_.view().offer_box(slot);
+    if (!shown_in_window(box) || !center_click_refusal(g, slot).empty()) continue;
+    const Area area = slot < kCenterRowSlots ? Area::center : Area::stock;
+    const std::vector<QWidget*> all = items(area);
+    const auto at = std::find(all.begin(), all.end(), box);
+    if (at == all.end()) continue;
+    go_to(area, static_cast<int>(at - all.begin()));
+    return true;
+  }
+  return false;
 }
 
 // Of a cascaded card only its top shows: the ring goes round what shows.

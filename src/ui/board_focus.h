@@ -78,6 +78,9 @@ class BoardFocus : public QObject {
   void show_focus();
   // Where the keyboard starts when the game comes to the person.
   Area start_area() const;
+  // Puts the keyboard on the first offer a pending choice would take; false
+  // when no such choice is pending or no offer would do.
+  bool go_to_accepted_offer();
   QRect visible_part(QWidget* item) const;
   // The board's texts the ring around `outline` would cross, `item`'s own
   // left out, in the window's pixels.

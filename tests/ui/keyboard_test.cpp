@@ -13,7 +13,9 @@
 #include <functional>
 
 #include "board_fixture.h"
+#include "engine/display.h"
 #include "engine/monsters.h"
+#include "engine/refusals.h"
 #include "engine/statistics.h"
 #include "ui/board_focus.h"
 #include "ui/board_help.h"
@@ -161,6 +163,7 @@ class KeyboardTest : public QObject {
  private slots:
   void the_ring_starts_in_the_hand_and_keys_move_it();
   void escape_declines_what_may_be_declined();
+  void a_choice_of_offers_starts_on_one_the_rules_take();
   void menus_open_from_the_keyboard();
   void the_board_scales_by_keys_and_the_ring_follows();
   void every_dialog_opens_by_keys_and_esc_closes_it_data();
@@ -233,6 +236,40 @@ void KeyboardTest::escape_declines_what_may_be_declined() {
   QCOMPARE(g.action_mode, ActionMode::banish_hand);
   QVERIFY(t.window->status().contains("cannot be declined"));
   QCOMPARE(accessible_name(t.window->statusBar()), t.window->status());
+}
+
+// The ring starts a choice from the center row or the stock on a card the
+// rules would take, wherever it lies: with monsters all along the center
+// row, a free Hero is one of the stock's.
+void KeyboardTest::a_choice_of_offers_starts_on_one_the_rules_take() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  for (int slot = 0; slot < kCenterRowSlots; ++slot) {
+    g.center_row[static_cast<std::size_t>(slot)] = cards::wailing_wisp;
+  }
+  zarnith::refresh_lists(g);
+  g.choice_limit = 3;  // as Grovekeepers asks
+  BoardFocus& focus = t.window->focus();
+  for (ActionMode m : {ActionMode::free_hero, ActionMode::free_monster, ActionMode::banish_center,
+                       ActionMode::herald_of_ruin}) {
+    g.action_mode = ActionMode::action;
+    focus.board_changed();
+    g.action_mode = m;
+    focus.board_changed();
+    std::vector<int> taken;
+    for (int slot = 0; slot <= kStockImpSlot; ++slot) {
+      QWidget* box = t.window->view().offer_box(slot);
+      if (box->isVisibleTo(t.window.get()) && center_click_refusal(g, slot).empty()) {
+        taken.push_back(slot);
+      }
+    }
+    if (m == ActionMode::free_hero)
+      QCOMPARE(taken, (std::vector<int>{kStockRuneweaverSlot, kStockRuneweaverSlot + 1}));
+    if (taken.empty()) continue;
+    QCOMPARE(focus.current(), static_cast<QWidget*>(t.window->view().offer_box(taken.front())));
+  }
 }
 
 void KeyboardTest::menus_open_from_the_keyboard() {
