@@ -57,7 +57,7 @@ QLabel* label(BoardWindow& board, const QString& name) { return board.findChild<
 
 QString card_price(CardId card) {
   const Card& c = zarnith::card(card);
-  if (c.is_monster()) return QStringLiteral("defeat with %1 Power").arg(c.cost);
+  if (c.is_monster()) return QStringLiteral("defeat with %1 Power").arg(c.power);
   return QStringLiteral("costs %1 Runes").arg(c.cost);
 }
 

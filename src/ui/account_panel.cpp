@@ -69,6 +69,8 @@ void AccountPanel::show_page(const QString& html) {
   }
   show();
   raise();
+  // The keys go to the page: it scrolls with them, and Esc closes it.
+  activateWindow();
 }
 
 QString AccountPanel::page_text() const { return text_->toPlainText(); }

@@ -1,6 +1,7 @@
 #include "ui/board_focus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/refusals.h"
 #include "state/game.h"
 #include "ui/board_view.h"
 #include "ui/board_window.h"
@@ -41,6 +43,17 @@ constexpr std::array<PileNumber, 4> kPileNumbers{{{"seatHand", PileKind::hand},
                                                   {"seatDeck", PileKind::deck},
                                                   {"seatConstructs", PileKind::constructs}}};
 
+// The ring's place around an item at `where`, pointer included.
+QRect ring_outline(const QRect& where) {
+  return where.adjusted(-kRingMargin - kPointerSize, -kRingMargin, kRingMargin, kRingMargin);
+}
+
+// Where a label's text is drawn, in its own pixels.
+QRect text_rect(const QLabel& label) {
+  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  return label.fontMetrics().boundingRect(label.contentsRect(), flags, label.text());
+}
+
 bool shown_in_window(const QWidget* w) { return w != nullptr && w->isVisibleTo(w->window()); }
 
 // A choice that may be declined, by the button that the prompt shows.
@@ -64,8 +77,10 @@ FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void FocusRing::ring(const QRect& where) {
-  setGeometry(where.adjusted(-kRingMargin - kPointerSize, -kRingMargin, kRingMargin, kRingMargin));
+void FocusRing::ring(const QRect& where, const std::vector<QRect>& keep_clear) {
+  setGeometry(ring_outline(where));
+  clear_ = QRegion();
+  for (const QRect& text : keep_clear) clear_ += text.translated(-pos());
   show();
   raise();
   update();
@@ -74,6 +89,7 @@ void FocusRing::ring(const QRect& where) {
 void FocusRing::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (!clear_.isEmpty()) painter.setClipRegion(QRegion(rect()) - clear_);
   const QRectF frame = QRectF(rect()).adjusted(kPointerSize + kRingWidth / 2.0, kRingWidth / 2.0,
                                                -kRingWidth / 2.0, -kRingWidth / 2.0);
   // White under black dashes: the outline reads on any card, in any colour
@@ -107,8 +123,9 @@ BoardFocus::BoardFocus(BoardWindow& board, InputController& input)
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
   // The canvas places its items once the event has reached it: the ring
-  // follows after that.
-  if (event->type() == QEvent::Resize && ring_->isVisible()) {
+  // follows after that. The first such event comes as the window opens,
+  // before the ring shows: it follows that one too.
+  if (event->type() == QEvent::Resize && !ring_->isHidden()) {
     QTimer::singleShot(0, this, [this] { show_focus(); });
   }
   return QObject::eventFilter(watched, event);
@@ -280,6 +297,11 @@ void BoardFocus::activate() {
         input_.click_seat_pile(seat, p.kind);
       }
     }
+    // The pile opened: the keys go on to its cards, and Esc comes back here.
+    if (!items(Area::viewer).empty()) {
+      pile_index_ = index_;
+      go_to(Area::viewer, 0);
+    }
   }
   // The click may have left the game as it was: the ring stays in view.
   board_changed();
@@ -293,6 +315,11 @@ void BoardFocus::escape() {
     static_cast<QAbstractButton*>(done)->click();
   } else if (viewer != nullptr && viewer->isVisible()) {
     viewer->close();
+    board_.activateWindow();
+    if (area_ == Area::viewer && pile_index_ >= 0) {
+      area_ = Area::piles;
+      index_ = pile_index_;
+    }
   } else if (is_choice(g.action_mode) && is_human(g, g.current_player)) {
     board_.show_status(
         QStringLiteral("This choice cannot be declined: pick one of the cards the prompt names."));
@@ -341,6 +368,7 @@ void BoardFocus::board_changed() {
   mode_ = g.action_mode;
   player_ = g.current_player;
   if (asked_anew || items(area_).empty()) {
+    if (asked_anew && go_to_accepted_offer()) return;
     Area start = start_area();
     go_to(start, 0);
     // Continue is where a finished computer turn waits.
@@ -353,6 +381,29 @@ void BoardFocus::board_changed() {
     return;
   }
   go_to(area_, index_);
+}
+
+// A choice from the center row or the stock starts on the first card the
+// rules would take, rather than on one they would refuse.
+bool BoardFocus::go_to_accepted_offer() {
+  const Game& g = board_.game();
+  const ActionMode m = g.action_mode;
+  if (!is_human(g, g.current_player) ||
+      (m != ActionMode::free_monster && m != ActionMode::free_hero &&
+       m != ActionMode::banish_center && m != ActionMode::herald_of_ruin)) {
+    return false;
+  }
+  for (int slot = 0; slot <= kStockImpSlot; ++slot) {
+    QWidget* box = board_.view().offer_box(slot);
+    if (!shown_in_window(box) || !center_click_refusal(g, slot).empty()) continue;
+    const Area area = slot < kCenterRowSlots ? Area::center : Area::stock;
+    const std::vector<QWidget*> all = items(area);
+    const auto at = std::find(all.begin(), all.end(), box);
+    if (at == all.end()) continue;
+    go_to(area, static_cast<int>(at - all.begin()));
+    return true;
+  }
+  return false;
 }
 
 // Of a cascaded card only its top shows: the ring goes round what shows.
@@ -369,6 +420,25 @@ QRect BoardFocus::visible_part(QWidget* item) const {
   return r;
 }
 
+std::vector<QRect> BoardFocus::texts_crossed(const QRect& outline, const QWidget* item) const {
+  std::vector<QRect> out;
+  for (const QLabel* label : board_.canvas().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label == item || label->text().isEmpty() || !shown_in_window(label)) continue;
+    const QRect text = text_rect(*label);
+    const QRect in_window(label->mapTo(&board_, text.topLeft()), text.size());
+    if (in_window.intersects(outline)) out.push_back(in_window.adjusted(-1, -1, 1, 1));
+  }
+  return out;
+}
+
+void BoardFocus::follow_with_keys(QWidget* window) {
+  QWidget* active = QApplication::activeWindow();
+  const QWidget* viewer = board_.viewer_if_made();
+  if (active != window && (active == &board_ || (active != nullptr && active == viewer))) {
+    window->activateWindow();
+  }
+}
+
 void BoardFocus::show_focus() {
   QWidget* w = current();
   if (w == nullptr) {
@@ -379,9 +449,11 @@ void BoardFocus::show_focus() {
   QWidget* window = w->window();
   const QRect part = visible_part(w);
   const QRect in_window(w->parentWidget()->mapTo(window, part.topLeft()), part.size());
+  if (area_ != Area::viewer) pile_index_ = -1;
+  follow_with_keys(window);
   if (window == &board_) {
     if (viewer_ring_) viewer_ring_->hide();
-    ring_->ring(in_window);
+    ring_->ring(in_window, texts_crossed(ring_outline(in_window), w));
   } else {
     ring_->hide();
     if (!viewer_ring_) viewer_ring_ = new FocusRing(window);

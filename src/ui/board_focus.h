@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -29,11 +30,15 @@ class FocusRing : public QWidget {
   Q_OBJECT
  public:
   explicit FocusRing(QWidget* parent);
-  // Rings `where`, in the parent's pixels.
-  void ring(const QRect& where);
+  // Rings `where`, in the parent's pixels; the ring leaves out where it
+  // would cross the texts in `keep_clear`, so that it hides no letter.
+  void ring(const QRect& where, const std::vector<QRect>& keep_clear = {});
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRegion clear_;
 };
 
 class BoardFocus : public QObject {
@@ -73,7 +78,16 @@ class BoardFocus : public QObject {
   void show_focus();
   // Where the keyboard starts when the game comes to the person.
   Area start_area() const;
+  // Puts the keyboard on the first offer a pending choice would take; false
+  // when no such choice is pending or no offer would do.
+  bool go_to_accepted_offer();
   QRect visible_part(QWidget* item) const;
+  // The board's texts the ring around `outline` would cross, `item`'s own
+  // left out, in the window's pixels.
+  std::vector<QRect> texts_crossed(const QRect& outline, const QWidget* item) const;
+  // Keys go to the window the ring is in, when they went to the board's or
+  // the viewer's before.
+  void follow_with_keys(QWidget* window);
 
   BoardWindow& board_;
   InputController& input_;
@@ -81,6 +95,8 @@ class BoardFocus : public QObject {
   QPointer<FocusRing> viewer_ring_;
   Area area_ = Area::hand;
   int index_ = 0;
+  // The pile number the viewer was opened from, where Esc comes back to.
+  int pile_index_ = -1;
   // What the game asked of the person when the place was last chosen.
   ActionMode mode_ = ActionMode::review;
   int player_ = -1;

@@ -60,14 +60,22 @@ void BoardView::show_resources(const Game& g) {
 }
 
 // A marker shows on the person's own turn over each construct he can still
-// use, a half-used one included.
+// use, a half-used one included; one used up says "Used" on its corner, so
+// that the frame's colour is not the only sign.
 void BoardView::show_markers(const Game& g, int n) {
   const auto& used = g.construct_used[kBoardSeat];
+  // A game over leaves nothing to use.
+  const bool persons_turn = g.current_player == kBoardSeat && g.action_mode != ActionMode::review;
   for (int i = 0; i < n; ++i) {
-    const bool usable = used[static_cast<std::size_t>(i)] != 1 && g.current_player == kBoardSeat;
-    zones_->box(Zone::markers, i)->setVisible(usable);
+    const bool used_up = used[static_cast<std::size_t>(i)] == 1;
+    zones_->box(Zone::markers, i)->setVisible(persons_turn && !used_up);
+    zones_->card_box(Zone::constructs, i)
+        ->set_mark(persons_turn && used_up ? kUsedMark : QString());
   }
   zones_->hide_from(Zone::markers, n);
+  for (int i = n; i < zones_->size(Zone::constructs); ++i) {
+    zones_->card_box(Zone::constructs, i)->set_mark({});
+  }
 }
 
 // An empty center slot shows no card and so takes no click.

@@ -46,8 +46,12 @@ TwipPoint cascade_place(TwipPoint first, int i);
 // the board allows: every title stays in view, none covered by another
 // column and none off the board.
 TwipRect construct_place(TwipPoint first, int i, int count);
-// The right edge the constructs keep clear of: the scoreboard's names.
-inline constexpr int kConstructsRight = 10440;
+// The scoreboard's names, and the pointer left of the name of the seat to
+// play.
+inline constexpr int kScoreNamesLeft = 10440;
+inline constexpr int kTurnMarkerWidth = 240;
+// The right edge the constructs keep clear of: the pointer and the names.
+inline constexpr int kConstructsRight = kScoreNamesLeft - kTurnMarkerWidth;
 
 // The computer's activity area: what it played and used, what it bought and
 // what it defeated, one column each. A column of `count` cards steps 400

@@ -45,6 +45,9 @@ PileViewer::PileViewer(const PictureStore& pictures, QWidget* parent)
     : QWidget(parent, Qt::Window), pictures_(pictures) {
   setObjectName(QStringLiteral("pileViewer"));
   setWindowTitle(QStringLiteral("Discard Pile"));
+  // Opened for a choice, the viewer leaves the keys where the ring is; the
+  // ring takes them into the viewer when it goes there.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(kViewerWidth / kTwipsPerPixel, kViewerHeight / kTwipsPerPixel);
 }
 

@@ -74,6 +74,8 @@ QString open_record(QWidget* window, const std::filesystem::path& path, Dialogs&
       new ReplayViewer(read.record, QString::fromStdString(path.filename().string()), window);
   viewer->setAttribute(Qt::WA_DeleteOnClose);
   viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
   return {};
 }
 
@@ -100,8 +102,9 @@ void show_replays(QWidget* window, RecordKeeper& records, Dialogs& dialogs) {
   const auto open_chosen = [&] {
     const int row = rows->currentRow();
     if (row < 0) return;
-    open_record(window, kept[static_cast<std::size_t>(row)], dialogs);
+    // The list goes first, so that the replay is left with the keys.
     list.accept();
+    open_record(window, kept[static_cast<std::size_t>(row)], dialogs);
   };
   QObject::connect(box, &QDialogButtonBox::accepted, &list, open_chosen);
   QObject::connect(box, &QDialogButtonBox::rejected, &list, &QDialog::reject);
@@ -116,15 +119,15 @@ void add_record_entries(QMenu* file, QWidget* window, RecordKeeper& records, Dia
     a->setObjectName(QString::fromLatin1(name));
     QObject::connect(a, &QAction::triggered, window, slot);
   };
-  entry("replaysAction", QStringLiteral("Replays…"),
+  entry("replaysAction", QStringLiteral("&Replays…"),
         [window, &records, &dialogs] { show_replays(window, records, dialogs); });
-  entry("openRecordAction", QStringLiteral("Open Record…"), [window, &dialogs] {
+  entry("openRecordAction", QStringLiteral("&Open Record…"), [window, &dialogs] {
     const QString chosen =
         QFileDialog::getOpenFileName(window, QStringLiteral("Open Record"), QDir::homePath(),
                                      QStringLiteral("Game records (*.txt)"));
     if (!chosen.isEmpty()) open_record(window, chosen.toStdString(), dialogs);
   });
-  entry("saveRecordAction", QStringLiteral("Save Record As…"),
+  entry("saveRecordAction", QStringLiteral("Save Record &As…"),
         [window, &records, &dialogs] { save_record_as(window, records, dialogs); });
 }
 

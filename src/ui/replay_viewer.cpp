@@ -120,6 +120,8 @@ ReplayViewer::ReplayViewer(const GameRecord& record, const QString& title, QWidg
   build();
   add_keys();
   show_frame(0);
+  // The arrows step through the game from the start.
+  setFocus();
   resize(1100, 760);
 }
 
@@ -151,8 +153,10 @@ void ReplayViewer::build() {
   button("replayTurnForward", QStringLiteral("Turn ▶▶"), [this] { step_turn(1); });
   button("replayEnd", QStringLiteral("End ▶|"), [this] { show_frame(frames() - 1); });
   buttons->addStretch();
-  buttons->addWidget(new QLabel(QStringLiteral("Turn:"), this));
+  auto* turn_caption = new QLabel(QStringLiteral("&Turn:"), this);
+  buttons->addWidget(turn_caption);
   turn_box_ = new QSpinBox(this);
+  turn_caption->setBuddy(turn_box_);
   turn_box_->setObjectName(QStringLiteral("replayTurn"));
   turn_box_->setRange(1, replay_.frames.empty() ? 1 : replay_.frames.back().turn);
   turn_box_->setKeyboardTracking(false);
@@ -177,7 +181,9 @@ void ReplayViewer::build() {
        {static_cast<QWidget*>(seats_), static_cast<QWidget*>(log_), static_cast<QWidget*>(why_)}) {
     pane->setFocusPolicy(Qt::NoFocus);
   }
-  turn_box_->setFocusPolicy(Qt::ClickFocus);
+  // The turn's number is typed after Tab or Alt+T; Tab again gives the
+  // arrows back to stepping through the game.
+  turn_box_->setFocusPolicy(Qt::StrongFocus);
   setFocusPolicy(Qt::StrongFocus);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);

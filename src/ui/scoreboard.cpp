@@ -9,6 +9,7 @@
 #include "engine/display.h"
 #include "ui/board_fonts.h"
 #include "ui/boxes.h"
+#include "ui/layout.h"
 #include "ui/level_caption.h"
 #include "ui/text.h"
 
@@ -28,7 +29,6 @@ constexpr int kLevelBelowName = 300;
 constexpr int kLevelHeight = 270;
 constexpr std::array<int, 6> kColumns{11715, 12435, 13155, 13800, 14475, 15330};
 constexpr int kColumnGap = 40;
-constexpr int kTurnMarkerWidth = 240;
 constexpr std::array<const char*, 5> kHeadings{"Hand", "Discard", "Deck", "Consts", "Honor"};
 constexpr TwipRect kHeadingRow{0, 6810, 0, 360};
 
@@ -85,18 +85,20 @@ void Scoreboard::build_row(int r, const FontSpec& number_font) {
   Row& row = rows_[static_cast<std::size_t>(r)];
   auto* name = new NameLabel(&canvas_);
   name->setObjectName(member_name("seatName", r));
-  canvas_.place(name, {10440, kNameTop + kRowStep * r, 1215, 375});
+  canvas_.place(name, {kScoreNamesLeft, kNameTop + kRowStep * r, 1215, 375});
   canvas_.set_font(name, kTitleFont);
   name->set_name(QStringLiteral("Player %1:").arg(r + 1));
   row.name = name;
-  row.level = add_label(canvas_, member_name("seatLevel", r),
-                        {10440, kNameTop + kLevelBelowName + kRowStep * r, 1215, kLevelHeight}, "",
-                        kPlainFont);
+  row.level =
+      add_label(canvas_, member_name("seatLevel", r),
+                {kScoreNamesLeft, kNameTop + kLevelBelowName + kRowStep * r, 1215, kLevelHeight},
+                "", kPlainFont);
   row.level->setWordWrap(false);
   row.level->hide();
-  row.turn = add_label(canvas_, member_name("turnMarker", r),
-                       {10440 - kTurnMarkerWidth, kNameTop + kRowStep * r, kTurnMarkerWidth, 375},
-                       "\u25B6", kTitleFont);
+  row.turn = add_label(
+      canvas_, member_name("turnMarker", r),
+      {kScoreNamesLeft - kTurnMarkerWidth, kNameTop + kRowStep * r, kTurnMarkerWidth, 375},
+      "\u25B6", kTitleFont);
   row.turn->setWordWrap(false);
   row.turn->setAccessibleName(QStringLiteral("Plays now"));
   row.turn->hide();

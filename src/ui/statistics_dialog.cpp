@@ -26,6 +26,9 @@ QTableWidget* table(QWidget* parent, const char* name, const QStringList& headin
   t->setHorizontalHeaderLabels(headings);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::NoSelection);
+  // Tab goes on to the next control rather than from cell to cell, which
+  // would hold the keyboard in the table; the arrows move among the cells.
+  t->setTabKeyNavigation(false);
   t->verticalHeader()->hide();
   t->horizontalHeader()->setStretchLastSection(true);
   return t;

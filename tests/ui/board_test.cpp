@@ -51,6 +51,7 @@ class BoardTest : public QObject {
   void the_activity_area_places_cards();
   void resources_and_markers_follow_the_game_data();
   void resources_and_markers_follow_the_game();
+  void the_turn_pointer_stands_clear_of_the_constructs();
   void an_empty_center_slot_shows_nothing();
   void sorting_reorders_the_center_row();
   void the_current_seat_is_red_on_any_turn();
@@ -249,25 +250,38 @@ void BoardTest::the_activity_area_places_cards() {
 void BoardTest::resources_and_markers_follow_the_game_data() {
   QTest::addColumn<int>("cog_runes");
   QTest::addColumn<int>("current");
+  QTest::addColumn<bool>("over");
   QTest::addColumn<QList<int>>("used");
   QTest::addColumn<QString>("cog_caption");  // empty: hidden
   QTest::addColumn<QList<bool>>("markers");
+  // What each construct says on its corner: the frame's colour is never the
+  // only sign.
+  QTest::addColumn<QStringList>("marks");
   QTest::newRow("no cog runes, every construct usable")
-      << 0 << 0 << QList<int>{0, 0} << "" << QList<bool>{true, true};
-  QTest::newRow("two cog runes; a used construct loses its marker")
-      << 2 << 0 << QList<int>{1, 0} << "+2" << QList<bool>{false, true};
+      << 0 << 0 << false << QList<int>{0, 0} << "" << QList<bool>{true, true}
+      << QStringList{"", ""};
+  QTest::newRow("two cog runes; a used construct loses its marker and says Used")
+      << 2 << 0 << false << QList<int>{1, 0} << "+2" << QList<bool>{false, true}
+      << QStringList{"Used", ""};
   QTest::newRow("a half-used construct keeps its marker")
-      << 0 << 0 << QList<int>{2, 3} << "" << QList<bool>{true, true};
-  QTest::newRow("no marker on a computer seat's turn")
-      << 0 << 1 << QList<int>{0, 2} << "" << QList<bool>{false, false};
+      << 0 << 0 << false << QList<int>{2, 3} << "" << QList<bool>{true, true}
+      << QStringList{"", ""};
+  QTest::newRow("no marker once the game is over")
+      << 0 << 0 << true << QList<int>{0, 1} << "" << QList<bool>{false, false}
+      << QStringList{"", ""};
+  QTest::newRow("no marker and no mark on a computer seat's turn")
+      << 0 << 1 << false << QList<int>{1, 2} << "" << QList<bool>{false, false}
+      << QStringList{"", ""};
 }
 
 void BoardTest::resources_and_markers_follow_the_game() {
   QFETCH(int, cog_runes);
   QFETCH(int, current);
+  QFETCH(bool, over);
   QFETCH(QList<int>, used);
   QFETCH(QString, cog_caption);
   QFETCH(QList<bool>, markers);
+  QFETCH(QStringList, marks);
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
   Game& g = t.game();
@@ -276,6 +290,7 @@ void BoardTest::resources_and_markers_follow_the_game() {
   g.turn_runes = 7;
   g.turn_power = 3;
   g.current_player = static_cast<std::int16_t>(current);
+  if (over) g.action_mode = ActionMode::review;
   set_pile(g.constructs[0], {cards::dusk_ember, cards::elderbark_rod});
   for (int i = 0; i < used.size(); ++i)
     g.construct_used[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(used[i]);
@@ -290,8 +305,28 @@ void BoardTest::resources_and_markers_follow_the_game() {
   QCOMPARE(t.shown_tags("constructCard"), (QList<int>{cards::dusk_ember, cards::elderbark_rod}));
   for (int i = 0; i < markers.size(); ++i) {
     QCOMPARE(t.shown(QStringLiteral("constructMarker_%1").arg(i)), markers[i]);
+    QCOMPARE(t.box(QStringLiteral("constructCard_%1").arg(i))->mark(), marks[i]);
   }
   QVERIFY(!t.shown("constructMarker_2"));
+}
+
+// Two columns of constructs leave room for the pointer at the name of the
+// seat to play, on every row of the scoreboard.
+void BoardTest::the_turn_pointer_stands_clear_of_the_constructs() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(4)), players(4)));
+  Game& g = t.game();
+  pile_clear(g.constructs[0]);
+  for (int i = 0; i < 14; ++i) pile_append(g.constructs[0], cards::dusk_ember);
+  zarnith::refresh_lists(g);
+  QCOMPARE(t.shown_tags("constructCard").size(), 14);
+  for (int r = 0; r < 4; ++r) {
+    const QRect pointer = t.find(QStringLiteral("turnMarker_%1").arg(r))->geometry();
+    for (int i = 0; i < 14; ++i) {
+      const QString card = QStringLiteral("constructCard_%1").arg(i);
+      QVERIFY2(!pointer.intersects(t.find(card)->geometry()), qPrintable(card));
+    }
+  }
 }
 
 void BoardTest::an_empty_center_slot_shows_nothing() {

@@ -4,13 +4,22 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
 
 #include "board_fixture.h"
+#include "engine/display.h"
 #include "engine/monsters.h"
+#include "engine/refusals.h"
+#include "engine/statistics.h"
 #include "ui/board_focus.h"
 #include "ui/board_help.h"
+#include "ui/record_keeper.h"
 
 using namespace zarnith;
 using namespace zarnith::ui;
@@ -34,6 +43,48 @@ bool is_choice(ActionMode m) {
 QString accessible_name(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   return a != nullptr ? a->text(QAccessible::Name) : QString();
+}
+
+// Where a key goes: the open menu, else the focused control, else the
+// window that has the keys.
+QWidget* key_target() {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+  if (QWidget* focused = QApplication::focusWidget()) return focused;
+  return QApplication::activeWindow();
+}
+
+void press(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QTest::keyClick(key_target(), k, m);
+}
+
+// A key for the modal dialog about to open: its exec() holds the caller
+// until the dialog is answered.
+void press_when_modal(Qt::Key k) {
+  auto* poll = new QTimer;
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, [poll, k] {
+    if (QApplication::activeModalWidget() == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    press(k);
+  });
+  poll->start();
+}
+
+// Tab goes round the window's controls and comes back, each control once:
+// none holds it, not even a table walking its cells.
+bool tab_comes_round(QWidget* window) {
+  QWidget* first = QApplication::focusWidget();
+  if (first == nullptr || first->window() != window) return false;
+  int stops = (window->focusPolicy() & Qt::TabFocus) != 0 ? 1 : 0;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0) ++stops;
+  }
+  for (int i = 0; i < stops; ++i) {
+    press(Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) return true;
+  }
+  return false;
 }
 
 // Keys only: the person's hand through the ring, the offers one by one,
@@ -103,13 +154,21 @@ class KeyPlayer {
 
 }  // namespace
 
+// How a case opens its dialog, by keys.
+using DialogOpener = std::function<void(zarnith::ui::test::BoardFixture&)>;
+Q_DECLARE_METATYPE(DialogOpener)
+
 class KeyboardTest : public QObject {
   Q_OBJECT
  private slots:
   void the_ring_starts_in_the_hand_and_keys_move_it();
   void escape_declines_what_may_be_declined();
+  void a_choice_of_offers_starts_on_one_the_rules_take();
   void menus_open_from_the_keyboard();
   void the_board_scales_by_keys_and_the_ring_follows();
+  void every_dialog_opens_by_keys_and_esc_closes_it_data();
+  void every_dialog_opens_by_keys_and_esc_closes_it();
+  void the_ring_hides_no_heading();
   void cards_counters_and_buttons_are_named();
   void a_whole_game_by_keys_alone();
 };
@@ -122,7 +181,11 @@ void KeyboardTest::the_ring_starts_in_the_hand_and_keys_move_it() {
   KeyPlayer keys(t);
   QCOMPARE(focus.area(), Area::hand);
   QCOMPARE(focus.current(), t.find("handCard_0"));
+  // Round the card as the window opens, before any key.
   QVERIFY(t.shown("focusRing"));
+  QVERIFY(t.find("focusRing")
+              ->geometry()
+              .contains(t.find("handCard_0")->mapTo(t.window.get(), QPoint(2, 2))));
   keys.key(Qt::Key_Right);
   QCOMPARE(focus.current(), t.find("handCard_1"));
   // Left from the first goes round to the last.
@@ -175,6 +238,40 @@ void KeyboardTest::escape_declines_what_may_be_declined() {
   QCOMPARE(accessible_name(t.window->statusBar()), t.window->status());
 }
 
+// The ring starts a choice from the center row or the stock on a card the
+// rules would take, wherever it lies: with monsters all along the center
+// row, a free Hero is one of the stock's.
+void KeyboardTest::a_choice_of_offers_starts_on_one_the_rules_take() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  for (int slot = 0; slot < kCenterRowSlots; ++slot) {
+    g.center_row[static_cast<std::size_t>(slot)] = cards::wailing_wisp;
+  }
+  zarnith::refresh_lists(g);
+  g.choice_limit = 3;  // as Grovekeepers asks
+  BoardFocus& focus = t.window->focus();
+  for (ActionMode m : {ActionMode::free_hero, ActionMode::free_monster, ActionMode::banish_center,
+                       ActionMode::herald_of_ruin}) {
+    g.action_mode = ActionMode::action;
+    focus.board_changed();
+    g.action_mode = m;
+    focus.board_changed();
+    std::vector<int> taken;
+    for (int slot = 0; slot <= kStockImpSlot; ++slot) {
+      QWidget* box = t.window->view().offer_box(slot);
+      if (box->isVisibleTo(t.window.get()) && center_click_refusal(g, slot).empty()) {
+        taken.push_back(slot);
+      }
+    }
+    if (m == ActionMode::free_hero)
+      QCOMPARE(taken, (std::vector<int>{kStockRuneweaverSlot, kStockRuneweaverSlot + 1}));
+    if (taken.empty()) continue;
+    QCOMPARE(focus.current(), static_cast<QWidget*>(t.window->view().offer_box(taken.front())));
+  }
+}
+
 void KeyboardTest::menus_open_from_the_keyboard() {
   BoardFixture t;
   QVERIFY(t.start(1, two_players()));
@@ -207,16 +304,126 @@ void KeyboardTest::the_board_scales_by_keys_and_the_ring_follows() {
     return ring->geometry().contains(card->mapTo(t.window.get(), QPoint(2, 2)));
   };
   // The new width, once the ring is on its card again; -1 if never.
-  const auto press = [&](Qt::Key k, int width) {
+  const auto press_ctrl = [&](Qt::Key k, int width) {
     QTest::keyClick(t.window.get(), k, Qt::ControlModifier);
     const bool done = QTest::qWaitFor([&] { return board->width() != width && ring_on_card(); });
     return done ? board->width() : -1;
   };
-  // The offscreen screen is narrower than the board at 100 %, and holds
-  // no larger or smaller board than the one fitted to it: one step down.
+  // ctest gives this test a screen that holds the board at 100 %, where the
+  // board starts: the usual size that Ctrl+0 goes back to.
+  const QSize room = t.window->screen()->availableSize();
+  if (room.width() < 1200 || room.height() < 1000) QSKIP("the screen cannot hold a larger board");
   const int usual = board->width();
-  const int smaller = press(Qt::Key_Minus, usual);
-  QVERIFY(smaller > 0 && smaller < usual);
+  enum class Size { smaller, larger, usual_size };
+  const struct {
+    Qt::Key key;
+    Size expected;
+  } steps[] = {{Qt::Key_Minus, Size::smaller},
+               {Qt::Key_Plus, Size::larger},
+               {Qt::Key_Minus, Size::smaller},
+               {Qt::Key_0, Size::usual_size}};
+  int width = usual;
+  for (const auto& step : steps) {
+    const int now = press_ctrl(step.key, width);
+    QVERIFY2(now > 0, qPrintable(QKeySequence(step.key).toString()));
+    QCOMPARE(now < width, step.expected == Size::smaller);
+    if (step.expected == Size::usual_size) QCOMPARE(now, usual);
+    width = now;
+  }
+}
+
+// Each dialog opens from the keyboard, takes the keys at once, lets Tab go
+// round its controls, and closes with Esc, giving the keys back to the board.
+void KeyboardTest::every_dialog_opens_by_keys_and_esc_closes_it_data() {
+  QTest::addColumn<DialogOpener>("open");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<bool>("own_tab");
+  const auto menu = [](Qt::Key menu_key, Qt::Key entry) {
+    return DialogOpener([=](BoardFixture&) {
+      press(menu_key, Qt::AltModifier);
+      press(entry);
+    });
+  };
+  QTest::newRow("Settings") << menu(Qt::Key_F, Qt::Key_S) << "settingsDialog" << true;
+  // With a game in its tables, whose cells Tab must not walk.
+  QTest::newRow("Statistics") << DialogOpener([=](BoardFixture& t) {
+    std::string why;
+    const std::filesystem::path file =
+        std::filesystem::path(t.data.path().toStdString()) / kStatisticsFileName;
+    QVERIFY(append_statistics(file, game_result(t.game(), 60, "2026-01-01 00:00"), why));
+    menu(Qt::Key_F, Qt::Key_T)(t);
+  }) << "statisticsDialog" << true;
+  QTest::newRow("How to Play") << menu(Qt::Key_H, Qt::Key_P) << "howToPlay" << true;
+  QTest::newRow("Why?") << menu(Qt::Key_H, Qt::Key_W) << "whyPanel" << true;
+  // Tab in the pile viewer goes on to the board's next area.
+  QTest::newRow("pile viewer") << DialogOpener([](BoardFixture& t) {
+    KeyPlayer(t).tab_to(Area::piles);
+    press(Qt::Key_Return);
+  }) << "pileViewer" << false;
+  QTest::newRow("replay viewer") << DialogOpener([](BoardFixture& t) {
+    // A record kept as a finished game's is, for the Replays list.
+    RecordKeeper& records = t.window->input().records();
+    records.keep_now();
+    std::filesystem::copy_file(records.folder() / kCurrentRecordName,
+                               records.folder() / "2026-01-01_00-00-00.txt");
+    press(Qt::Key_F, Qt::AltModifier);
+    press_when_modal(Qt::Key_Return);
+    press(Qt::Key_R);
+  }) << "replayViewer" << true;
+}
+
+void KeyboardTest::every_dialog_opens_by_keys_and_esc_closes_it() {
+  QFETCH(DialogOpener, open);
+  QFETCH(QString, window);
+  QFETCH(bool, own_tab);
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  t.window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+  open(t);
+  QTRY_VERIFY(QApplication::activeWindow() != nullptr &&
+              QApplication::activeWindow()->objectName() == window);
+  const QPointer<QWidget> opened = QApplication::activeWindow();
+  if (own_tab) QVERIFY(tab_comes_round(opened));
+  press(Qt::Key_Escape);
+  QTRY_VERIFY(opened.isNull() || !opened->isVisible());
+  // No other window keeps the keys: a window manager gives them back to the
+  // board (the offscreen platform gives them to no window).
+  QWidget* active = QApplication::activeWindow();
+  QVERIFY(active == nullptr || active == t.window.get());
+  // Back from a pile, the ring is on the number that opened it.
+  if (window == "pileViewer") QCOMPARE(t.window->focus().area(), Area::piles);
+}
+
+// The ring round a pile number of the scoreboard's top row leaves the
+// headings above it as they were: it hides no letter.
+void KeyboardTest::the_ring_hides_no_heading() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  QWidget* board = t.window.get();
+  std::vector<QRect> headings;
+  for (int c = 0; c < 5; ++c) {
+    auto* heading = t.find<QLabel>(QStringLiteral("scoreHeading_%1").arg(c));
+    const QRect text = heading->fontMetrics().boundingRect(
+        heading->contentsRect(), static_cast<int>(heading->alignment()), heading->text());
+    headings.emplace_back(heading->mapTo(board, text.topLeft()), text.size());
+  }
+  const auto look = [&] {
+    std::vector<QImage> out;
+    for (const QRect& r : headings) out.push_back(board->grab(r).toImage());
+    return out;
+  };
+  const std::vector<QImage> bare = look();  // the ring is on the hand
+  KeyPlayer keys(t);
+  QVERIFY(keys.tab_to(Area::piles));
+  int top_row = 0;
+  for (; t.window->focus().current()->objectName().endsWith("_0"); ++top_row) {
+    QVERIFY2(look() == bare, qPrintable(t.window->focus().current()->objectName()));
+    keys.key(Qt::Key_Right);
+  }
+  QVERIFY(top_row >= 2);
 }
 
 void KeyboardTest::cards_counters_and_buttons_are_named() {
@@ -231,6 +438,9 @@ void KeyboardTest::cards_counters_and_buttons_are_named() {
   QVERIFY(!card->text(QAccessible::Description).isEmpty());
   QVERIFY(accessible_name(t.find("centerCard_0")).contains(", center row, "));
   QVERIFY(accessible_name(t.find("stockCard_0")).startsWith("Runeweaver, stock, costs"));
+  // A monster's price is the Power that defeats it.
+  QCOMPARE(accessible_name(t.find("stockCard_2")),
+           QStringLiteral("Grave Imp, stock, defeat with 2 Power"));
   QCOMPARE(accessible_name(t.find("honorPoolLabel")),
            QStringLiteral("Honor remaining: %1").arg(g.honor_pool));
   QVERIFY(accessible_name(t.find("seatName_0")).endsWith(", playing now"));
