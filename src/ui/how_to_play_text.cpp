@@ -73,15 +73,16 @@ QString a_turn() {
 QString restricted_runes_and_constructs() {
   return QStringLiteral(
       "<h2><a name=\"runes\"></a>Runes kept for constructs</h2>"
-      "<p>Some cards give Runes that can only buy a Construct: a <b>green</b> +N beside your "
-      "Runes counts Runes for any Construct (Furnace Friar), a <b>red</b> +N Runes for a "
+      "<p>Some cards give Runes that can only buy a Construct: a <b>blue</b> +N beside your "
+      "Runes counts Runes for any Construct (Furnace Friar), a <b>vermilion</b> +N Runes for a "
       "Cogwright Construct only (Clockwork Shrine, Ideal Schematic). When you acquire a "
       "Construct these are spent first, the Cogwright-only ones before the others, and your "
       "ordinary Runes pay the rest. A Hero is paid with ordinary Runes only.</p>"
       "<h2><a name=\"constructs\"></a>Constructs</h2>"
       "<p>A Construct played from your hand goes into your Constructs and stays there, turn "
       "after turn. Each can be used once a turn, the turn it comes into play too; a yellow "
-      "frame marks the ones you can still use. A few do their work without being used (Prism "
+      "frame marks the ones you can still use, and \"Used\" on its corner one used up. A few do "
+      "their work without being used (Prism "
       "Nexus Engine, Tunnelbot Series 4, and the Honor of Thistlebloom and Gloomfang). "
       "Constructs count for the Honor printed on them at the end, and other players' Deep "
       "Kraken and Acid Spinner can send them back to your discard pile.</p>");
