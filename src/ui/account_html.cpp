@@ -71,9 +71,13 @@ QString how_the_level_plays(Level level) {
   return how_the_search_scores();
 }
 
-// Every action weighed, in the order tried, the chosen one in bold.
+// Every action weighed, in the order tried (Expert's: the search's choice
+// first, then the others by the search's score), the chosen one in bold.
 QString candidates_table(const ExplainedStep& step) {
-  QString html = QStringLiteral("<p>Everything weighed, in the order tried:</p><table>");
+  QString html =
+      step.level == Level::expert
+          ? QStringLiteral("<p>Every action played on, the search's own choice first:</p><table>")
+          : QStringLiteral("<p>Everything weighed, in the order tried:</p><table>");
   for (const ExplainedAction& c : step.candidates) {
     const bool chosen = c.action == step.chosen.action;
     const QString score = c.continuations > 0          ? to_qstring(continuations_words(c))
