@@ -10,6 +10,7 @@
 #include "ai/hard_player.h"
 #include "engine/headless_board.h"
 #include "engine/unseen.h"
+#include "state/record.h"
 
 namespace zarnith {
 
@@ -69,9 +70,24 @@ double advantage(const std::vector<double>& challenger, const std::vector<double
   return mean / std::sqrt(variance);
 }
 
-}  // namespace
-
-namespace {
+// The seed of one step: Expert's own seed mixed with everything its seat
+// sees (the copy, once what it cannot see is sorted). The same position gets
+// the same deals whatever came before it: a game played straight through,
+// resumed after a restart or replayed from its record.
+std::uint64_t step_seed(const Game& seen, std::uint64_t seed) {
+  StateRecord record;
+  save_state(seen, record);
+  std::uint64_t h = seed ^ 0x9e3779b97f4a7c15ull;
+  const auto mix = [&h](std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdull;
+  };
+  for (int i = 0; i < record.length; ++i) {
+    mix(static_cast<std::uint16_t>(record.values[static_cast<std::size_t>(i)]));
+  }
+  mix(static_cast<std::uint64_t>(record.mode));
+  return h ^ (h >> 33);
+}
 
 std::unique_ptr<SearchPlayer> make_searcher(bool hard, std::pmr::memory_resource* memory) {
   if (hard) return std::make_unique<HardPlayer>(memory);
@@ -81,7 +97,7 @@ std::unique_ptr<SearchPlayer> make_searcher(bool hard, std::pmr::memory_resource
 }  // namespace
 
 ExpertPlayer::ExpertPlayer(std::pmr::memory_resource* memory, std::uint64_t seed)
-    : memory_(memory), rng_(seed) {
+    : memory_(memory), seed_(seed) {
   set_plan(plan_);
 }
 
@@ -105,6 +121,7 @@ AiAction ExpertPlayer::choose_action(Game& g) {
   const std::unique_ptr<Game> copy = clone_position(g, board);
   Game& seen = *copy;
   hide_unseen_order(seen, seen.current_player);
+  rng_.seed(step_seed(seen, seed_));
   seen.rng.seed(rng_());
   namer_->keep_accounts(true);
   step_start_ = nodes_;

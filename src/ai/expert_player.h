@@ -64,8 +64,6 @@ class ExpertPlayer : public ComputerPlayer {
   void set_bound(const SearchBound& bound);
   void set_plan(const ExpertPlan& plan);
   const ExpertPlan& plan() const { return plan_; }
-  // Starts its own generator again from `seed`.
-  void reseed(std::uint64_t seed) { rng_.seed(seed); }
 
   static constexpr std::uint64_t kDefaultSeed = 0xe4be27;
   static constexpr int kMarginCounted = 20;
@@ -83,6 +81,8 @@ class ExpertPlayer : public ComputerPlayer {
   std::unique_ptr<SearchPlayer> namer_;
   // One continuation player per thread, made when first needed.
   std::vector<std::unique_ptr<SearchPlayer>> players_;
+  std::uint64_t seed_;
+  // Seeded afresh for every step from the seed and the position.
   std::mt19937_64 rng_;
   std::vector<std::uint64_t> deal_seeds_;
   std::uint64_t nodes_ = 0;

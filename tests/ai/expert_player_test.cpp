@@ -84,9 +84,7 @@ struct Weighed {
   friend bool operator==(const Weighed&, const Weighed&) = default;
 };
 
-Weighed weigh(Game& g, const ExpertPlan& plan, std::uint64_t seed = 11) {
-  ExpertPlayer expert(std::pmr::get_default_resource(), seed);
-  expert.set_plan(plan);
+Weighed weigh(ExpertPlayer& expert, Game& g) {
   expert.keep_accounts(true);
   Weighed w;
   w.chosen = expert.choose_action(g);
@@ -94,6 +92,12 @@ Weighed weigh(Game& g, const ExpertPlan& plan, std::uint64_t seed = 11) {
     w.candidates.emplace_back(c.action, c.continuations, c.won);
   }
   return w;
+}
+
+Weighed weigh(Game& g, const ExpertPlan& plan, std::uint64_t seed = 11) {
+  ExpertPlayer expert(std::pmr::get_default_resource(), seed);
+  expert.set_plan(plan);
+  return weigh(expert, g);
 }
 
 // Positions of a few games, each at the start of a turn.
@@ -118,6 +122,10 @@ TEST(ExpertPlayer, NoHiddenCardChangesWhatItWeighsOrChooses) {
 }
 
 TEST(ExpertPlayer, TheSameSeedTheSameChoiceOnAnyNumberOfThreadsAndTheGameUntouched) {
+  // A player that has weighed other positions first weighs this one as a
+  // fresh one does: a game resumed or replayed meets the same choices.
+  ExpertPlayer used(std::pmr::get_default_resource(), 11);
+  used.set_plan(small_plan());
   for (const auto& p : kPositions) {
     MidGame t(p.seed, p.turns);
     const WholeState before(t.g);
@@ -126,6 +134,7 @@ TEST(ExpertPlayer, TheSameSeedTheSameChoiceOnAnyNumberOfThreadsAndTheGameUntouch
     EXPECT_EQ(WholeState(t.g), before);
     EXPECT_TRUE(t.g.rng == rng);
     EXPECT_EQ(weigh(t.g, small_plan(3)), one) << "seed " << p.seed;
+    EXPECT_EQ(weigh(used, t.g), one) << "seed " << p.seed;
   }
 }
 
