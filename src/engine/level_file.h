@@ -23,7 +23,9 @@ using ComputerLevels = std::array<Level, kMaxPlayers - 1>;
 inline constexpr ComputerLevels kNormalLevels{Level::normal, Level::normal, Level::normal};
 
 // The levels a file gives, or nothing when it is not a whole level file:
-// then every seat plays at Normal. CR LF line ends are taken too.
+// then every seat plays at Normal, and `why` says what is wrong, in words
+// that follow "it" ("is cut short"). CR LF line ends are taken too.
+std::optional<ComputerLevels> read_level_file(std::string_view text, std::string& why);
 std::optional<ComputerLevels> read_level_file(std::string_view text);
 std::string level_file_text(const ComputerLevels& levels);
 

@@ -209,12 +209,13 @@ std::array<Level, kMaxPlayers> BoardWindow::chosen_levels() {
                                .arg(QString::fromStdString(d.file_path().string()),
                                     to_qstring(d.settings_file_damage())));
   }
-  if (d.levels_file_damaged() && !levels_damage_told_) {
+  if (!d.levels_file_damage().empty() && !levels_damage_told_) {
     levels_damage_told_ = true;
-    dialogs_.message(this, QStringLiteral("The computer levels in %1 cannot be read: every "
+    dialogs_.message(this, QStringLiteral("The computer levels in %1 cannot be read: it %2. Every "
                                           "computer seat plays at Normal until the settings are "
                                           "saved again.")
-                               .arg(QString::fromStdString(d.levels_file_path().string())));
+                               .arg(QString::fromStdString(d.levels_file_path().string()),
+                                    QString::fromStdString(d.levels_file_damage())));
   }
   return seat_levels_of(d.levels());
 }

@@ -94,12 +94,12 @@ void SettingsDialog::read_settings() {
 void SettingsDialog::read_levels() {
   const TextFileRead file = file_text(levels_file_, "a level file");
   if (file.missing) return;
-  const std::optional<ComputerLevels> read = file.ok ? read_level_file(file.text) : std::nullopt;
-  if (read) {
-    set_levels(*read);
-  } else {
-    levels_damaged_ = true;
+  if (!file.ok) {
+    levels_damage_ = file.why;
+    return;
   }
+  const std::optional<ComputerLevels> read = read_level_file(file.text, levels_damage_);
+  if (read) set_levels(*read);
 }
 
 QComboBox* SettingsDialog::make_level_box(std::size_t seat) {

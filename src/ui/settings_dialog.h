@@ -32,8 +32,10 @@ class SettingsDialog : public QDialog {
   // The level chosen for each computer seat, Player 2 first.
   ComputerLevels levels() const;
   void set_levels(const ComputerLevels& levels);
-  // levels.txt was there but could not be read: every seat shows Normal.
-  bool levels_file_damaged() const { return levels_damaged_; }
+  // What is wrong with levels.txt, in words that follow "it"; empty when it
+  // was read whole or was not there. A damaged file leaves every seat at
+  // Normal.
+  const std::string& levels_file_damage() const { return levels_damage_; }
   // What is wrong with settings.txt, in words that follow its name; empty
   // when it was read whole or was not there.
   const std::string& settings_file_damage() const { return settings_damage_; }
@@ -66,7 +68,7 @@ class SettingsDialog : public QDialog {
   std::filesystem::path file_;
   std::filesystem::path levels_file_;
   std::filesystem::path unsaved_;
-  bool levels_damaged_ = false;
+  std::string levels_damage_;
   std::string settings_damage_;
   QComboBox* players_ = nullptr;
   QLineEdit* honor_ = nullptr;

@@ -15,20 +15,31 @@ TEST(LevelFile, WrittenLevelsReadBack) {
   EXPECT_EQ(read_level_file("zarnith levels 1\r\nhard\r\neasy\r\nnormal\r\n"), levels);
 }
 
-TEST(LevelFile, AnythingButAWholeFileIsRefused) {
+TEST(LevelFile, AnythingButAWholeFileIsRefusedSayingWhy) {
   const std::string whole = "zarnith levels 1\nhard\neasy\nnormal\n";
-  for (const std::string& text : {
-           std::string(),
-           whole.substr(0, whole.size() - 1),                      // cut short
-           whole.substr(0, whole.find("normal")),                  // a seat missing
-           whole + "hard\n",                                       // a seat too many
-           std::string("zarnith levels 2\nhard\neasy\nnormal\n"),  // another format
-           std::string("zarnith levels 1\nHard\neasy\nnormal\n"),  // not a level's name
-           std::string("zarnith levels 1\nhard \neasy\nnormal\n"),
-           std::string("zarnith levels 1\n\neasy\nnormal\n"),
-           std::string(" 2 \r\n4\r\n90\r\nHuman\r\nRed\r\nYellow\r\nGreen\r\n 0 \r\n"),
-       }) {
-    EXPECT_EQ(read_level_file(text), std::nullopt) << text;
+  const std::string begins = "does not begin with \"zarnith levels 1\"";
+  const std::string three = ", which is not easy, normal, hard or expert";
+  const struct {
+    std::string text;
+    std::string why;
+  } cases[] = {
+      {"", begins},
+      {whole.substr(0, whole.size() - 1), "is cut short"},
+      {whole.substr(0, whole.find("normal")), "names 2 levels, not 3"},
+      {whole + "hard\n", "names 4 levels, not 3"},
+      {"zarnith levels 2\nhard\neasy\nnormal\n", begins},
+      {"zarnith levels 1\nHard\neasy\nnormal\n", "gives \"Hard\" for Player 2" + three},
+      {"zarnith levels 1\nhard\neasy \nnormal\n", "gives \"easy \" for Player 3" + three},
+      {"zarnith levels 1\nhard\neasy\n\n", "gives \"\" for Player 4" + three},
+      // A long line is cut where a message quotes it, never inside a character.
+      {"zarnith levels 1\n" + std::string(23, 'x') + "\xc3\xa9xxxx\neasy\nnormal\n",
+       "gives \"" + std::string(23, 'x') + "...\" for Player 2" + three},
+      {" 2 \r\n4\r\n90\r\nHuman\r\nRed\r\nYellow\r\nGreen\r\n 0 \r\n", begins},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_EQ(read_level_file(c.text, why), std::nullopt) << c.text;
+    EXPECT_EQ(why, c.why) << c.text;
   }
 }
 

@@ -50,9 +50,8 @@ const KeptFile kFiles[] = {
      "Cannot redo the turn: save.txt "},
     {Kept::settings, "settings.txt", "The settings in %2 cannot be used whole: it %1",
      "The settings in %2 cannot be used whole: it is not a settings file"},
-    // The levels' message gives no reason: every seat plays at Normal.
-    {Kept::levels, "levels.txt", "The computer levels in %2 cannot be read",
-     "The computer levels in %2 cannot be read"},
+    {Kept::levels, "levels.txt", "The computer levels in %2 cannot be read: it %1",
+     "The computer levels in %2 cannot be read: it does not begin with \"zarnith levels 1\"."},
     {Kept::statistics, "statistics.txt", "statistics.txt %1",
      "1 damaged line(s) of statistics.txt skipped (line 1)."},
     {Kept::turn, "turn.txt", "cannot read turn file %2: it %1",
