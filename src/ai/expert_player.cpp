@@ -128,6 +128,7 @@ AiAction ExpertPlayer::choose_action(Game& g) {
   const std::uint64_t before = namer_->positions_searched();
   const AiAction named = namer_->choose_action(seen);
   nodes_ += namer_->positions_searched() - before;
+  g.thinking_progress.store(nodes_ - step_start_, std::memory_order_relaxed);
   return weigh(seen, named, g);
 }
 
@@ -147,10 +148,9 @@ AiAction ExpertPlayer::weigh(Game& seen, const AiAction& named, Game& real) {
   std::iota(in.begin(), in.end(), 0);
   int dealt = 0;
   for (std::size_t round = 0; round < plan_.rounds.size(); ++round) {
-    play_round(seen, trials, in, dealt, plan_.rounds[round], real);
-    dealt += plan_.rounds[round];
+    dealt += play_round(seen, trials, in, dealt, plan_.rounds[round], real);
     if (real.stop_thinking.load(std::memory_order_relaxed)) return named;
-    if (round + 1 == plan_.rounds.size()) break;
+    if (positions_spent() || round + 1 == plan_.rounds.size()) break;
     // The worse half leave; the search's choice stays to be beaten.
     std::stable_sort(in.begin(), in.end(), [&](int a, int b) {
       return mean_worth(trials[a].worth, dealt) > mean_worth(trials[b].worth, dealt);
@@ -159,10 +159,12 @@ AiAction ExpertPlayer::weigh(Game& seen, const AiAction& named, Game& real) {
     if (std::find(in.begin(), in.end(), 0) == in.end()) in.back() = 0;
   }
 
+  // Too few deals tell nothing: the search's choice stands until every
+  // action still in has had the first round's.
   int chosen = 0;
   double best = -INFINITY;
   for (int i : in) {
-    if (i == 0) continue;
+    if (i == 0 || dealt < plan_.rounds.front()) continue;
     const double mean = mean_worth(trials[i].worth, dealt);
     if (mean > best && advantage(trials[i].worth, trials[0].worth, dealt) > plan_.clear_advantage) {
       best = mean;
@@ -173,7 +175,23 @@ AiAction ExpertPlayer::weigh(Game& seen, const AiAction& named, Game& real) {
   return trials[static_cast<std::size_t>(chosen)].action;
 }
 
-void ExpertPlayer::play_round(const Game& seen, std::vector<Trial>& trials,
+int ExpertPlayer::play_round(const Game& seen, std::vector<Trial>& trials,
+                             const std::vector<int>& in, int first_deal, int deals, Game& real) {
+  // The first deals are played whatever the search that named the actions
+  // spent, so every action has continuations to show.
+  int played = 0;
+  while (played < deals && (first_deal + played == 0 || !positions_spent())) {
+    const int fill =
+        (kPlaysBetweenCounts + static_cast<int>(in.size()) - 1) / static_cast<int>(in.size());
+    const int now = std::min(std::max(2, fill), deals - played);
+    play_deals(seen, trials, in, first_deal + played, now, real);
+    played += now;
+    if (real.stop_thinking.load(std::memory_order_relaxed)) break;
+  }
+  return played;
+}
+
+void ExpertPlayer::play_deals(const Game& seen, std::vector<Trial>& trials,
                               const std::vector<int>& in, int first_deal, int deals, Game& real) {
   const int threads = std::max(1, plan_.threads);
   while (static_cast<int>(players_.size()) < threads) {
@@ -183,7 +201,10 @@ void ExpertPlayer::play_round(const Game& seen, std::vector<Trial>& trials,
   }
   const int tasks = static_cast<int>(in.size()) * deals;
   std::atomic<int> next{0};
+  // The positions of the step so far, for whoever shows the thinking.
+  std::atomic<std::uint64_t> searched{nodes_ - step_start_};
   const auto work = [&](SearchPlayer& player) {
+    std::uint64_t counted = player.positions_searched();
     for (int task = next++; task < tasks; task = next++) {
       if (real.stop_thinking.load(std::memory_order_relaxed)) return;
       Trial& trial = trials[static_cast<std::size_t>(in[static_cast<std::size_t>(task / deals)])];
@@ -192,6 +213,9 @@ void ExpertPlayer::play_round(const Game& seen, std::vector<Trial>& trials,
       const int margin = std::clamp(r.margin, -kMarginCounted, kMarginCounted);
       trial.won[deal] = r.won;
       trial.worth[deal] = r.won + plan_.margin_weight * margin;
+      const std::uint64_t now = player.positions_searched();
+      real.thinking_progress.store(searched += now - counted, std::memory_order_relaxed);
+      counted = now;
     }
   };
   std::vector<std::uint64_t> before;
@@ -203,6 +227,8 @@ void ExpertPlayer::play_round(const Game& seen, std::vector<Trial>& trials,
   for (std::size_t t = 0; t < players_.size(); ++t) {
     nodes_ += players_[t]->positions_searched() - before[t];
   }
+  // The threads' last words may have crossed: the whole count stands last.
+  real.thinking_progress.store(nodes_ - step_start_, std::memory_order_relaxed);
   for (int i : in) trials[static_cast<std::size_t>(i)].played += deals;
 }
 

@@ -40,6 +40,13 @@ struct ExpertPlan {
   double margin_weight = 0.005;
   // How far each step of a continuation's player may search.
   SearchBound continuation_bound{200'000, 1'000'000};
+  // How many positions a step may search in all, its continuations
+  // included: once they are spent no more deals are played, and the step
+  // chooses on those played. A rich position late in a long game would
+  // otherwise keep a person waiting many seconds. Counted after every few
+  // deals, so a position stops at the same deal on any machine and any
+  // number of threads.
+  std::uint64_t step_positions = 8'000'000;
   // Threads that play continuations at once; the choice never depends on it.
   int threads = 1;
   // Whose search names the actions, and who plays every seat in the
@@ -67,12 +74,20 @@ class ExpertPlayer : public ComputerPlayer {
 
   static constexpr std::uint64_t kDefaultSeed = 0xe4be27;
   static constexpr int kMarginCounted = 20;
+  // Continuations played between two looks at the positions spent: enough
+  // to keep every thread busy, few enough to stop soon after.
+  static constexpr int kPlaysBetweenCounts = 12;
 
  private:
   struct Trial;
   AiAction weigh(Game& seen, const AiAction& named, Game& real);
-  void play_round(const Game& seen, std::vector<Trial>& trials, const std::vector<int>& in,
+  // Plays the deals of a round a few at a time, until they are played or
+  // the step's positions are spent; the number played.
+  int play_round(const Game& seen, std::vector<Trial>& trials, const std::vector<int>& in,
+                 int first_deal, int deals, Game& real);
+  void play_deals(const Game& seen, std::vector<Trial>& trials, const std::vector<int>& in,
                   int first_deal, int deals, Game& real);
+  bool positions_spent() const { return nodes_ - step_start_ >= plan_.step_positions; }
   void note_account(const std::vector<Trial>& trials, const AiAction& chosen);
 
   std::pmr::memory_resource* memory_;

@@ -53,8 +53,10 @@ QString how_expert_plays() {
       "few actions worth trying; each is then played on to the end of the game many times, on "
       "the same random deals of the unseen cards, every player played by Hard. After each "
       "round the actions that won least often leave. It takes the search's own choice unless "
-      "another action won clearly more often on the same deals. Below, each action shows how "
-      "many of its continuations it won.</p>");
+      "another action won clearly more often on the same deals. In a rich position it stops "
+      "dealing once it has searched eight million positions, so as not to keep you waiting, "
+      "and chooses on the deals played. Below, each action shows how many of its "
+      "continuations it won.</p>");
 }
 
 QString how_the_level_plays(Level level) {

@@ -138,6 +138,33 @@ TEST(ExpertPlayer, TheSameSeedTheSameChoiceOnAnyNumberOfThreadsAndTheGameUntouch
   }
 }
 
+TEST(ExpertPlayer, AStepWhosePositionsAreSpentStopsAtTheSameDealOnAnyNumberOfThreads) {
+  for (const auto& p : kPositions) {
+    MidGame t(p.seed, p.turns);
+    ExpertPlan one = small_plan(1), three = small_plan(3);
+    one.step_positions = three.step_positions = 1;
+    const Weighed w = weigh(t.g, one);
+    EXPECT_EQ(weigh(t.g, three), w) << "seed " << p.seed;
+    // The first few deals are played for every action, and no more.
+    for (const auto& c : w.candidates) {
+      EXPECT_EQ(std::get<1>(c), std::get<1>(w.candidates.front())) << "seed " << p.seed;
+      EXPECT_LT(std::get<1>(c), 8) << "seed " << p.seed;
+    }
+  }
+}
+
+TEST(ExpertPlayer, WhoeverShowsTheThinkingSeesEveryPositionOfTheStep) {
+  // The window's indicator reads the game it handed over; the continuations
+  // search copies of it, which it never sees.
+  MidGame t(5, 9);
+  ExpertPlayer expert(std::pmr::get_default_resource(), 11);
+  expert.set_plan(small_plan(2));
+  const Weighed w = weigh(expert, t.g);
+  ASSERT_GT(w.candidates.size(), 1u);
+  EXPECT_GT(expert.last_account()->nodes, 0u);
+  EXPECT_EQ(t.g.thinking_progress.load(), expert.last_account()->nodes);
+}
+
 TEST(ExpertPlayer, AGameWithAnExpertSeatEnds) {
   AiGame t(2, 17);
   t.g.computer_players[0] = &t.levels.expert;
