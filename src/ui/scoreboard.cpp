@@ -137,8 +137,14 @@ void Scoreboard::show(const Game& g) {
     row.constructs->setText(QString::number(pile_length(g, g.constructs, r)));
     row.honor->setText(QString::number(g.honor_points[static_cast<std::size_t>(r)]));
     const ComputerPlayer* player = g.computer_players[r];
-    row.level->setText(r != g.human_seat && player != nullptr ? level_caption(player->level())
-                                                              : QString());
+    const QString level =
+        r != g.human_seat && player != nullptr ? level_caption(player->level()) : QString();
+    row.level->setText(level);
+    // Read on its own, "Normal" would not say whose level it is.
+    row.level->setAccessibleName(
+        level.isEmpty() ? QString()
+                        : QStringLiteral("%1 plays at %2")
+                              .arg(to_qstring(g.player_names[static_cast<std::size_t>(r)]), level));
     paint_row(row, Qt::black);
     row.turn->setVisible(r == g.current_player && g.action_mode != ActionMode::review);
   }

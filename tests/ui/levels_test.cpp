@@ -83,6 +83,9 @@ void LevelsTest::chosen_levels_are_saved_dealt_and_shown() {
   t.click("saveButton");
   QCOMPARE(levels_file(t), QByteArray("zarnith levels 1\nhard\nexpert\neasy\n"));
   QCOMPARE(seated(t), QStringLiteral("normal/- hard/Hard expert/Expert easy/Easy"));
+  // A screen reader says whose level a caption is.
+  QCOMPARE(t.find<QLabel>("seatLevel_2")->accessibleName(),
+           QStringLiteral("Yellow plays at Expert"));
 
   // Fewer players: the seats past them keep their level but show none.
   t.find<QAction>("settingsAction")->trigger();
