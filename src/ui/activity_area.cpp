@@ -36,6 +36,9 @@ void ActivityArea::build_captions() {
   bought_caption_ = add_label(canvas_, "boughtDefeatedCaption", {8280, 120, 3975, 375},
                               "Bought                           Defeated", kTitleFont);
   bought_caption_->setWordWrap(false);
+  // One caption over two columns, set apart by spaces a screen reader would
+  // run together.
+  bought_caption_->setAccessibleName(QStringLiteral("Bought, and beside it Defeated"));
   bought_caption_->hide();
 }
 
