@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -28,10 +26,6 @@ constexpr std::array kAreas{
     BoardFocus::Area::hand,   BoardFocus::Area::played, BoardFocus::Area::constructs,
     BoardFocus::Area::center, BoardFocus::Area::stock,  BoardFocus::Area::buttons,
     BoardFocus::Area::piles,  BoardFocus::Area::viewer, BoardFocus::Area::log};
-// The ring's room outside the item, and its width, in pixels.
-constexpr int kRingMargin = 5;
-constexpr int kRingWidth = 4;
-constexpr int kPointerSize = 12;
 
 struct PileNumber {
   const char* family;
@@ -42,11 +36,6 @@ constexpr std::array<PileNumber, 4> kPileNumbers{{{"seatHand", PileKind::hand},
                                                   {"seatDiscard", PileKind::discard},
                                                   {"seatDeck", PileKind::deck},
                                                   {"seatConstructs", PileKind::constructs}}};
-
-// The ring's place around an item at `where`, pointer included.
-QRect ring_outline(const QRect& where) {
-  return where.adjusted(-kRingMargin - kPointerSize, -kRingMargin, kRingMargin, kRingMargin);
-}
 
 // Where a label's text is drawn, in its own pixels.
 QRect text_rect(const QLabel& label) {
@@ -67,49 +56,6 @@ bool is_choice(ActionMode m) {
 }
 
 }  // namespace
-
-// --- The ring.
-
-FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("focusRing"));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFocusPolicy(Qt::NoFocus);
-  hide();
-}
-
-void FocusRing::ring(const QRect& where, const std::vector<QRect>& keep_clear) {
-  setGeometry(ring_outline(where));
-  clear_ = QRegion();
-  for (const QRect& text : keep_clear) clear_ += text.translated(-pos());
-  show();
-  raise();
-  update();
-}
-
-void FocusRing::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (!clear_.isEmpty()) painter.setClipRegion(QRegion(rect()) - clear_);
-  const QRectF frame = QRectF(rect()).adjusted(kPointerSize + kRingWidth / 2.0, kRingWidth / 2.0,
-                                               -kRingWidth / 2.0, -kRingWidth / 2.0);
-  // White under black dashes: the outline reads on any card, in any colour
-  // vision, by its shape alone.
-  painter.setPen(QPen(Qt::white, kRingWidth + 2));
-  painter.drawRect(frame);
-  QPen dashes(Qt::black, kRingWidth, Qt::DashLine);
-  painter.setPen(dashes);
-  painter.drawRect(frame);
-  // A pointer on the left edge, at the top, where a cascaded card shows.
-  QPainterPath pointer;
-  const double top = frame.top() + 4;
-  pointer.moveTo(0, top);
-  pointer.lineTo(kPointerSize, top + kPointerSize / 2.0);
-  pointer.lineTo(0, top + kPointerSize);
-  pointer.closeSubpath();
-  painter.setPen(QPen(Qt::white, 2));
-  painter.setBrush(Qt::black);
-  painter.drawPath(pointer);
-}
 
 // --- The focus model.
 
@@ -453,7 +399,7 @@ void BoardFocus::show_focus() {
   follow_with_keys(window);
   if (window == &board_) {
     if (viewer_ring_) viewer_ring_->hide();
-    ring_->ring(in_window, texts_crossed(ring_outline(in_window), w));
+    ring_->ring(in_window, texts_crossed(FocusRing::outline(in_window), w));
   } else {
     ring_->hide();
     if (!viewer_ring_) viewer_ring_ = new FocusRing(window);

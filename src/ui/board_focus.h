@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "state/action_mode.h"
+#include "ui/focus_ring.h"
 
 class QKeyEvent;
 
@@ -22,24 +23,6 @@ namespace zarnith::ui {
 
 class BoardWindow;
 class InputController;
-
-// The ring around the focused item: a thick dashed outline in black over
-// white, so it shows on light and dark cards alike, and a pointer on its
-// left edge. It lies in front of everything and lets clicks through.
-class FocusRing : public QWidget {
-  Q_OBJECT
- public:
-  explicit FocusRing(QWidget* parent);
-  // Rings `where`, in the parent's pixels; the ring leaves out where it
-  // would cross the texts in `keep_clear`, so that it hides no letter.
-  void ring(const QRect& where, const std::vector<QRect>& keep_clear = {});
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QRegion clear_;
-};
 
 class BoardFocus : public QObject {
   Q_OBJECT
