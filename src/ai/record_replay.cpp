@@ -1,12 +1,14 @@
 #include "ai/record_replay.h"
 
 #include <sstream>
+#include <vector>
 
 #include "engine/clicks.h"
 #include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/heroes.h"
+#include "engine/questions.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
 #include "state/check_value.h"
@@ -136,15 +138,21 @@ void RecordReplay::person_input(const RecordEntry& entry) {
   last_input_ = std::string(input_name(entry.input));
   if (input_takes_position(entry.input)) last_input_ += " " + std::to_string(entry.position);
   // The answers to what this input asks follow it.
-  board_.answers.clear();
+  std::vector<bool> answers;
   while (next_entry() != nullptr && next_entry()->kind == RecordEntry::Kind::answer) {
-    board_.answers.push_back(next_entry()->yes);
+    answers.push_back(next_entry()->yes);
     ++next_;
   }
-  const std::size_t given = board_.answers.size();
-  const std::size_t asked_before = board_.questions.size();
   apply(entry);
-  const std::size_t asked = board_.questions.size() - asked_before;
+  const std::size_t given = answers.size();
+  std::size_t asked = 0;
+  for (; !pending_question(*game_).empty(); ++asked) {
+    if (asked == given) {
+      ++asked;
+      break;
+    }
+    answer_question(*game_, answers[asked]);
+  }
   if (asked != given) {
     diverge(turn_, "the input on line " + std::to_string(entry.line) + " asked " +
                        std::to_string(asked) + " questions where the record answers " +

@@ -80,7 +80,6 @@ class Board {
 
   // Modal message boxes.
   virtual void message(std::string_view text) = 0;
-  virtual bool ask_yes_no(std::string_view text) = 0;
 
   virtual Settings settings() = 0;
 

@@ -1,169 +1,84 @@
 #include "engine/clicks.h"
 
+#include "engine/apply_action.h"
+#include "engine/board.h"
 #include "engine/constructs.h"
-#include "engine/deal.h"
-#include "engine/display.h"
-#include "engine/monsters.h"
-#include "engine/offers.h"
+#include "engine/legal_actions.h"
 #include "engine/play.h"
-#include "engine/turn.h"
 
 namespace zarnith {
 
 namespace {
 
-constexpr int kLastCenterRowSlot = 5;
+using T = ActionType;
+using M = ActionMode;
 
 bool has_human(const Game& g) { return g.human_seat != kNoSeat; }
 
 Pile& human_pile(Game& g, PlayerPile& pile) { return pile[static_cast<std::size_t>(g.human_seat)]; }
-
-bool in_pile(const Pile& p, int position) { return position >= 0 && position < p.size(); }
 
 // Plays, purchases and construct uses are the person's only on his own turn.
 bool human_acts(const Game& g) {
   return g.action_mode == ActionMode::action && g.current_player == g.human_seat;
 }
 
-bool stock_is_empty(const Game& g, int slot) {
-  return (slot == kStockRuneweaverSlot && g.runeweaver_stock == 0) ||
-         (slot == kStockGuardSlot && g.guard_stock == 0);
+std::optional<T> type_for(M m, ClickZone zone) {
+  switch (zone) {
+    case ClickZone::hand:
+      if (m == M::action) return T::play;
+      if (m == M::archive_keeper) return T::archive_discard;
+      if (m == M::banish_hand || m == M::banish_hand_or_discard) return T::banish_hand;
+      break;
+    case ClickZone::center:
+      if (m == M::action) return T::take;
+      if (m == M::free_monster) return T::free_defeat;
+      if (m == M::free_hero) return T::free_acquire;
+      if (m == M::banish_center) return T::banish_center;
+      if (m == M::herald_of_ruin) return T::herald_take;
+      break;
+    case ClickZone::played:
+      if (m == M::mirror_dancer) return T::copy;
+      break;
+    case ClickZone::constructs:
+      if (m == M::action) return T::use;
+      if (m == M::deep_kraken || m == M::acid_spinner) return T::give_up;
+      break;
+    case ClickZone::discard:
+      if (m == M::flawed_horror || m == M::banish_hand_or_discard) return T::banish_discard;
+      break;
+  }
+  return std::nullopt;
 }
 
-// Banishes a card of the person's hand or discard pile, logged the way a
-// computer seat's banish is.
-void banish_from(Game& g, Pile& pile, int position, std::string_view where) {
-  const CardId c = pile[position];
-  append(g, "  ", g.player_names[static_cast<std::size_t>(g.human_seat)], " banishes ",
-         card(c).name, " from the ", where, ".");
-  pile_append(g.banished, c);
-  pile_remove_at(pile, position);
-  refresh_lists(g);
-}
-
-// Takes a card for free; the reward of a monster taken may start a choice of
-// its own, which then stays pending instead of the turn going on.
-void take_free(Game& g, int slot) {
-  g.action_mode = ActionMode::action;
-  take_card(g, g.human_seat, slot, TakeMode::free);
-  if (g.action_mode == ActionMode::action) resume_action(g);
-}
-
-void give_up_construct(Game& g, int position) {
-  Pile& built = human_pile(g, g.constructs);
-  const CardId k = built[position];
-  append(g, g.player_names[g.human_seat], " puts ", card(k).name, " into their discard pile.");
-  pile_append(human_pile(g, g.discard), k);
-  remove_construct(g, g.human_seat, position);
-  refresh_lists(g);
+// A click acts only while the game waits for the person, and only as a
+// legal action.
+void act(Game& g, ClickZone zone, int position) {
+  if (!has_human(g) || acting_seat(g) != g.human_seat) return;
+  const std::optional<Action> a = action_for_click(g, zone, position);
+  if (a && why_not(g, *a).empty()) apply_action(g, *a);
 }
 
 }  // namespace
 
-void hand_clicked(Game& g, int position) {
-  if (!has_human(g)) return;
-  Pile& hand = human_pile(g, g.hand);
-  if (!in_pile(hand, position)) return;
-  const CardId c = hand[position];
-
-  switch (g.action_mode) {
-    case ActionMode::action:
-      if (human_acts(g) && can_play(g, g.human_seat, c)) play_card(g, c, nullptr);
-      break;
-    case ActionMode::archive_keeper:
-      discard_from_hand(g, g.human_seat, position);
-      draw_cards(g, g.human_seat, 2);
-      resume_action(g);
-      break;
-    case ActionMode::banish_hand:
-    case ActionMode::banish_hand_or_discard:
-      banish_from(g, hand, position, "hand");
-      hide_viewer(g);
-      resume_action(g);
-      break;
-    default:
-      break;
-  }
+std::optional<Action> action_for_click(const Game& g, ClickZone zone, int position) {
+  const std::optional<T> t = type_for(g.action_mode, zone);
+  if (!t) return std::nullopt;
+  return Action{*t, static_cast<std::int16_t>(position), 0};
 }
 
-void center_clicked(Game& g, int slot) {
-  if (!has_human(g) || slot < 0 || slot > kStockImpSlot) return;
-  const CardId c = g.center_row[static_cast<std::size_t>(slot)];
-  // An empty slot, or a stock that has run out, offers nothing in any mode.
-  if (c == kNoCard || stock_is_empty(g, slot)) return;
-  const Card& offered = card(c);
+void hand_clicked(Game& g, int position) { act(g, ClickZone::hand, position); }
 
-  switch (g.action_mode) {
-    case ActionMode::action:
-      if (human_acts(g)) buy_or_defeat(g, g.current_player, slot);
-      break;
-    case ActionMode::free_monster:
-      if (offered.is_monster() && offered.power <= g.choice_limit) take_free(g, slot);
-      break;
-    case ActionMode::free_hero:
-      if (offered.is_hero() && offered.cost <= g.choice_limit) {
-        take_card(g, g.human_seat, slot, TakeMode::to_deck_top);
-        resume_action(g);
-      }
-      break;
-    case ActionMode::banish_center:
-      // Herald of Ruin holds its place in the row, and the stock is never banished.
-      if (slot <= kLastCenterRowSlot && c != cards::herald_of_ruin) {
-        banish_from_center(g, g.human_seat, slot);
-        resume_action(g);
-      }
-      break;
-    case ActionMode::herald_of_ruin:
-      if (slot <= kLastCenterRowSlot) take_free(g, slot);
-      break;
-    default:
-      break;
-  }
-}
+void center_clicked(Game& g, int slot) { act(g, ClickZone::center, slot); }
 
-void construct_clicked(Game& g, int position) {
-  if (!has_human(g)) return;
-  if (!in_pile(human_pile(g, g.constructs), position)) return;
+void played_clicked(Game& g, int position) { act(g, ClickZone::played, position); }
 
-  switch (g.action_mode) {
-    case ActionMode::action:
-      if (human_acts(g)) use_construct(g, g.human_seat, position);
-      break;
-    case ActionMode::deep_kraken:
-      give_up_construct(g, position);
-      if (human_pile(g, g.constructs).size() <= 1) resume_action(g);
-      break;
-    case ActionMode::acid_spinner:
-      give_up_construct(g, position);
-      resume_action(g);
-      break;
-    default:
-      break;
-  }
-}
+void construct_clicked(Game& g, int position) { act(g, ClickZone::constructs, position); }
 
 void viewer_clicked(Game& g, int position) {
-  if (!has_human(g)) return;
   // The picture's position is a position in the person's discard pile only
   // while the viewer shows that pile; on any other pile a click only looks.
-  if (!g.board.viewer_shows(PileKind::discard, g.human_seat)) return;
-  Pile& discard = human_pile(g, g.discard);
-  if (!in_pile(discard, position)) return;
-
-  switch (g.action_mode) {
-    case ActionMode::flawed_horror:
-      banish_from(g, discard, position, "discard");
-      prompt_center_banish(g);
-      hide_viewer(g);
-      break;
-    case ActionMode::banish_hand_or_discard:
-      banish_from(g, discard, position, "discard");
-      hide_viewer(g);
-      resume_action(g);
-      break;
-    default:
-      break;
-  }
+  if (!has_human(g) || !g.board.viewer_shows(PileKind::discard, g.human_seat)) return;
+  act(g, ClickZone::discard, position);
 }
 
 namespace {
@@ -185,7 +100,7 @@ bool play_from_hand(Game& g, Wanted wanted) {
     if (j >= hand.size()) continue;
     const CardId c = hand[j];
     if (!wanted(c)) continue;
-    play_card(g, c, nullptr);
+    apply_action(g, {T::play, static_cast<std::int16_t>(j), 0});
     played = true;
   }
   return played;
@@ -199,7 +114,7 @@ bool use_constructs(Game& g) {
     const Pile& built = human_pile(g, g.constructs);
     const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
     if (!usable || !card(built[i]).decisionless) continue;
-    use_construct(g, seat, i);
+    apply_action(g, {T::use, static_cast<std::int16_t>(i), 0});
     used = true;
   }
   return used;

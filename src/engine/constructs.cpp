@@ -12,12 +12,6 @@ namespace {
 constexpr int kTradeRunes = 4;
 constexpr int kTradeHonor = 3;
 
-constexpr std::string_view kWhichHalf =
-    "Would you like to add 1 power?  Choosing 'No' will trade 4 Runes for 3 Honor.";
-constexpr std::string_view kConfirmTrade = "Are you sure you want to trade 4 Runes for 3 Honor?.";
-constexpr std::string_view kTooFewRunes =
-    "You do not have enough Runes to activate this Construct.";
-
 void add_power(Game& g, int amount) {
   g.turn_power = static_cast<std::int16_t>(g.turn_power + amount);
 }
@@ -27,32 +21,28 @@ void trade_runes_for_honor(Game& g, int seat) {
   gain_honor(g, seat, kTradeHonor);
 }
 
-// The person's Rod: each half once a turn, asking which when both are open,
-// and keeping the trade available when the Runes fall short.
-std::int16_t human_rod(Game& g, int seat, std::int16_t prior) {
+// The person's Rod: each half once a turn. When both are open the person is
+// asked which, and the second half, the trade, is confirmed first; the
+// answer comes through answer_rod. Until then the Rod keeps its mark.
+std::int16_t human_rod(Game& g, int position, std::int16_t prior) {
   const bool can_trade = g.turn_runes >= kTradeRunes;
   switch (prior) {
     case kConstructReady:
-      if (!can_trade || ask_yes_no(g, kWhichHalf)) {
+      if (!can_trade) {
         add_power(g, 1);
         return kRodPowerTaken;
       }
-      trade_runes_for_honor(g, seat);
-      return kRodTradeTaken;
+      g.action_mode = ActionMode::rod_half;
+      break;
     case kRodTradeTaken:
       add_power(g, 1);
       return kConstructUsed;
-    default:  // kRodPowerTaken
-      if (!can_trade) {
-        message(g, kTooFewRunes);
-        return kRodPowerTaken;
-      }
-      if (!ask_yes_no(g, kConfirmTrade)) {
-        return kRodPowerTaken;
-      }
-      trade_runes_for_honor(g, seat);
-      return kConstructUsed;
+    default:  // kRodPowerTaken; use_construct has made sure the Runes are there
+      g.action_mode = ActionMode::rod_trade;
+      break;
   }
+  g.choice_limit = static_cast<std::int16_t>(position);
+  return prior;
 }
 
 // A computer seat takes the Power first and trades second; it only looks at
@@ -91,7 +81,7 @@ void apply_ability(Game& g, int seat, int position, CardId k, std::int16_t prior
       break;
     case cards::elderbark_rod:
       used_of(g, seat, position) =
-          human_decides(g) ? human_rod(g, seat, prior) : computer_rod(g, seat, prior);
+          human_decides(g) ? human_rod(g, position, prior) : computer_rod(g, seat, prior);
       break;
     case cards::thistlebloom:
       g.turn_runes = static_cast<std::int16_t>(g.turn_runes + 1);
@@ -132,11 +122,44 @@ void use_construct(Game& g, int seat, int position) {
   // A passive construct works by its trigger alone and is never used.
   if (used == kConstructUsed || card(k).is_passive) return;
 
+  if (human_decides(g) && rod_lacks_runes(g, seat, position)) return;
+
   const std::int16_t prior = used;
   used = kConstructUsed;
   append(g, g.player_names[seat], " uses ", card(k).name);
   apply_ability(g, seat, position, k, prior);
   refresh_lists(g);
+}
+
+bool rod_lacks_runes(const Game& g, int seat, int position) {
+  const Pile& built = g.constructs[seat];
+  if (position < 0 || position >= built.size() || built[position] != cards::elderbark_rod) {
+    return false;
+  }
+  return g.construct_used[seat][static_cast<std::size_t>(position)] == kRodPowerTaken &&
+         g.turn_runes < kTradeRunes;
+}
+
+void answer_rod(Game& g, bool yes) {
+  const int seat = g.current_player;
+  const int at = g.choice_limit;
+  g.choice_limit = 0;
+  // A kept game that names no Rod where it asks has nothing to answer.
+  const Pile& built = g.constructs[seat];
+  if (at < 0 || at >= built.size() || built[at] != cards::elderbark_rod) return;
+  std::int16_t& used = used_of(g, seat, at);
+  const bool which_half = g.action_mode == ActionMode::rod_half;
+  if (used != (which_half ? kConstructReady : kRodPowerTaken)) return;
+  // rod_half: yes the Power, no the trade; rod_trade: yes confirms the trade.
+  const bool trade = which_half != yes;
+  if (trade && g.turn_runes < kTradeRunes) return;
+  if (which_half && yes) {
+    add_power(g, 1);
+    used = kRodPowerTaken;
+  } else if (trade) {
+    trade_runes_for_honor(g, seat);
+    used = which_half ? kRodTradeTaken : kConstructUsed;
+  }
 }
 
 void banish_construct(Game& g, int seat, int position) {

@@ -119,12 +119,6 @@ void message(Game& g, std::string_view text) {
   g.board.message(text);
 }
 
-bool ask_yes_no(Game& g, std::string_view text) {
-  const bool yes = g.board.ask_yes_no(text);
-  if (g.on_answer) g.on_answer(yes);
-  return yes;
-}
-
 void diagnostic(const Game& g, std::string_view text) { g.board.message(text); }
 
 int pile_length(const Game& g, const PlayerPile& pile, int seat) {

@@ -66,8 +66,6 @@ void show_end_game(Game& g, std::string_view text);
 void hide_end_game(Game& g);
 // An OK box outside a search.
 void message(Game& g, std::string_view text);
-// A yes/no box; only the person's own branch of a rule asks.
-bool ask_yes_no(Game& g, std::string_view text);
 // A consistency report, shown even during a search.
 void diagnostic(const Game& g, std::string_view text);
 

@@ -71,14 +71,6 @@ void HeadlessBoard::hide_end_game() { end_game_visible = false; }
 
 void HeadlessBoard::message(std::string_view text) { messages.emplace_back(text); }
 
-bool HeadlessBoard::ask_yes_no(std::string_view text) {
-  questions.emplace_back(text);
-  if (answers.empty()) return true;
-  const bool a = answers.front();
-  answers.pop_front();
-  return a;
-}
-
 Settings HeadlessBoard::settings() { return current_settings; }
 
 BoardShown HeadlessBoard::shown() const {

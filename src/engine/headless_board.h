@@ -2,7 +2,6 @@
 // print the log and tests can read the prompts, buttons and messages.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,6 @@ class HeadlessBoard : public Board {
   Settings current_settings;
   std::vector<std::string> log;
   std::vector<std::string> messages;
-  std::vector<std::string> questions;
-  // Answers to ask_yes_no, taken from the front; an empty queue answers yes.
-  std::deque<bool> answers;
   std::string prompt;
   bool prompt_visible = false;
   std::string done_caption;
@@ -65,7 +61,6 @@ class HeadlessBoard : public Board {
   void show_end_game(std::string_view text) override;
   void hide_end_game() override;
   void message(std::string_view text) override;
-  bool ask_yes_no(std::string_view text) override;
   Settings settings() override;
   BoardShown shown() const override;
 };

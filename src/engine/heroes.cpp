@@ -107,13 +107,10 @@ void judge_of_the_brink(Game& g) {
   g.action_mode = ActionMode::banish_hand;
 }
 
+// The person is asked which, and answers through answer_question.
 void cogwright_acolyte(Game& g, const AiAction* action) {
   if (human_decides(g)) {
-    if (ask_yes_no(g, "Would you like to gain 1 Power? (Choosing 'No' will add 1 Rune)")) {
-      g.turn_power += 1;
-    } else {
-      g.turn_runes += 1;
-    }
+    g.action_mode = ActionMode::acolyte_gain;
     return;
   }
   if (option_of(action) == 0) {
@@ -241,20 +238,12 @@ int best_hero_slot(const Game& g, int limit, int last) {
       [](const Card& k) { return static_cast<int>(k.cost); });
 }
 
-void played_clicked(Game& g, int position) {
-  if (g.action_mode != ActionMode::mirror_dancer || g.human_seat == kNoSeat) return;
-  const int me = g.human_seat;
-  const Pile& played = g.played[me];
-  if (position < 0 || position >= played.size()) return;
-  const CardId c = played[position];
-  if (!card(c).is_hero() || c == cards::mirror_dancer || !can_play(g, me, c)) return;
-  append(g, g.player_names[me], " copies ", card(c).name);
-  g.action_mode = ActionMode::action;
-  // The copy gives the hero's Runes, Power and cards again and runs its own
-  // rule, which may ask something new; the card itself stays where it is.
-  hero_effect(g, c, nullptr);
-  if (g.action_mode == ActionMode::action) resume_action(g);
-  refresh_lists(g);
+void answer_acolyte(Game& g, bool yes) {
+  if (yes) {
+    g.turn_power += 1;
+  } else {
+    g.turn_runes += 1;
+  }
 }
 
 }  // namespace zarnith

@@ -2,6 +2,8 @@
 // center-row searches the effects and the computer players use.
 #pragma once
 
+#include <string_view>
+
 #include "state/ai_action.h"
 #include "state/game.h"
 
@@ -14,6 +16,11 @@ int best_monster_slot(const Game& g, int limit, int last);
 // Slot 0..last of the hero with the greatest cost not above limit, or -1;
 // an empty stock is passed over.
 int best_hero_slot(const Game& g, int limit, int last);
-void played_clicked(Game& g, int position);
+
+// Cogwright Acolyte's question to the person, and its answer: Power for yes,
+// a Rune for no.
+inline constexpr std::string_view kAcolyteQuestion =
+    "Would you like to gain 1 Power? (Choosing 'No' will add 1 Rune)";
+void answer_acolyte(Game& g, bool yes);
 
 }  // namespace zarnith

@@ -39,7 +39,7 @@ void for_each_own(Game& g, CardId which, Effect effect) {
 
 }  // namespace
 
-bool can_play(Game& g, int seat, CardId c) {
+bool can_play(const Game& g, int seat, CardId c) {
   if (c == cards::mirror_dancer) {
     return can_play_plain(g, seat, c) && mirror_dancer_has_target(g, seat);
   }

@@ -6,7 +6,7 @@
 
 namespace zarnith {
 
-bool can_play(Game& g, int seat, CardId card);
+bool can_play(const Game& g, int seat, CardId card);
 // Plays `card` from the current player's hand. `action` is the computer
 // player's action, or nullptr for the person.
 void play_card(Game& g, CardId card, const AiAction* action);

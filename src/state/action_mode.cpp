@@ -6,10 +6,11 @@ namespace zarnith {
 
 namespace {
 constexpr std::array<std::string_view, kActionModeCount> kNames{
-    "action",         "waiting",       "review",      "banish_center",
-    "free_monster",   "free_hero",     "banish_hand", "banish_hand_or_discard",
-    "archive_keeper", "mirror_dancer", "deep_kraken", "acid_spinner",
-    "herald_of_ruin", "flawed_horror"};
+    "action",         "waiting",       "review",       "banish_center",
+    "free_monster",   "free_hero",     "banish_hand",  "banish_hand_or_discard",
+    "archive_keeper", "mirror_dancer", "deep_kraken",  "acid_spinner",
+    "herald_of_ruin", "flawed_horror", "acolyte_gain", "rod_half",
+    "rod_trade"};
 }
 
 std::string_view mode_name(ActionMode m) { return kNames[static_cast<std::size_t>(m)]; }

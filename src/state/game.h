@@ -63,6 +63,8 @@ struct GameState {
   std::int16_t cog_construct_played = 0;
   std::int16_t courier_pending = 0;
   std::int16_t extra_turns = 0;
+  // The most a free pick may take; while the Elderbark Rod's question waits,
+  // the position among the constructs of the Rod it is about.
   std::int16_t choice_limit = 0;
   ActionMode action_mode = ActionMode::action;
   // True while a computer player searches ahead: display work and shuffling

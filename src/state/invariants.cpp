@@ -83,6 +83,27 @@ std::string check_conservation(const Game& g, const Counts& counts) {
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// A question waits only for the person, on his own turn, and the Rod's
+// question names a Rod of his whose mark allows what it asks.
+std::string check_question(const Game& g) {
+  const ActionMode m = g.action_mode;
+  if (!is_question(m)) return {};
+  const std::string asked = "a question (" + std::string(mode_name(m)) + ") waits ";
+  if (g.human_seat == kNoSeat || g.current_player != g.human_seat) {
+    return asked + "for a seat nobody sits at";
+  }
+  if (m == ActionMode::acolyte_gain) return {};
+  const auto seat = static_cast<std::size_t>(g.current_player);
+  const Pile& built = g.constructs[seat];
+  const int at = g.choice_limit;
+  const std::int16_t wanted = m == ActionMode::rod_half ? kConstructReady : kRodPowerTaken;
+  if (at < 0 || at >= built.size() || built[at] != cards::elderbark_rod ||
+      g.construct_used[seat][static_cast<std::size_t>(at)] != wanted) {
+    return asked + "about construct " + std::to_string(at) + ", which is no Rod it can ask about";
+  }
+  return {};
+}
+
 std::string check_values(const Game& g) {
   const auto seat_of = [&g](std::string_view what, int seat) {
     return std::string(what) + " is seat " + std::to_string(seat) +
@@ -108,7 +129,7 @@ std::string check_values(const Game& g) {
     return "the action mode is " + std::to_string(static_cast<int>(g.action_mode)) +
            ", which names no mode";
   }
-  return {};
+  return check_question(g);
 }
 
 }  // namespace

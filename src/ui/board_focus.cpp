@@ -304,6 +304,11 @@ BoardFocus::Area BoardFocus::start_area() const {
     case ActionMode::deep_kraken:
     case ActionMode::acid_spinner:
       return first_with_items({Area::constructs, Area::buttons});
+    case ActionMode::acolyte_gain:
+    case ActionMode::rod_half:
+    case ActionMode::rod_trade:
+      // Its box has the keys; the board waits behind it.
+      return first_with_items({Area::hand, Area::buttons});
   }
   return Area::log;
 }

@@ -98,7 +98,8 @@ class BoardView : public QObject, public Board {
   void show_end_game(std::string_view text) override;
   void hide_end_game() override;
   void message(std::string_view text) override;
-  bool ask_yes_no(std::string_view text) override;
+  // A question of the rules, put to the person in a box of its own.
+  bool ask_yes_no(std::string_view text);
   Settings settings() override;
   BoardShown shown() const override;
 

@@ -13,6 +13,7 @@
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/heroes.h"
+#include "engine/questions.h"
 #include "engine/refusals.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
@@ -67,6 +68,7 @@ void InputController::take_clicks_from_view() {
 void InputController::start() {
   if (keeper_.resume(level_players_)) {
     records_.resumed();
+    answer_questions();
     game_changed();
   } else {
     deal_and_start();
@@ -84,6 +86,7 @@ void InputController::click_hand(int i) {
 }
 
 void InputController::click_played(int i) {
+  host_.show_refusal(to_qstring(click_refusal(g_, ClickZone::played, i)));
   person_input([this, i] {
     records_.input(RecordInput::played, i);
     played_clicked(g_, i);
@@ -112,6 +115,8 @@ void InputController::click_offer(int slot) {
 }
 
 void InputController::click_viewer(int i) {
+  if (g_.board.viewer_shows(PileKind::discard, g_.human_seat))
+    host_.show_refusal(to_qstring(click_refusal(g_, ClickZone::discard, i)));
   person_input([this, i] {
     // On any other pile than the person's discard pile a click only looks:
     // the record has nothing to replay.
@@ -285,8 +290,19 @@ void InputController::undo() {
 void InputController::person_input(const std::function<void()>& input, Input kind) {
   keeper_.before_input();
   input();
+  answer_questions();
   keeper_.after_input(kind == Input::choice);
   game_changed();
+}
+
+// A question the rules leave pending is put to the person in a box, and the
+// answer carried out within the input that raised it.
+void InputController::answer_questions() {
+  while (is_human(g_, g_.current_player)) {
+    const std::string_view question = pending_question(g_);
+    if (question.empty()) return;
+    answer_question(g_, view_.ask_yes_no(question));
+  }
 }
 
 // The chosen action is carried out on the live game, with what its search

@@ -120,6 +120,7 @@ class InputController : public QObject {
   enum class Input { choice, continuing };
   void click_offer(int slot);
   void person_input(const std::function<void()>& input, Input kind = Input::choice);
+  void answer_questions();
   void carry_out_computer_step(AiAction action);
   // After every input of the person's and every computer step: the game is
   // kept once the event ends, and its record checked.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/offers.h"
+#include "engine/questions.h"
+#include "engine/refusals.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -148,7 +150,7 @@ struct RodStep {
   int add_runes;
   std::optional<bool> answer;
   std::string_view question;  // asked at this use, or empty
-  std::string_view message;   // shown at this use, or empty
+  std::string_view refusal;   // what the click on the Rod is told, or empty
   bool logged;                // a " uses " line was written
   std::int16_t state;
   int runes, power, honor;
@@ -162,21 +164,15 @@ void run_rod(Table& t, int seat, int runes, std::initializer_list<RodStep> steps
   for (const RodStep& s : steps) {
     SCOPED_TRACE("use " + std::to_string(++use));
     t.g.turn_runes = static_cast<std::int16_t>(t.g.turn_runes + s.add_runes);
-    if (s.answer) t.board.answers.push_back(*s.answer);
-    const auto questions = t.board.questions.size();
-    const auto messages = t.board.messages.size();
     const auto lines = t.board.log.size();
 
+    EXPECT_EQ(construct_click_refusal(t.g, 0), s.refusal);
     use_construct(t.g, seat, 0);
 
-    ASSERT_EQ(t.board.questions.size(), questions + (s.question.empty() ? 0 : 1));
-    if (!s.question.empty()) {
-      EXPECT_EQ(t.board.questions.back(), s.question);
-    }
-    ASSERT_EQ(t.board.messages.size(), messages + (s.message.empty() ? 0 : 1));
-    if (!s.message.empty()) {
-      EXPECT_EQ(t.board.messages.back(), s.message);
-    }
+    ASSERT_EQ(pending_question(t.g), s.question);
+    if (s.answer) answer_question(t.g, *s.answer);
+    EXPECT_EQ(t.g.action_mode, ActionMode::action);
+    EXPECT_TRUE(t.board.messages.empty());
     ASSERT_EQ(t.board.log.size(), lines + (s.logged ? 1 : 0));
     if (s.logged) {
       EXPECT_EQ(t.board.log.back(), "Human uses Elderbark Rod");
@@ -194,7 +190,7 @@ TEST(ElderbarkRod, ThePersonTradesFirstThenTakesThePower) {
           {
               {0, false, kWhichHalf, "", true, 3, 2, 0, 3},
               {0, {}, "", "", true, 1, 2, 1, 3},
-              {0, {}, "", "", false, 1, 2, 1, 3},
+              {0, {}, "", "Elderbark Rod has been used this turn.", false, 1, 2, 1, 3},
           });
 }
 
@@ -203,7 +199,7 @@ TEST(ElderbarkRod, ThePersonShortOfRunesKeepsTheTradeForLater) {
   run_rod(t, 0, 3,
           {
               {0, {}, "", "", true, 2, 3, 1, 0},
-              {0, {}, "", kTooFewRunes, true, 2, 3, 1, 0},
+              {0, {}, "", kTooFewRunes, false, 2, 3, 1, 0},
               {4, true, kConfirmTrade, "", true, 1, 3, 1, 3},
           });
 }
@@ -215,7 +211,7 @@ TEST(ElderbarkRod, ThePersonMayDeclineTheTradeAndConfirmItLater) {
               {0, true, kWhichHalf, "", true, 2, 6, 1, 0},
               {0, false, kConfirmTrade, "", true, 2, 6, 1, 0},
               {0, true, kConfirmTrade, "", true, 1, 2, 1, 3},
-              {0, {}, "", "", false, 1, 2, 1, 3},
+              {0, {}, "", "Elderbark Rod has been used this turn.", false, 1, 2, 1, 3},
           });
 }
 
@@ -242,7 +238,7 @@ TEST(ElderbarkRod, AComputerTakesThePowerThenTradesWithoutBeingAsked) {
     EXPECT_EQ(t.g.construct_used[static_cast<std::size_t>(seat)][0], 1);
     EXPECT_EQ(t.g.turn_runes, 1);
     EXPECT_EQ(t.g.honor_points[static_cast<std::size_t>(seat)], 3);
-    EXPECT_TRUE(t.board.questions.empty());
+    EXPECT_TRUE(pending_question(t.g).empty());
     EXPECT_TRUE(t.board.messages.empty());
   }
 }

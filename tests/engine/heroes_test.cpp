@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/clicks.h"
 #include "engine/play.h"
+#include "engine/questions.h"
 #include "support/table.h"
 
 namespace zarnith {
@@ -303,17 +305,19 @@ TEST(HeroEffect, CogwrightAcolyteChoosesPowerOrRune) {
     SCOPED_TRACE(c.what);
     Table t(2);
     if (!c.human) computer_turn(t);
-    t.board.answers.push_back(c.answer);
     play(t, cards::cogwright_acolyte, c.option);
+    if (c.human) {
+      // The question waits in the state, and nothing is gained until it is answered.
+      EXPECT_EQ(pending_question(t.g),
+                "Would you like to gain 1 Power? (Choosing 'No' will add 1 Rune)");
+      EXPECT_EQ(t.g.turn_power + t.g.turn_runes, 0);
+      answer_question(t.g, c.answer);
+      EXPECT_EQ(t.g.action_mode, ActionMode::action);
+    }
+    EXPECT_TRUE(pending_question(t.g).empty());
     EXPECT_EQ(t.g.turn_power, c.power);
     EXPECT_EQ(t.g.turn_runes, c.runes);
     EXPECT_EQ(t.board.log, c.log);
-    if (c.human) {
-      EXPECT_EQ(t.board.questions,
-                (Lines{"Would you like to gain 1 Power? (Choosing 'No' will add 1 Rune)"}));
-    } else {
-      EXPECT_TRUE(t.board.questions.empty());
-    }
   }
 }
 

@@ -207,7 +207,6 @@ GameRun Playout::play() {
 
 std::string Playout::step(GameRun& run, bool& changed) {
   ++run.steps;
-  person_.top_up_answers(board());
   // Redo Turn and New Game only come right after a change, so a choice the
   // person cannot finish shows as a stall instead of being thrown away.
   const Click click = person_.choose(g(), board(), changed);

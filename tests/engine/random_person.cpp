@@ -8,6 +8,7 @@
 #include "engine/deal.h"
 #include "engine/heroes.h"
 #include "engine/offers.h"
+#include "engine/questions.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
 
@@ -24,9 +25,10 @@ constexpr int kRedoOneIn = 400;
 constexpr int kNewGameOneIn = 4000;
 constexpr int kStrayOneIn = 8;
 
-constexpr Input kEveryInput[] = {
-    Input::hand, Input::center, Input::played,   Input::construct,   Input::viewer,
-    Input::done, Input::go_on,  Input::autoplay, Input::open_viewer, Input::close_viewer};
+constexpr Input kEveryInput[] = {Input::hand,         Input::center,   Input::played,
+                                 Input::construct,    Input::viewer,   Input::done,
+                                 Input::go_on,        Input::autoplay, Input::open_viewer,
+                                 Input::close_viewer, Input::yes,      Input::no};
 
 bool in(M m, std::initializer_list<M> modes) {
   for (M each : modes) {
@@ -55,6 +57,9 @@ bool answers(M m, Input input) {
       return m == M::waiting;
     case Input::autoplay:
       return m == M::action;
+    case Input::yes:
+    case Input::no:
+      return is_question(m);
     default:
       return false;
   }
@@ -217,6 +222,10 @@ std::string Click::text(const Game& g) const {
       return "Redo Turn (R)";
     case Input::new_game:
       return "New Game (N)";
+    case Input::yes:
+      return "Yes";
+    case Input::no:
+      return "No";
   }
   return "?";
 }
@@ -286,6 +295,10 @@ void give(Game& g, HeadlessBoard& board, const Click& click) {
       new_game(g);
       start_turn(g);
       break;
+    case Input::yes:
+    case Input::no:
+      answer_question(g, click.input == Input::yes);
+      break;
   }
 }
 
@@ -331,10 +344,6 @@ Click RandomPerson::stray(const Game& g, const HeadlessBoard& board) {
     return {input, pick(g.player_count), kind};
   }
   return {input, stray_position(extent(g, board, input))};
-}
-
-void RandomPerson::top_up_answers(HeadlessBoard& board) {
-  while (board.answers.size() < 4) board.answers.push_back(chance(2));
 }
 
 // From one before the first position to two past the last.

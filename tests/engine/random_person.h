@@ -27,6 +27,8 @@ enum class Input {
   close_viewer,  // the viewer's window closed
   redo,          // the R key
   new_game,      // the N key
+  yes,           // the answers to a question of the rules
+  no,
 };
 
 // What the person takes, three times in four, when he clicks an offer on his
@@ -62,8 +64,6 @@ class RandomPerson {
   Click choose(const Game& g, const HeadlessBoard& board, bool may_throw_away);
   // Any input at all, often one that must be ignored.
   Click stray(const Game& g, const HeadlessBoard& board);
-  // Keeps a few random answers queued for the yes/no questions.
-  void top_up_answers(HeadlessBoard& board);
 
  private:
   Click answer(const Game& g, const HeadlessBoard& board);

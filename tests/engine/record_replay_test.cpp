@@ -15,6 +15,7 @@
 
 #include "engine/computer_turn.h"
 #include "engine/deal.h"
+#include "engine/questions.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
 #include "random_person.h"
@@ -82,7 +83,8 @@ struct WindowLikeGame {
   // The person's inputs as the input controller passes them on.
   void give(const Click& c) {
     Game& g = *game;
-    if (c.input == Input::new_game) return;
+    // The window answers a question within the input that raised it.
+    if (c.input == Input::new_game || c.input == Input::yes || c.input == Input::no) return;
     if (c.input == Input::open_viewer || c.input == Input::close_viewer) {
       test::give(g, board, c);
       return;
@@ -102,6 +104,7 @@ struct WindowLikeGame {
     writer.input(kAs[static_cast<int>(c.input)], c.position);
     history.before_input(g);
     test::give(g, board, c);
+    while (!pending_question(g).empty()) answer_question(g, rng() % 2 == 0);
     history.after_input(g);
   }
 
@@ -117,7 +120,6 @@ struct WindowLikeGame {
         history.undo(g);
         continue;
       }
-      person.top_up_answers(board);
       // Redo Turn now and then, at any moment (the random person's own is rare).
       give(rng() % 150 == 0 ? Click{Input::redo} : person.choose(g, board, false));
     }

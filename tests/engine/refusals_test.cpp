@@ -28,7 +28,8 @@ void lay_out(Table& t) {
 struct Case {
   const char* what;
   std::function<void(Table&)> set_up;
-  char where;  // 'h' a hand position, 'k' a construct in play, else a center slot
+  char
+      where;  // 'h' a hand position, 'k' a construct in play, 'p' a played card, else a center slot
   int position;
   std::string reason;
 };
@@ -36,6 +37,7 @@ struct Case {
 std::string refusal(Table& t, const Case& c) {
   if (c.where == 'h') return hand_click_refusal(t.g, c.position);
   if (c.where == 'k') return construct_click_refusal(t.g, c.position);
+  if (c.where == 'p') return click_refusal(t.g, ClickZone::played, c.position);
   return center_click_refusal(t.g, c.position);
 }
 
@@ -44,6 +46,8 @@ void click(Table& t, const Case& c) {
     hand_clicked(t.g, c.position);
   } else if (c.where == 'k') {
     construct_clicked(t.g, c.position);
+  } else if (c.where == 'p') {
+    played_clicked(t.g, c.position);
   } else {
     center_clicked(t.g, c.position);
   }
@@ -95,6 +99,18 @@ TEST(Refusals, SayWhyAClickDoesNothing) {
       {"a construct used this turn",
        [](Table& t) { t.constructs(0, {cards::dusk_ember}, {kConstructUsed}); }, 'k', 0,
        "Dusk Ember has been used this turn."},
+      {"a hand card while a center banish waits", mode(ActionMode::banish_center), 'h', 0,
+       "Choose a card in the center row to banish, or decline."},
+      {"Mirror Dancer itself while copying",
+       [](Table& t) {
+         t.played(0, {cards::tavrin, cards::mirror_dancer});
+         t.g.action_mode = ActionMode::mirror_dancer;
+       },
+       'p', 1, "Mirror Dancer cannot copy itself."},
+      {"a played card when nothing is to be copied", [](Table& t) { t.played(0, {cards::tavrin}); },
+       'p', 0, "Play a card, acquire or defeat one, use a construct, or press Done."},
+      {"a card while a question waits", mode(ActionMode::acolyte_gain), 'c', 1,
+       "Answer the question first."},
       {"a construct that works by itself",
        [](Table& t) { t.constructs(0, {cards::tunnelbot}, {0}); }, 'k', 0,
        "Tunnelbot Series 4 works by itself: it is never used."},

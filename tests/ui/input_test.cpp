@@ -83,6 +83,7 @@ class InputTest : public QObject {
   void a_settings_file_that_cannot_be_written_is_reported();
   void redo_belongs_to_the_game_on_the_board();
   void refused_clicks_say_why_in_the_status_line();
+  void the_rules_questions_are_asked_in_a_box_and_answered();
   void the_viewer_opens_beside_the_board_and_closes();
   void the_settings_dialog_shows_its_texts_whole_and_cancels();
   void names_the_board_cannot_show_are_refused();
@@ -586,6 +587,37 @@ void InputTest::refused_clicks_say_why_in_the_status_line() {
   QVERIFY(!t.window->status().isEmpty());
   QTest::keyClick(t.window.get(), Qt::Key_D);
   QCOMPARE(t.window->status(), QString());
+}
+
+// No rule asks: a question waits in the game, and the window puts it in a box
+// and carries the answer out within the click that raised it.
+void InputTest::the_rules_questions_are_asked_in_a_box_and_answered() {
+  BoardFixture t;
+  QVERIFY(start_in(t, "action"));
+  Game& g = t.game();
+  set_pile(g.hand[0], {cards::cogwright_acolyte});
+  set_pile(g.constructs[0], {cards::elderbark_rod});
+  g.construct_used[0][0] = kRodPowerTaken;
+  g.turn_runes = 2;
+  g.turn_power = 0;
+  zarnith::refresh_lists(g);
+  t.dialogs.answers = {false};
+  t.click("handCard_0");
+  QCOMPARE(t.dialogs.questions,
+           QStringList{"Would you like to gain 1 Power? (Choosing 'No' will add 1 Rune)"});
+  QCOMPARE(g.action_mode, ActionMode::action);
+  QCOMPARE(g.turn_runes, 3);
+  QCOMPARE(g.turn_power, 0);
+
+  // The Rod's trade wants 4 Runes: the click is refused on the status line,
+  // with no box and no line in the log.
+  const QString log = t.find<QPlainTextEdit>("logView")->toPlainText();
+  t.click("constructCard_0");
+  QCOMPARE(t.window->status(),
+           QStringLiteral("You do not have enough Runes to activate this Construct."));
+  QCOMPARE(t.dialogs.messages, QStringList{});
+  QCOMPARE(t.find<QPlainTextEdit>("logView")->toPlainText(), log);
+  QCOMPARE(t.dialogs.questions.size(), 1);
 }
 
 void InputTest::the_viewer_opens_beside_the_board_and_closes() {

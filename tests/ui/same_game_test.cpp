@@ -12,6 +12,7 @@
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/heroes.h"
+#include "engine/questions.h"
 #include "engine/turn.h"
 #include "state/turn_file.h"
 
@@ -140,6 +141,8 @@ void SameGameTest::window_and_headless_board_agree() {
       input.operation(window.window->input(), input.position);
     }
     input.call(headless.g, input.position);
+    // The window's boxes answer No when nobody has said otherwise.
+    while (!pending_question(headless.g).empty()) answer_question(headless.g, false);
     if (window.game().current_player != mover) ++turns;
   }
   QCOMPARE(turn_file_text(window.game()), turn_file_text(headless.g));

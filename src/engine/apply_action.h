@@ -1,0 +1,14 @@
+// Carrying out one action of the seat to act, with the rules' own
+// operations: the person's inputs and the computer seats' steps alike.
+#pragma once
+
+#include "engine/action.h"
+#include "state/game.h"
+
+namespace zarnith {
+
+// Carries the action out. It must be legal (why_not empty): an action that
+// is not is left undone.
+void apply_action(Game& g, const Action& a);
+
+}  // namespace zarnith
