@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/computer_player.h"
+#include "engine/settings_file.h"
 #include "state/check_value.h"
 #include "state/escaped_text.h"
 #include "state/text_files.h"
@@ -206,6 +207,8 @@ class Parser {
       const std::optional<std::string> name =
           unescape_text(line.size() > name_at ? line.substr(name_at + 1) : std::string_view{});
       if (!name) return fail(next_ - 1, "holds a broken escape");
+      if (holds_control_character(*name))
+        return fail(next_ - 1, "holds a name with a control character");
       record_.names[s] = *name;
     }
     return true;

@@ -10,6 +10,8 @@
 #include <set>
 #include <type_traits>
 
+#include "engine/settings_file.h"
+
 namespace zarnith::sim {
 
 namespace {
@@ -108,7 +110,8 @@ std::vector<std::string_view> items(std::string_view text) {
   }
 }
 
-// Names end up in log lines, one per line, so a name may not break a line.
+// Names end up in log lines, one per line, so a name may not break a line,
+// nor hold a character that shows as nothing.
 bool set_names(Options& o, std::string_view text, std::string& error) {
   const std::vector<std::string_view> names = items(text);
   if (names.size() > o.names.size()) {
@@ -120,8 +123,7 @@ bool set_names(Options& o, std::string_view text, std::string& error) {
       error = "has an empty name";
       return false;
     }
-    if (std::any_of(names[i].begin(), names[i].end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    if (holds_control_character(names[i])) {
       error = "has a name with a control character";
       return false;
     }

@@ -21,7 +21,7 @@ GameRecord sample() {
   r.players = 3;
   r.pool = "75";
   r.sort_center = true;
-  r.names = {"Ann Lee", "Tab\there", "Back\\slash", ""};
+  r.names = {"Ann Lee", "Zo\u00eb", "Back\\slash", ""};
   r.levels = {Level::normal, Level::easy, Level::hard, Level::normal};
   r.human_seat = 0;
   r.bound_visited = 50'000'000;
@@ -83,6 +83,21 @@ TEST(GameRecord, ReadsBackWhatItWrote) {
   const RecordRead again = parse_record(record_text(window));
   ASSERT_TRUE(again.ok) << again.why;
   EXPECT_EQ(again.record.generator, window.generator);
+}
+
+// A name holds no control character, DEL included, whether written raw or
+// escaped.
+TEST(GameRecord, RefusesANameWithAControlCharacter) {
+  for (const std::string& name :
+       {std::string("A\0B", 3), std::string("Del\x7f"), std::string("Tab\there"),
+        std::string("Bell\a"), std::string("Line\nbreak")}) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    GameRecord r = sample();
+    r.names[1] = name;
+    const RecordRead read = parse_record(record_text(r));
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.why, "is damaged: line 7 holds a name with a control character");
+  }
 }
 
 TEST(GameRecord, RefusesDamageWithTheLineAtFault) {
