@@ -10,6 +10,7 @@
 #include <set>
 #include <type_traits>
 
+#include "engine/game_record.h"
 #include "engine/settings_file.h"
 
 namespace zarnith::sim {
@@ -176,7 +177,7 @@ bool set_bound(Options& o, std::string_view text, std::string& error) {
     o.bound = SearchBound::none();
     return true;
   }
-  const Setter number = whole_number(&Options::bound_visited, 1, 1'000'000'000'000ULL);
+  const Setter number = whole_number(&Options::bound_visited, 1, kMostBoundVisited);
   if (!number(o, text, error)) {
     error += ", or none";
     return false;
