@@ -161,6 +161,22 @@ bool set_level(Options& o, std::string_view text, std::string& error) {
   return true;
 }
 
+// A value as a message quotes it: a control character would break the
+// message's line or show as nothing, and is written as \xNN.
+std::string shown(std::string_view value) {
+  std::string text;
+  for (const char c : value) {
+    if (!holds_control_character(std::string_view(&c, 1))) {
+      text += c;
+      continue;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+  }
+  return text;
+}
+
 // A path, or an optional one.
 template <typename Field>
 Setter path(Field Options::*field) {
@@ -349,7 +365,7 @@ class CommandLine {
       }
       std::string why;
       if (!known->second->set(options, value, why)) {
-        error = name + " " + why + " (got \"" + value + "\")";
+        error = name + " " + why + " (got \"" + shown(value) + "\")";
         return false;
       }
     }
