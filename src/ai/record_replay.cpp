@@ -16,6 +16,10 @@
 
 namespace zarnith {
 
+// A record's bound is read against the one its game was played with.
+static_assert(SearchBound{}.kept == kMostBoundKept);
+static_assert(bound_of_a_game(SearchBound{}.visited, SearchBound{}.kept));
+
 RecordReplay::RecordReplay(GameRecord record, std::pmr::memory_resource* memory)
     : record_(std::move(record)), players_(memory) {
   board_.current_settings = record_.settings();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/computer_player.h"
+#include "engine/settings_file.h"
 #include "state/check_value.h"
 #include "state/escaped_text.h"
 #include "state/text_files.h"
@@ -206,6 +207,8 @@ class Parser {
       const std::optional<std::string> name =
           unescape_text(line.size() > name_at ? line.substr(name_at + 1) : std::string_view{});
       if (!name) return fail(next_ - 1, "holds a broken escape");
+      if (holds_control_character(*name))
+        return fail(next_ - 1, "holds a name with a control character");
       record_.names[s] = *name;
     }
     return true;
@@ -226,6 +229,13 @@ class Parser {
     const auto visited = w.size() == 2 ? number_of<std::uint64_t>(w[0]) : std::nullopt;
     const auto kept = w.size() == 2 ? number_of<std::uint64_t>(w[1]) : std::nullopt;
     if (!visited || !kept) return fail(next_ - 1, "does not give two numbers");
+    if (!bound_of_a_game(*visited, *kept)) {
+      return fail(next_ - 1, "gives a bound no game is played with: 1 to " +
+                                 std::to_string(kMostBoundVisited) +
+                                 " positions visited and as many kept, up to " +
+                                 std::to_string(kMostBoundKept) + ", or both " +
+                                 std::to_string(kNoBound) + " for none");
+    }
     record_.bound_visited = *visited;
     record_.bound_kept = *kept;
     return true;
@@ -353,7 +363,18 @@ std::string record_text(const GameRecord& record) {
   return text;
 }
 
-RecordRead parse_record(std::string_view text) { return Parser(text).run(); }
+RecordRead parse_record(std::string_view text) {
+  // A record carried through a tool that ends lines with CR LF reads as
+  // written: none of its texts holds a CR of its own (names and the pool
+  // keep theirs escaped), and its check value is of the LF text.
+  if (text.find("\r\n") == std::string_view::npos) return Parser(text).run();
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) lf += text[at];
+  }
+  return Parser(lf).run();
+}
 
 RecordRead read_record_file(const std::filesystem::path& path) {
   const TextFileRead file = read_text_file(path, kLargestRecord, "a game record");

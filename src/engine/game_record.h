@@ -6,9 +6,11 @@
 // (docs/records.md), ended by a check value of everything above it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,18 @@ inline constexpr std::string_view kRecordFormat = "zarnith-record";
 inline constexpr int kRecordFormatVersion = 1;
 // Far above the longest game (a thousand turns of a dozen inputs each).
 inline constexpr std::uintmax_t kLargestRecord = 16 * 1024 * 1024;
+
+// The bound of the computer steps, as a game is played with it: from 1 to
+// kMostBoundVisited positions visited and as many kept, up to the seen
+// tables' kMostBoundKept; or none, both at their largest. A record that
+// gives any other pair was not played so, and could only replay otherwise.
+inline constexpr std::uint64_t kMostBoundVisited = 1'000'000'000'000;
+inline constexpr std::uint64_t kMostBoundKept = 6'291'456;
+inline constexpr std::uint64_t kNoBound = std::numeric_limits<std::uint64_t>::max();
+constexpr bool bound_of_a_game(std::uint64_t visited, std::uint64_t kept) {
+  if (visited == kNoBound) return kept == kNoBound;
+  return visited >= 1 && visited <= kMostBoundVisited && kept == std::min(visited, kMostBoundKept);
+}
 
 // What the rules received: each the call its name says (engine/clicks.h,
 // heroes.h, turn.h), Undo, Redo Turn, and the game taken up again after the

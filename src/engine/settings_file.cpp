@@ -1,5 +1,6 @@
 #include "engine/settings_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -55,15 +56,19 @@ bool valid_honor(std::string_view text) {
   return n && *n >= 1 && *n <= kMaxHonor;
 }
 
-bool valid_name(std::string_view text) {
-  if (trim_blanks(text).empty()) return false;
-  int characters = 0;
-  for (const char c : text) {
+bool holds_control_character(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return false;
-    // UTF-8 continuation bytes belong to the character before them.
-    if ((byte & 0xc0) != 0x80) ++characters;
-  }
+    return byte < 0x20 || byte == 0x7f;
+  });
+}
+
+bool valid_name(std::string_view text) {
+  if (trim_blanks(text).empty() || holds_control_character(text)) return false;
+  // UTF-8 continuation bytes belong to the character before them.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+  });
   return characters <= kMaxNameLength;
 }
 

@@ -37,5 +37,8 @@ inline constexpr int kMaxNameLength = 20;
 // A name the board can show: not blank, at most kMaxNameLength characters
 // (UTF-8), no control characters.
 bool valid_name(std::string_view text);
+// Whether the text holds a control character (below a blank, or DEL), which
+// no name may: it would break a line, or reach the screen as nothing.
+bool holds_control_character(std::string_view text);
 
 }  // namespace zarnith

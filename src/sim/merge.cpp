@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "engine/scoring.h"
+#include "sim/games.h"
 #include "sim/report.h"
 #include "sim/sim.h"
 #include "sim/summary.h"
 #include "state/text_files.h"
+#include "state/turn_values.h"
 
 namespace zarnith::sim {
 
@@ -183,6 +187,48 @@ void check_winners(const GameResult& r, int players, const std::string& game) {
   }
 }
 
+// A total is the seat's points and the printed Honor of its cards.
+static_assert(std::ranges::all_of(detail::kCards, [](const Card& c) { return c.honor >= 0; }),
+              "a total below its points would be possible");
+
+// What the rules make of a game's counts: points are won, never lost, and
+// held in a count of kNoLimit at most; a total adds the printed Honor of the
+// seat's cards to its points; a game ends only once a gain has emptied its
+// pool (which the points then add up to at least, whatever the closing
+// turns add); play stops a game after kTurnLimit turns; and only a
+// computer step visits positions.
+void check_counts(const GameResult& r, int pool, const std::string& game) {
+  if (r.turns > kTurnLimit) {
+    throw Impossible(game + " gives \"turns\" " + std::to_string(r.turns) + ", past the " +
+                     std::to_string(kTurnLimit) + " after which play stops a game");
+  }
+  if (r.nodes > 0 && r.steps == 0) {
+    throw Impossible(game + " gives \"nodes\" " + std::to_string(r.nodes) +
+                     " with \"steps\" 0: only a computer step visits positions");
+  }
+  if (r.honor_points.size() != r.totals.size()) {
+    throw Impossible(game + " gives \"honor_points\" and \"totals\" for different seats");
+  }
+  std::int64_t sum = 0;
+  for (std::size_t seat = 0; seat < r.honor_points.size(); ++seat) {
+    const int points = r.honor_points[seat];
+    const std::string says = game + " gives seat " + std::to_string(seat) + " \"honor_points\" " +
+                             std::to_string(points);
+    if (points < 0 || points > kNoLimit) {
+      throw Impossible(says + ", outside 0 to " + std::to_string(kNoLimit));
+    }
+    if (points > r.totals[seat]) {
+      throw Impossible(says + ", above its total of " + std::to_string(r.totals[seat]));
+    }
+    sum += points;
+  }
+  if (r.finished && sum < pool) {
+    throw Impossible(game + " finished with \"honor_points\" adding up to " + std::to_string(sum) +
+                     ", short of the pool (\"honor\") of " + std::to_string(pool) +
+                     ": a game ends only once its pool is emptied");
+  }
+}
+
 // Times are spans: none is below 0.
 void check_times(const nlohmann::json& summary) {
   const auto check = [](std::optional<double> value, const std::string& what) {
@@ -206,6 +252,7 @@ Part part_of(const std::string& file, const nlohmann::json& d) {
     const GameResult& r = part.games.back();
     const std::string game = game_name(part.games.size() - 1, r);
     check_winners(r, part.run.setup.players, game);
+    check_counts(r, part.run.setup.honor, game);
     if (r.nodes > std::numeric_limits<std::uint64_t>::max() - part.nodes) {
       throw Impossible(game + " brings the nodes added up past 2^64 - 1");
     }

@@ -10,6 +10,9 @@
 #include <set>
 #include <type_traits>
 
+#include "engine/game_record.h"
+#include "engine/settings_file.h"
+
 namespace zarnith::sim {
 
 namespace {
@@ -108,7 +111,8 @@ std::vector<std::string_view> items(std::string_view text) {
   }
 }
 
-// Names end up in log lines, one per line, so a name may not break a line.
+// Names end up in log lines, one per line, so a name may not break a line,
+// nor hold a character that shows as nothing.
 bool set_names(Options& o, std::string_view text, std::string& error) {
   const std::vector<std::string_view> names = items(text);
   if (names.size() > o.names.size()) {
@@ -120,8 +124,7 @@ bool set_names(Options& o, std::string_view text, std::string& error) {
       error = "has an empty name";
       return false;
     }
-    if (std::any_of(names[i].begin(), names[i].end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    if (holds_control_character(names[i])) {
       error = "has a name with a control character";
       return false;
     }
@@ -158,6 +161,22 @@ bool set_level(Options& o, std::string_view text, std::string& error) {
   return true;
 }
 
+// A value as a message quotes it: a control character would break the
+// message's line or show as nothing, and is written as \xNN.
+std::string shown(std::string_view value) {
+  std::string text;
+  for (const char c : value) {
+    if (!holds_control_character(std::string_view(&c, 1))) {
+      text += c;
+      continue;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+  }
+  return text;
+}
+
 // A path, or an optional one.
 template <typename Field>
 Setter path(Field Options::*field) {
@@ -174,7 +193,7 @@ bool set_bound(Options& o, std::string_view text, std::string& error) {
     o.bound = SearchBound::none();
     return true;
   }
-  const Setter number = whole_number(&Options::bound_visited, 1, 1'000'000'000'000ULL);
+  const Setter number = whole_number(&Options::bound_visited, 1, kMostBoundVisited);
   if (!number(o, text, error)) {
     error += ", or none";
     return false;
@@ -346,7 +365,7 @@ class CommandLine {
       }
       std::string why;
       if (!known->second->set(options, value, why)) {
-        error = name + " " + why + " (got \"" + value + "\")";
+        error = name + " " + why + " (got \"" + shown(value) + "\")";
         return false;
       }
     }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,7 +23,7 @@ GameRecord sample() {
   r.players = 3;
   r.pool = "75";
   r.sort_center = true;
-  r.names = {"Ann Lee", "Tab\there", "Back\\slash", ""};
+  r.names = {"Ann Lee", "Zo\u00eb", "Back\\slash", ""};
   r.levels = {Level::normal, Level::easy, Level::hard, Level::normal};
   r.human_seat = 0;
   r.bound_visited = 50'000'000;
@@ -85,6 +87,70 @@ TEST(GameRecord, ReadsBackWhatItWrote) {
   EXPECT_EQ(again.record.generator, window.generator);
 }
 
+// Carried through a tool that ends its lines with CR LF, a record reads as
+// the one it was.
+TEST(GameRecord, ReadsCrLfLineEndsAsLf) {
+  const std::string text = record_text(sample());
+  std::string crlf;
+  for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const RecordRead read = parse_record(crlf);
+  ASSERT_TRUE(read.ok) << read.why;
+  EXPECT_EQ(record_text(read.record), text);
+}
+
+// Every bound a game is played with, and nothing else: the window's, the
+// simulator's --bound 1 to 1000000000000 (keeping as many, up to the seen
+// tables' limit) and --bound none.
+TEST(GameRecord, ReadsOnlyTheBoundsGamesArePlayedWith) {
+  const std::uint64_t none = std::numeric_limits<std::uint64_t>::max();
+  struct Case {
+    std::uint64_t visited;
+    std::uint64_t kept;
+    bool read;
+  };
+  for (const Case& c : std::initializer_list<Case>{{50'000'000, 6'291'456, true},
+                                                   {1, 1, true},
+                                                   {6'291'457, 6'291'456, true},
+                                                   {1'000'000'000'000, 6'291'456, true},
+                                                   {none, none, true},
+                                                   {0, 0, false},
+                                                   {50'000'000, 0, false},
+                                                   {50'000'000, 5, false},
+                                                   {5, 6'291'456, false},
+                                                   {50'000'000, 6'291'457, false},
+                                                   {1'000'000'000'001, 6'291'456, false},
+                                                   {none, 6'291'456, false},
+                                                   {50'000'000, none, false}}) {
+    SCOPED_TRACE(testing::Message() << "bound " << c.visited << " " << c.kept);
+    GameRecord r = sample();
+    r.bound_visited = c.visited;
+    r.bound_kept = c.kept;
+    const RecordRead read = parse_record(record_text(r));
+    EXPECT_EQ(read.ok, c.read);
+    if (!c.read) {
+      EXPECT_EQ(read.why,
+                "is damaged: line 10 gives a bound no game is played with: 1 to 1000000000000 "
+                "positions visited and as many kept, up to 6291456, or both "
+                "18446744073709551615 for none");
+    }
+  }
+}
+
+// A name holds no control character, DEL included, whether written raw or
+// escaped.
+TEST(GameRecord, RefusesANameWithAControlCharacter) {
+  for (const std::string& name :
+       {std::string("A\0B", 3), std::string("Del\x7f"), std::string("Tab\there"),
+        std::string("Bell\a"), std::string("Line\nbreak")}) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    GameRecord r = sample();
+    r.names[1] = name;
+    const RecordRead read = parse_record(record_text(r));
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.why, "is damaged: line 7 holds a name with a control character");
+  }
+}
+
 TEST(GameRecord, RefusesDamageWithTheLineAtFault) {
   const std::string good = record_text(sample());
   const std::string other_version = std::string(kVersion) + ".1";
@@ -99,6 +165,8 @@ TEST(GameRecord, RefusesDamageWithTheLineAtFault) {
       {"another file", "hello\n", "is not a game record"},
       {"another format", replaced(good, "zarnith-record 1", "zarnith-record 2"),
        "another format (version 2)"},
+      {"another format in CR LF", replaced(good, "zarnith-record 1\n", "zarnith-record 2\r\n"),
+       "another format (version 2),"},
       {"another program",
        resigned(replaced(good, std::string("program ") + kVersion, "program " + other_version)),
        "written by version " + other_version},

@@ -135,6 +135,8 @@ TEST(Merge, RefusesWhatNoRunCanHold) {
     std::vector<std::string> files;
     std::string says;
   };
+  const int total_1 = doc["games"][0]["totals"][1].get<int>();
+  const int winner_1 = doc["games"][0]["winners"][0].get<int>();
   const std::string game_1 = " cannot be merged: game 1 (seed 1) ";
   const std::string game_2 = " cannot be merged: game 2 (seed 2) ";
   for (const Case& c : std::vector<Case>{
@@ -160,10 +162,53 @@ TEST(Merge, RefusesWhatNoRunCanHold) {
            {{edited("steps.json",
                     [&](nlohmann::json& d) {
                       d["games"][0]["steps"] = 0;
+                      d["games"][0]["nodes"] = 0;
                       d["games"][1]["steps"] = most;
                     }),
              later},
             "later.json cannot be merged: game 1 (seed 3) brings the steps added up"},
+           {{edited("no_steps.json",
+                    [](nlohmann::json& d) {
+                      d["games"][0]["nodes"] = 1'000'000'000'000;
+                      d["games"][0]["steps"] = 0;
+                    })},
+            "no_steps.json" + game_1 +
+                "gives \"nodes\" 1000000000000 with \"steps\" 0: only a computer step visits"},
+           {{edited("long.json", [](nlohmann::json& d) { d["games"][1]["turns"] = 5000; })},
+            "long.json" + game_2 + "gives \"turns\" 5000, past the 1000 after which play stops"},
+           {{edited("above_total.json",
+                    [](nlohmann::json& d) {
+                      nlohmann::json& g = d["games"][0];
+                      g["honor_points"][1] = g["totals"][1].get<int>() + 1;
+                    })},
+            "above_total.json" + game_1 + "gives seat 1 \"honor_points\" " +
+                std::to_string(total_1 + 1) + ", above its total of " + std::to_string(total_1)},
+           {{edited("lost.json", [](nlohmann::json& d) { d["games"][1]["honor_points"][0] = -2; })},
+            "lost.json" + game_2 + "gives seat 0 \"honor_points\" -2, outside 0 to 32767"},
+           // Past what a seat's count holds, however many the closing turns bring.
+           {{edited("past_the_count.json",
+                    [&](nlohmann::json& d) {
+                      nlohmann::json& g = d["games"][0];
+                      g["honor_points"][winner_1] = 50'000;
+                      g["totals"][winner_1] = 50'100;
+                    })},
+            "past_the_count.json" + game_1 + "gives seat " + std::to_string(winner_1) +
+                " \"honor_points\" 50000, outside 0 to 32767"},
+           {{edited("pool_left.json",
+                    [](nlohmann::json& d) {
+                      d["games"][1]["honor_points"] = {0, 0};
+                    })},
+            "pool_left.json" + game_2 +
+                "finished with \"honor_points\" adding up to 0, short of the pool (\"honor\") "
+                "of 60: a game ends only once its pool is emptied"},
+           {{edited("points_alone.json",
+                    [](nlohmann::json& d) {
+                      d["games"][0]["finished"] = false;
+                      d["games"][0]["winners"] = nlohmann::json::array();
+                      d["games"][0]["totals"] = nlohmann::json::array();
+                    })},
+            "points_alone.json" + game_1 +
+                "gives \"honor_points\" and \"totals\" for different seats"},
            {{edited("wall.json", [](nlohmann::json& d) { d["summary"]["wall_seconds"] = -1; })},
             "wall.json cannot be merged: its summary gives wall_seconds below 0"},
            {{edited("step.json", [](nlohmann::json& d) { d["summary"]["step_ms"]["max"] = -0.5; })},

@@ -100,10 +100,38 @@ TEST(Replay, AChangedOrDamagedRecordNeverReplays) {
   r = replay(resigned(changed));
   EXPECT_EQ(r.code, kUnfinished) << r.err;
 
+  // A bound no game is played with, made with care: refused, not replayed
+  // into a divergence the game never had.
+  changed = good;
+  const std::size_t bound = changed.find("\nbound ") + 1;
+  changed.replace(bound, changed.find('\n', bound) - bound, "bound 0 0");
+  r = replay(resigned(changed));
+  EXPECT_EQ(r.code, kBadInput) << r.out;
+  EXPECT_NE(r.err.find("changed.txt is damaged: line 9 gives a bound no game is played with"),
+            std::string::npos)
+      << r.err;
+
   r = sim({"replay", (folder / "none.txt").string()});
   EXPECT_EQ(r.code, kBadInput);
   EXPECT_NE(r.err.find("none.txt"), std::string::npos) << r.err;
   EXPECT_EQ(sim({"replay"}).code, kBadInput);
+}
+
+// A record whose lines were turned into CR LF on the way replays as it did.
+TEST(Replay, ARecordWithCrLfLineEndsReplaysExactly) {
+  ScratchFolder folder;
+  ASSERT_EQ(sim({"play", "--players", "2", "--seed", "8", "--levels", "easy,easy", "--records",
+                 folder.path().string()})
+                .code,
+            kOk);
+  const std::string lf = test::read_file(record_path(folder.path(), 8));
+  std::string crlf;
+  for (const char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  test::write_file(folder / "crlf.txt", crlf);
+  const SimRun as_lf = sim({"replay", record_path(folder.path(), 8).string(), "--log"});
+  const SimRun as_crlf = sim({"replay", (folder / "crlf.txt").string(), "--log"});
+  ASSERT_EQ(as_crlf.code, kOk) << as_crlf.err;
+  EXPECT_EQ(as_crlf.out, as_lf.out);
 }
 
 }  // namespace
