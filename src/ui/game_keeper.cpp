@@ -87,6 +87,10 @@ bool GameKeeper::resume(LevelPlayers& players) {
 // Under a name no earlier refused file has: game.refused.txt, then
 // game.refused-2.txt and so on.
 std::optional<std::filesystem::path> GameKeeper::put_aside_refused(std::string& why) {
+  if (!not_kept_.empty()) {
+    why = not_kept_;
+    return std::nullopt;
+  }
   const std::filesystem::path first = g_.data_dir / kRefusedGameFileName;
   std::error_code ec;
   for (int n = 1; n <= kMostRefusedGames; ++n) {
@@ -158,7 +162,7 @@ void GameKeeper::say(const QString& text) {
 }
 
 bool GameKeeper::write_game() {
-  if (g_.data_dir.empty()) {
+  if (g_.data_dir.empty() || !not_kept_.empty()) {
     keep_failed_ = true;
     return false;
   }
@@ -181,7 +185,7 @@ bool GameKeeper::write_game() {
 void GameKeeper::record_result() {
   if (recorded_ || in_progress(g_)) return;
   recorded_ = true;
-  if (g_.data_dir.empty()) return;
+  if (g_.data_dir.empty() || !not_kept_.empty()) return;
   const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   std::string why;
   if (append_statistics(statistics_file(),

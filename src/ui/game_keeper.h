@@ -77,9 +77,13 @@ class GameKeeper : public QObject {
   // Why Undo cannot go back now; empty when it can.
   QString why_no_undo() const;
 
-  // The data folder's problem has been told already: a failed write is
-  // not worth a second message.
-  void failure_already_said() { failure_said_ = true; }
+  // This window writes nothing into the data folder (it could not lock it,
+  // or cannot write it), for the reason given, told once at start-up:
+  // game.txt, the statistics and a refused game stay as they are.
+  void keep_nothing(std::string why) {
+    not_kept_ = std::move(why);
+    failure_said_ = true;
+  }
   std::filesystem::path game_file() const;
   std::filesystem::path statistics_file() const;
 
@@ -110,6 +114,8 @@ class GameKeeper : public QObject {
   bool quiet_ = false;
   // The result of the game on the board is in the statistics.
   bool recorded_ = false;
+  // Why nothing is written into the data folder; empty when it is kept.
+  std::string not_kept_;
 };
 
 }  // namespace zarnith::ui

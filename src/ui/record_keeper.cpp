@@ -73,7 +73,7 @@ void RecordKeeper::changed() {
 
 void RecordKeeper::keep_now() {
   timer_.stop();
-  if (!dirty_ || folder().empty()) return;
+  if (!dirty_ || folder().empty() || !keeping_) return;
   dirty_ = false;
   write_current();
   if (g_.action_mode == ActionMode::review && !finished_kept_) keep_finished();

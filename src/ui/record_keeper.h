@@ -41,6 +41,9 @@ class RecordKeeper : public QObject {
   void changed();
   // Writes what waits to be written.
   void keep_now();
+  // This window writes nothing into the data folder: the records there are
+  // read, never written.
+  void keep_nothing() { keeping_ = false; }
 
   // Told once a game why its record cannot be written.
   std::function<void(const QString&)> on_failure;
@@ -65,6 +68,7 @@ class RecordKeeper : public QObject {
   bool dirty_ = false;
   bool finished_kept_ = false;
   bool failure_said_ = false;
+  bool keeping_ = true;
 };
 
 }  // namespace zarnith::ui
