@@ -27,9 +27,8 @@ class Dialogs;
 
 inline constexpr const char* kAbandonQuestion = "Abandon the game in progress?";
 // Where a kept game that could not be resumed is put aside; a later one
-// goes beside it as game.refused-2.txt and so on, up to this many.
+// goes beside it as game.refused-2.txt and so on.
 inline constexpr const char* kRefusedGameFileName = "game.refused.txt";
-inline constexpr int kMostRefusedGames = 1000;
 
 class GameKeeper : public QObject {
   Q_OBJECT
@@ -72,6 +71,12 @@ class GameKeeper : public QObject {
     std::function<void(KeptComputerTurn)> put_back;
   };
   void keep_computer_turn(ComputerTurnPlace place) { computer_turn_ = std::move(place); }
+  // Where the record of a kept game that cannot be resumed goes aside with
+  // it, instead of under the next game's; gives what to add to what is said
+  // of the game, or nothing.
+  void set_aside_record_with(std::function<QString()> set_aside) {
+    set_aside_record_ = std::move(set_aside);
+  }
 
   void undo();
   // Why Undo cannot go back now; empty when it can.
@@ -105,6 +110,7 @@ class GameKeeper : public QObject {
   QWidget* owner_;
   UndoHistory history_;
   ComputerTurnPlace computer_turn_;
+  std::function<QString()> set_aside_record_;
   QTimer timer_;
   GameKeeping keeping_;
   bool dirty_ = false;
