@@ -43,9 +43,8 @@ void save_turn_file(Game& g) {
   if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
   if (g.turn_file_failure_reported) return;
   g.turn_file_failure_reported = true;
-  message(g, join("Cannot save the turn: ", path.string(),
-                  " could not be written, so Redo Turn cannot restart this turn. The game goes "
-                  "on."));
+  message(g, join("Cannot save the turn: ", path.string(), " could not be written (", why,
+                  "), so Redo Turn cannot restart this turn. The game goes on."));
 }
 
 int restore_turn_file(Game& g, const TurnFile& file) {

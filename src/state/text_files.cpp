@@ -1,6 +1,7 @@
 #include "state/text_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,7 +33,8 @@ std::string not_a_file(std::filesystem::file_type type) {
 
 // Where a write through `path` lands: the file a symbolic link names (and
 // so on, link after link), so that a file kept as a link stays one and its
-// target is the file updated.
+// target is the file updated. A link still, after as many links as the
+// system itself follows, is a loop that names no file.
 std::filesystem::path write_target(std::filesystem::path path) {
   std::error_code ec;
   for (int links = 0;
@@ -57,14 +59,36 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-// The whole text into a new file, and on the disk before the call returns.
-bool write_whole(const std::filesystem::path& path, std::string_view text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    why = system_error();
-    return false;
+// The temporary file, made afresh under a name nobody else holds: never a
+// file someone put there, never through a link (which could lead out of the
+// folder), never a pipe (whose open would wait for a reader for ever). A
+// plain file or a link under the name is what a write cut short (a crash,
+// a power cut) left behind, and goes; anything else is left alone and said.
+int make_temporary(const std::filesystem::path& temporary, std::string& why) {
+  for (int tries = 0; tries < 2; ++tries) {
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+    struct stat left {};
+    if (::lstat(temporary.c_str(), &left) != 0) continue;
+    if (!S_ISREG(left.st_mode) && !S_ISLNK(left.st_mode)) {
+      why = "its temporary file " + temporary.filename().string() + " " +
+            not_a_file(std::filesystem::symlink_status(temporary).type()) + ", in the way";
+      return -1;
+    }
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) break;
   }
-  bool ok = write_all(fd, text);
+  if (why.empty()) why = system_error();
+  return -1;
+}
+
+// The whole text into the new file, and on the disk before the call
+// returns. A file that was there keeps its permissions (a private one stays
+// private); a new one gets the usual ones.
+bool write_whole(int fd, std::string_view text, const struct stat* old, std::string& why) {
+  bool ok = old == nullptr || ::fchmod(fd, old->st_mode & 0777) == 0;
+  ok = ok && write_all(fd, text);
   ok = ok && ::fsync(fd) == 0;
   if (!ok) why = system_error();
   if (::close(fd) != 0 && ok) {
@@ -87,21 +111,34 @@ void sync_folder(const std::filesystem::path& folder) {
 bool write_file_safely(const std::filesystem::path& path, std::string_view text, std::string& why) {
   const std::filesystem::path target = write_target(path);
   std::error_code ec;
-  const auto status = std::filesystem::status(target, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    why = not_a_file(status.type());
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
+    why = "is a link in a loop of links, which names no file";
+    return false;
+  }
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    why = not_a_file(std::filesystem::status(target, ec).type());
+    return false;
+  }
+  // A file that may not be written (read-only, say) is refused as the shell
+  // would refuse it, not replaced behind its back.
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    why = system_error();
     return false;
   }
   std::filesystem::path temporary = target;
   temporary += ".new";
-  if (!write_whole(temporary, text, why)) {
-    std::filesystem::remove(temporary, ec);
+  const int fd = make_temporary(temporary, why);
+  if (fd < 0) return false;
+  if (!write_whole(fd, text, exists ? &old : nullptr, why)) {
+    ::unlink(temporary.c_str());
     return false;
   }
   std::filesystem::rename(temporary, target, ec);
   if (ec) {
     why = ec.message();
-    std::filesystem::remove(temporary, ec);
+    ::unlink(temporary.c_str());
     return false;
   }
   sync_folder(target.parent_path());

@@ -16,7 +16,10 @@ namespace zarnith {
 // True when the whole text reached the disk under `path`; otherwise false,
 // with the reason in `why`, and the old file (if any) untouched. A symbolic
 // link is written through: the file it names is replaced and the link stays.
-// Anything but a plain file there (a folder, a device, a pipe) is refused.
+// Anything but a plain file there (a folder, a device, a pipe, a loop of
+// links) is refused, and so is a file that may not be written; a file
+// replaced keeps its permissions. The temporary file beside it,
+// `<file>.new`, is always made afresh (see text_files.cpp).
 bool write_file_safely(const std::filesystem::path& path, std::string_view text, std::string& why);
 
 // Writes the whole text into what stands at `path` as it is, a device or a

@@ -150,8 +150,9 @@ int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory) {
   }
   options.start.memory = memory;
   // Taken before the window reads or writes a file of the folder, and held
-  // until it has kept its game on leaving. A folder that cannot keep files
-  // needs none: nothing is written there.
+  // until it has kept its game on leaving. A window without it writes
+  // nothing there, not even once the folder could be written again: by
+  // then another window may have taken the folder.
   DataFolderLock folder_lock;
   if (options.data_problem.isEmpty()) {
     folder_lock = lock_data_folder(options.data_folder);
@@ -161,12 +162,8 @@ int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory) {
     }
     options.data_problem = folder_lock.problem;
   }
+  options.start.folder_not_kept = options.data_problem.toStdString();
   BoardWindow window(*dialogs, options.start);
-  // Said once at start-up, instead of again at the first change of turn.
-  if (!options.data_problem.isEmpty()) {
-    window.game().turn_file_failure_reported = true;
-    window.keeper().failure_already_said();
-  }
   if (!window.load(options.images_dir)) return 1;
   window.show();
   if (!options.data_problem.isEmpty()) {

@@ -130,6 +130,7 @@ void BoardWindow::show_settings() {
 
 void BoardWindow::show_statistics() {
   auto* dialog = new StatisticsDialog(keeper_->statistics_file(), dialogs_, this);
+  if (!folder_not_kept_.empty()) dialog->write_nothing(folder_not_kept_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
   dialog->raise();

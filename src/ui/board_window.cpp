@@ -42,7 +42,7 @@ QSize screen_room(const QWidget& w) {
 }  // namespace
 
 BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+    : QMainWindow(parent), dialogs_(dialogs), folder_not_kept_(start.folder_not_kept) {
   setObjectName(QStringLiteral("boardWindow"));
   setWindowTitle(QString::fromLatin1(kBoxTitle));
   view_ = new BoardView(this, pictures_, *this);
@@ -61,6 +61,7 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
       *this, InputParts{*game_, *view_, *keeper_, *thinker_, *help_, *this, start.memory});
   focus_ = new BoardFocus(*this, *input_);
   input_->take_keys_for(focus_);
+  if (!folder_not_kept_.empty()) keep_nothing();
   new AccessibleNames(*this, *input_);
   build_menus();
   build_status_line();
@@ -72,6 +73,16 @@ BoardWindow::BoardWindow(Dialogs& dialogs, const BoardStart& start, QWidget* par
 BoardWindow::~BoardWindow() {
   input_->stop_thinking();
   keeper_->keep_before_leaving();
+}
+
+// The folder may be another window's: not a file of it is written, and
+// save.txt there, which may hold another game's turn, is never brought back.
+// Why has been told at start-up, once.
+void BoardWindow::keep_nothing() {
+  game_->turn_file_sink = [](Game& g, const std::string&) { g.turn_file_stale = true; };
+  game_->turn_file_failure_reported = true;
+  keeper_->keep_nothing(folder_not_kept_);
+  input_->records().keep_nothing();
 }
 
 void BoardWindow::build_status_line() {
@@ -179,14 +190,16 @@ void BoardWindow::close_viewer() {
 SettingsDialog& BoardWindow::settings_dialog() {
   if (settings_dialog_.isNull()) {
     auto* d = new SettingsDialog(game_->data_dir, this);
+    if (!folder_not_kept_.empty()) d->write_nothing(folder_not_kept_);
     // Closed through its frame, the dialog forgets its unsaved edits: it is
     // made again, and the file read again, when next needed.
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &SettingsDialog::saved, this, [this](bool written) {
       if (!written) {
-        dialogs_.message(
-            this, QStringLiteral("The settings could not be saved to %1.")
-                      .arg(QString::fromStdString(settings_dialog_->unsaved_file().string())));
+        dialogs_.message(this,
+                         QStringLiteral("The settings could not be saved to %1 (%2).")
+                             .arg(QString::fromStdString(settings_dialog_->unsaved_file().string()),
+                                  to_qstring(settings_dialog_->unsaved_why())));
       }
       input_->new_game();
     });

@@ -14,6 +14,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <string>
 
 #include "state/game.h"
 #include "ui/board_view.h"
@@ -38,6 +39,9 @@ struct BoardStart {
   std::optional<std::uint64_t> seed;
   // Folder of settings.txt and save.txt.
   std::filesystem::path data_dir;
+  // Empty, or why this window writes nothing into the data folder (it could
+  // not lock it, or cannot write it): its files are read, never written.
+  std::string folder_not_kept;
   // Wait for each computer step where it is started, instead of answering
   // the person meanwhile: for a picture of the board, and for tests that
   // look at a computer turn the moment it is played. The thinking still
@@ -112,6 +116,7 @@ class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void keep_nothing();
   void fit_to_screen();
   void build_status_line();
 
@@ -126,6 +131,7 @@ class BoardWindow : public QMainWindow, public ViewHost, public InputHost {
   void open_link(const QUrl& url);
 
   Dialogs& dialogs_;
+  const std::string folder_not_kept_;
   PictureStore pictures_;
   QString version_;
   BoardView* view_ = nullptr;

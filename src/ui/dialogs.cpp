@@ -1,5 +1,8 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -7,15 +10,42 @@ namespace zarnith::ui {
 
 namespace {
 
-// A plain box: the title, the text and the buttons, no icon.
-int ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kBoxTitle), text, buttons, owner);
-  // Player names come into these texts as typed: plain text, never markup.
-  box.setTextFormat(Qt::PlainText);
-  return box.exec();
-}
+// Lets a Space through to a box's buttons only after a quiet moment with no
+// Space at all: every Space before that is taken as meant for the board
+// and starts the moment again.
+class SpaceGuard : public QObject {
+ public:
+  SpaceGuard(int quiet_ms, QObject* parent) : QObject(parent), quiet_ms_(quiet_ms) {
+    since_.start();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && since_.elapsed() < quiet_ms_) {
+      since_.restart();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int quiet_ms_;
+  QElapsedTimer since_;
+};
 
 }  // namespace
+
+// A plain box: the title, the text and the buttons, no icon.
+int BoxDialogs::ask(QWidget* owner, const QString& text, int buttons) const {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kBoxTitle), text,
+                  QMessageBox::StandardButtons(buttons), owner);
+  // Player names come into these texts as typed: plain text, never markup.
+  box.setTextFormat(Qt::PlainText);
+  auto* guard = new SpaceGuard(space_quiet_ms_, &box);
+  for (QAbstractButton* button : box.buttons()) button->installEventFilter(guard);
+  return box.exec();
+}
 
 void BoxDialogs::message(QWidget* owner, const QString& text) { ask(owner, text, QMessageBox::Ok); }
 

@@ -20,11 +20,23 @@ class Dialogs {
   virtual bool ask_yes_no(QWidget* owner, const QString& text) = 0;
 };
 
+// Space is the board's Continue: pressed quickly, again and again or held
+// down, it would also press the button of a box that comes up in between,
+// closing it unread. A box takes Space only once Space has been left alone
+// this long since the box came up (or since the last Space it held back);
+// Enter and Esc answer it at once, and a mouse click does.
+inline constexpr int kSpaceQuietMs = 1000;
+
 // Modal boxes titled "Zarnith".
 class BoxDialogs : public Dialogs {
  public:
+  explicit BoxDialogs(int space_quiet_ms = kSpaceQuietMs) : space_quiet_ms_(space_quiet_ms) {}
   void message(QWidget* owner, const QString& text) override;
   bool ask_yes_no(QWidget* owner, const QString& text) override;
+
+ private:
+  int ask(QWidget* owner, const QString& text, int buttons) const;
+  int space_quiet_ms_;
 };
 
 // Writes every box to the standard error stream and answers No, for runs

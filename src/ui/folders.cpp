@@ -1,7 +1,17 @@
 #include "ui/folders.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace zarnith::ui {
 
@@ -67,11 +77,95 @@ DataFolder choose_data_folder(const ProgramFolder& program, const QString& chose
   return writable_or_why(path);
 }
 
+namespace {
+
+// What stands under the lock's name before the lock is taken.
+struct LockFound {
+  enum { free, held, refused } state = free;
+  // Why a refused lock cannot be taken over, in words that follow its name.
+  QString why;
+};
+
+QString system_error() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Only a lock made by an earlier window is ever opened: a link (which may
+// lead to a device that never ends), a pipe (whose open waits for a writer
+// for ever) or an empty folder holds no window's lock and goes unopened.
+LockFound clear_what_is_no_lock(const QByteArray& path, mode_t mode) {
+  if (S_ISDIR(mode)) {
+    if (::rmdir(path.constData()) == 0) return {};
+    return {LockFound::refused, QStringLiteral("is a folder")};
+  }
+  if (::unlink(path.constData()) == 0 || errno == ENOENT) return {};
+  return {LockFound::refused,
+          QStringLiteral("is not a file and cannot be removed (%1)").arg(system_error())};
+}
+
+// Whether the process a lock's first line names is running.
+bool names_a_running_process(int fd) {
+  char text[64] = {};
+  const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+  if (n <= 0) return false;
+  char* end = nullptr;
+  const long pid = std::strtol(text, &end, 10);
+  if (end == text || *end != '\n' || pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A window holds its lock file under the system's own lock for as long as
+// it runs (and no longer: the system lets go of it when the process ends,
+// however it ends). A lock file nobody holds so is what a window killed or a
+// power cut left behind, whatever it holds (a power cut between making and
+// filling it leaves it empty): it is taken over. Where the file system has
+// no such locks, the process its first line names decides.
+LockFound take_over_what_nobody_holds(const QByteArray& path) {
+  struct stat found {};
+  if (::lstat(path.constData(), &found) != 0) {
+    if (errno == ENOENT) return {};
+    return {LockFound::refused, QStringLiteral("cannot be read (%1)").arg(system_error())};
+  }
+  if (!S_ISREG(found.st_mode)) return clear_what_is_no_lock(path, found.st_mode);
+  const int fd =
+      ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    return {LockFound::refused, QStringLiteral("cannot be read (%1)").arg(system_error())};
+  }
+  LockFound result;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK || names_a_running_process(fd)) result.state = LockFound::held;
+  }
+  // Only the very file looked at goes, never one a window that started
+  // meanwhile has just made.
+  struct stat opened {};
+  struct stat now {};
+  if (result.state == LockFound::free && ::fstat(fd, &opened) == 0 &&
+      ::lstat(path.constData(), &now) == 0 && opened.st_ino == now.st_ino &&
+      opened.st_dev == now.st_dev) {
+    ::unlink(path.constData());
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
 DataFolderLock lock_data_folder(const QString& folder) {
   DataFolderLock taken;
-  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QLatin1String(kLockFileName)));
-  // Only a lock whose process is gone is stale: a window left open for
-  // days still holds its folder.
+  const QString path = QDir(folder).filePath(QLatin1String(kLockFileName));
+  const LockFound found = take_over_what_nobody_holds(QFile::encodeName(path));
+  if (found.state == LockFound::held) {
+    taken.held_elsewhere = true;
+    return taken;
+  }
+  if (found.state == LockFound::refused) {
+    taken.problem =
+        QStringLiteral("the data folder \"%1\" cannot be locked: its lock file \"%2\" %3")
+            .arg(folder, path, found.why);
+    return taken;
+  }
+  auto lock = std::make_unique<QLockFile>(path);
+  // What is left of a window that is gone has been cleared above: a lock
+  // found now is another window's, made this very moment.
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
     taken.lock = std::move(lock);

@@ -54,13 +54,15 @@ struct DataFolderLock {
   // Another window (a process that is still running) holds the folder.
   bool held_elsewhere = false;
   // Empty, or why the lock could not be made at all (a folder that cannot
-  // be written, say), naming the folder.
+  // be written, say), naming the folder or the lock file.
   QString problem;
 };
 
-// Takes the data folder for this window. A lock whose process is gone (a
-// window killed, a machine that lost its power) is taken over; one whose
-// process still runs is left alone, whatever its age.
+// Takes the data folder for this window. A lock no running window holds (a
+// window killed, a machine that lost its power, however damaged the file it
+// left) is taken over; one a window holds is left alone, whatever its age.
+// What cannot be taken over (a lock file that cannot be read, a folder full
+// of files in its place) is a problem naming the lock file.
 DataFolderLock lock_data_folder(const QString& folder);
 
 // What a second window says before it opens nothing.

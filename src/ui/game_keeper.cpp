@@ -10,6 +10,7 @@
 #include "engine/turn.h"
 #include "state/text_files.h"
 #include "ui/dialogs.h"
+#include "ui/set_aside.h"
 #include "ui/text.h"
 
 namespace zarnith::ui {
@@ -56,12 +57,14 @@ bool GameKeeper::resume(LevelPlayers& players) {
     const std::optional<std::filesystem::path> aside = put_aside_refused(why_kept);
     const QString cannot = QStringLiteral("The kept game cannot be resumed: %1 %2.")
                                .arg(QString::fromLatin1(kGameFileName), to_qstring(read.why));
+    const QString record = set_aside_record_ ? set_aside_record_() : QString();
+    const QString with_record = record.isEmpty() ? QString() : QStringLiteral(" ") + record;
     if (aside) {
-      say(cannot + QStringLiteral(" It is put aside as %1, and a new game is dealt.")
-                       .arg(QString::fromStdString(aside->filename().string())));
+      say(cannot + QStringLiteral(" It is put aside as %1, and a new game is dealt.%2")
+                       .arg(QString::fromStdString(aside->filename().string()), with_record));
     } else {
-      say(cannot + QStringLiteral(" It could not be put aside (%1), and a new game is dealt.")
-                       .arg(to_qstring(why_kept)));
+      say(cannot + QStringLiteral(" It could not be put aside (%1), and a new game is dealt.%2")
+                       .arg(to_qstring(why_kept), with_record));
     }
     return false;
   }
@@ -84,25 +87,12 @@ bool GameKeeper::resume(LevelPlayers& players) {
   return true;
 }
 
-// Under a name no earlier refused file has: game.refused.txt, then
-// game.refused-2.txt and so on.
 std::optional<std::filesystem::path> GameKeeper::put_aside_refused(std::string& why) {
-  const std::filesystem::path first = g_.data_dir / kRefusedGameFileName;
-  std::error_code ec;
-  for (int n = 1; n <= kMostRefusedGames; ++n) {
-    std::filesystem::path aside = first;
-    if (n > 1) {
-      aside.replace_filename(first.stem().string() + "-" + std::to_string(n) +
-                             first.extension().string());
-    }
-    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-    std::filesystem::rename(game_file(), aside, ec);
-    if (!ec) return aside;
-    why = ec.message();
+  if (!not_kept_.empty()) {
+    why = not_kept_;
     return std::nullopt;
   }
-  why = "every name for it is taken";
-  return std::nullopt;
+  return set_aside(game_file(), g_.data_dir / kRefusedGameFileName, why);
 }
 
 void GameKeeper::dealt() {
@@ -158,7 +148,7 @@ void GameKeeper::say(const QString& text) {
 }
 
 bool GameKeeper::write_game() {
-  if (g_.data_dir.empty()) {
+  if (g_.data_dir.empty() || !not_kept_.empty()) {
     keep_failed_ = true;
     return false;
   }
@@ -181,7 +171,7 @@ bool GameKeeper::write_game() {
 void GameKeeper::record_result() {
   if (recorded_ || in_progress(g_)) return;
   recorded_ = true;
-  if (g_.data_dir.empty()) return;
+  if (g_.data_dir.empty() || !not_kept_.empty()) return;
   const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   std::string why;
   if (append_statistics(statistics_file(),

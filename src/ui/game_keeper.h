@@ -27,9 +27,8 @@ class Dialogs;
 
 inline constexpr const char* kAbandonQuestion = "Abandon the game in progress?";
 // Where a kept game that could not be resumed is put aside; a later one
-// goes beside it as game.refused-2.txt and so on, up to this many.
+// goes beside it as game.refused-2.txt and so on.
 inline constexpr const char* kRefusedGameFileName = "game.refused.txt";
-inline constexpr int kMostRefusedGames = 1000;
 
 class GameKeeper : public QObject {
   Q_OBJECT
@@ -72,14 +71,24 @@ class GameKeeper : public QObject {
     std::function<void(KeptComputerTurn)> put_back;
   };
   void keep_computer_turn(ComputerTurnPlace place) { computer_turn_ = std::move(place); }
+  // Where the record of a kept game that cannot be resumed goes aside with
+  // it, instead of under the next game's; gives what to add to what is said
+  // of the game, or nothing.
+  void set_aside_record_with(std::function<QString()> set_aside) {
+    set_aside_record_ = std::move(set_aside);
+  }
 
   void undo();
   // Why Undo cannot go back now; empty when it can.
   QString why_no_undo() const;
 
-  // The data folder's problem has been told already: a failed write is
-  // not worth a second message.
-  void failure_already_said() { failure_said_ = true; }
+  // This window writes nothing into the data folder (it could not lock it,
+  // or cannot write it), for the reason given, told once at start-up:
+  // game.txt, the statistics and a refused game stay as they are.
+  void keep_nothing(std::string why) {
+    not_kept_ = std::move(why);
+    failure_said_ = true;
+  }
   std::filesystem::path game_file() const;
   std::filesystem::path statistics_file() const;
 
@@ -101,6 +110,7 @@ class GameKeeper : public QObject {
   QWidget* owner_;
   UndoHistory history_;
   ComputerTurnPlace computer_turn_;
+  std::function<QString()> set_aside_record_;
   QTimer timer_;
   GameKeeping keeping_;
   bool dirty_ = false;
@@ -110,6 +120,8 @@ class GameKeeper : public QObject {
   bool quiet_ = false;
   // The result of the game on the board is in the statistics.
   bool recorded_ = false;
+  // Why nothing is written into the data folder; empty when it is kept.
+  std::string not_kept_;
 };
 
 }  // namespace zarnith::ui

@@ -38,6 +38,7 @@ InputController::InputController(QWidget& window, const InputParts& parts)
       level_players_(parts.memory),
       records_(parts.game) {
   records_.on_failure = [this](const QString& text) { host_.show_status(text); };
+  keeper_.set_aside_record_with([this] { return records_.set_aside_current(); });
   // Every computer seat plays at Normal until a game is dealt or resumed.
   seat_computer_players(g_, level_players_.normal);
   // Why? tells every computer step: each keeps its account.
@@ -67,7 +68,8 @@ void InputController::take_clicks_from_view() {
 
 void InputController::start() {
   if (keeper_.resume(level_players_)) {
-    records_.resumed();
+    const QString record = records_.resumed();
+    if (!record.isEmpty()) view_.message(record.toStdString());
     answer_questions();
     game_changed();
   } else {

@@ -6,6 +6,7 @@
 #include "ai/search_book.h"
 #include "engine/board.h"
 #include "state/text_files.h"
+#include "ui/set_aside.h"
 
 namespace zarnith::ui {
 
@@ -43,18 +44,62 @@ void RecordKeeper::dealt() {
   changed();
 }
 
-void RecordKeeper::resumed() {
+QString RecordKeeper::resumed() {
   finished_kept_ = g_.action_mode == ActionMode::review;
   writer_ = RecordWriter{};
   writer_.listen_to(g_);
-  if (folder().empty()) return;
-  RecordRead read = read_record_file(folder() / kCurrentRecordName);
-  // A game kept from before records were kept, or whose record was lost,
-  // goes on without one.
-  if (!read.ok) return;
-  writer_.go_on_with(std::move(read.record));
-  writer_.input(RecordInput::resumed);
-  changed();
+  // A game kept from before records were kept goes on without one.
+  if (!has_current()) return {};
+  RecordRead read = read_record_file(current());
+  if (read.ok) {
+    writer_.go_on_with(std::move(read.record));
+    writer_.input(RecordInput::resumed);
+    changed();
+    return {};
+  }
+  // The game goes on without a record, and the one there is kept aside
+  // whole rather than written over by the next game's.
+  const QString cannot = QStringLiteral("The kept game's record cannot be used: %1 %2.")
+                             .arg(in_folder(kCurrentRecordName), QString::fromStdString(read.why));
+  if (!keeping_) return cannot + QStringLiteral(" The game goes on without one.");
+  std::string why;
+  const std::optional<std::filesystem::path> aside = put_aside_current(why);
+  if (!aside) {
+    return cannot + QStringLiteral(
+                        " It could not be put aside (%1), and the game goes on "
+                        "without one.")
+                        .arg(QString::fromStdString(why));
+  }
+  return cannot + QStringLiteral(" It is put aside as %1, and the game goes on without one.")
+                      .arg(in_folder(aside->filename().string()));
+}
+
+QString RecordKeeper::set_aside_current() {
+  if (!keeping_ || !has_current()) return {};
+  std::string why;
+  const std::optional<std::filesystem::path> aside = put_aside_current(why);
+  if (!aside) {
+    return QStringLiteral("Its record could not be put aside (%1).")
+        .arg(QString::fromStdString(why));
+  }
+  return QStringLiteral("Its record is put aside as %1.")
+      .arg(in_folder(aside->filename().string()));
+}
+
+bool RecordKeeper::has_current() const {
+  std::error_code ec;
+  return !folder().empty() &&
+         std::filesystem::exists(std::filesystem::symlink_status(current(), ec));
+}
+
+std::optional<std::filesystem::path> RecordKeeper::put_aside_current(std::string& why) const {
+  return set_aside(current(), folder() / kRefusedRecordName, why);
+}
+
+// A name in the records folder, as the person finds it from the data folder.
+QString RecordKeeper::in_folder(const std::string& name) {
+  return QStringLiteral("%1/%2").arg(QString::fromLatin1(kRecordsFolderName),
+                                     QString::fromStdString(name));
 }
 
 void RecordKeeper::input(RecordInput input, int position) {
@@ -73,7 +118,7 @@ void RecordKeeper::changed() {
 
 void RecordKeeper::keep_now() {
   timer_.stop();
-  if (!dirty_ || folder().empty()) return;
+  if (!dirty_ || folder().empty() || !keeping_) return;
   dirty_ = false;
   write_current();
   if (g_.action_mode == ActionMode::review && !finished_kept_) keep_finished();
@@ -127,7 +172,8 @@ std::vector<std::filesystem::path> RecordKeeper::kept() const {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
     const std::filesystem::path& path = entry.path();
-    if (path.extension() != ".txt" || path.filename() == kCurrentRecordName) continue;
+    // The game in progress's, and those put aside, are no finished game's.
+    if (path.extension() != ".txt" || path.filename().string().rfind("current.", 0) == 0) continue;
     if (!entry.is_regular_file(ec)) continue;
     records.push_back(path);
   }

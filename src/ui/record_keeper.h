@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace zarnith::ui {
 inline constexpr const char* kRecordsFolderName = "records";
 // The record of the game in progress, in the records folder.
 inline constexpr const char* kCurrentRecordName = "current.txt";
+// Where a record of the game in progress that cannot be used is put aside.
+inline constexpr const char* kRefusedRecordName = "current.refused.txt";
 inline constexpr int kKeptRecords = 100;
 
 class RecordKeeper : public QObject {
@@ -33,14 +36,21 @@ class RecordKeeper : public QObject {
   // A new game is about to be dealt: its seats are seated, the generator
   // not yet used.
   void dealt();
-  // The kept game goes on: so does its record, when there is one.
-  void resumed();
+  // The kept game goes on: so does its record, when there is one. A record
+  // there that cannot be read is put aside; what to tell of it, or nothing.
+  QString resumed();
+  // The kept game could not be resumed: its record goes aside with it
+  // rather than under the next game's. What to tell of it, or nothing.
+  QString set_aside_current();
   void input(RecordInput input, int position = 0);
   void computer_step();
   // Something changed: the record is written soon after.
   void changed();
   // Writes what waits to be written.
   void keep_now();
+  // This window writes nothing into the data folder: the records there are
+  // read, never written.
+  void keep_nothing() { keeping_ = false; }
 
   // Told once a game why its record cannot be written.
   std::function<void(const QString&)> on_failure;
@@ -58,6 +68,10 @@ class RecordKeeper : public QObject {
   void keep_finished();
   void drop_oldest();
   void fail(const std::string& path, const std::string& why);
+  std::filesystem::path current() const { return folder() / kCurrentRecordName; }
+  bool has_current() const;
+  std::optional<std::filesystem::path> put_aside_current(std::string& why) const;
+  static QString in_folder(const std::string& name);
 
   Game& g_;
   RecordWriter writer_;
@@ -65,6 +79,7 @@ class RecordKeeper : public QObject {
   bool dirty_ = false;
   bool finished_kept_ = false;
   bool failure_said_ = false;
+  bool keeping_ = true;
 };
 
 }  // namespace zarnith::ui

@@ -273,15 +273,18 @@ void SettingsDialog::tell(const QString& text) {
   note_->show();
 }
 
-std::filesystem::path SettingsDialog::save() const {
-  std::string why;
+std::filesystem::path SettingsDialog::save(std::string& why) const {
+  if (!not_kept_.empty()) {
+    why = not_kept_;
+    return file_;
+  }
   if (!write_file_safely(file_, settings_file_text(values()), why)) return file_;
   if (!write_file_safely(levels_file_, level_file_text(levels()), why)) return levels_file_;
   return {};
 }
 
 void SettingsDialog::save_clicked() {
-  unsaved_ = save();
+  unsaved_ = save(unsaved_why_);
   hide();
   emit saved(unsaved_.empty());
 }

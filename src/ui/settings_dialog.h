@@ -43,10 +43,14 @@ class SettingsDialog : public QDialog {
   std::filesystem::path file_path() const { return file_; }
   std::filesystem::path levels_file_path() const { return levels_file_; }
   // Writes the controls to settings.txt and levels.txt; the first file that
-  // cannot be written, or an empty path when both were.
-  std::filesystem::path save() const;
-  // The file the last Save could not write, if any.
+  // cannot be written, with why in `why`, or an empty path when both were.
+  std::filesystem::path save(std::string& why) const;
+  // The file the last Save could not write, if any, and why.
   std::filesystem::path unsaved_file() const { return unsaved_; }
+  const std::string& unsaved_why() const { return unsaved_why_; }
+  // This window writes nothing into the data folder, for the reason given:
+  // Save says so instead.
+  void write_nothing(std::string why) { not_kept_ = std::move(why); }
 
  signals:
   // Save was clicked: the file was written (or `written` is false) and the
@@ -68,6 +72,8 @@ class SettingsDialog : public QDialog {
   std::filesystem::path file_;
   std::filesystem::path levels_file_;
   std::filesystem::path unsaved_;
+  std::string unsaved_why_;
+  std::string not_kept_;
   std::string levels_damage_;
   std::string settings_damage_;
   QComboBox* players_ = nullptr;

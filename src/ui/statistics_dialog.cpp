@@ -169,8 +169,8 @@ void StatisticsDialog::clear_clicked() {
   const QString question =
       QStringLiteral("Clear the record of %1? This cannot be undone.").arg(games);
   if (!dialogs_.ask_yes_no(this, question)) return;
-  std::string why;
-  if (!clear_statistics(file_, why)) {
+  std::string why = not_kept_;
+  if (!not_kept_.empty() || !clear_statistics(file_, why)) {
     dialogs_.message(this,
                      QStringLiteral("%1 could not be cleared (%2).")
                          .arg(QDir::toNativeSeparators(QString::fromStdString(file_.string())),

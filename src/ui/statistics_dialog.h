@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <string>
 
 #include "engine/statistics.h"
 
@@ -27,6 +28,9 @@ class StatisticsDialog : public QDialog {
 
   // Reads the file again and shows what it holds.
   void reload();
+  // This window writes nothing into the data folder, for the reason given:
+  // Clear says so instead.
+  void write_nothing(std::string why) { not_kept_ = std::move(why); }
 
  private:
   void build();
@@ -42,6 +46,7 @@ class StatisticsDialog : public QDialog {
   QTableWidget* last_games_ = nullptr;
   QLabel* note_ = nullptr;
   QPushButton* clear_ = nullptr;
+  std::string not_kept_;
 };
 
 }  // namespace zarnith::ui

@@ -1,5 +1,6 @@
 #include "state/text_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,6 +135,94 @@ TEST(TextFiles, WritingGoesThroughLinksAndRefusesWhatIsNoPlainFile) {
   EXPECT_FALSE(write_file_safely(pipe, "x", why));
   EXPECT_EQ(why, "is a pipe, not a file");
   EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+// The temporary file beside the one written is made afresh: whatever stands
+// under its name is never written through. A file or a link there is what a
+// write cut short left, and goes (a link's target untouched); a pipe or a
+// folder is left alone and said, and nothing waits.
+TEST(TextFiles, TheTemporaryFileIsNeverOneSomeonePutThere) {
+  struct Leftover {
+    const char* what;
+    void (*make)(const fs::path& temporary, const fs::path& outside);
+    // Empty when the write goes through.
+    const char* refused;
+  };
+  const Leftover leftovers[] = {
+      {"a link out of the folder",
+       [](const fs::path& t, const fs::path& outside) { fs::create_symlink(outside, t); }, ""},
+      {"a link to nothing",
+       [](const fs::path& t, const fs::path& outside) {
+         fs::create_symlink(outside.string() + "-none", t);
+       },
+       ""},
+      {"a file a crash left", [](const fs::path& t, const fs::path&) { write(t, "half"); }, ""},
+      {"a pipe",
+       [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); },
+       "its temporary file game.txt.new is a pipe, not a file, in the way"},
+      {"a folder", [](const fs::path& t, const fs::path&) { fs::create_directory(t); },
+       "its temporary file game.txt.new is a folder, in the way"},
+  };
+  for (const Leftover& leftover : leftovers) {
+    SCOPED_TRACE(leftover.what);
+    Folder dir;
+    const fs::path file = dir.path / "game.txt";
+    const fs::path temporary = dir.path / "game.txt.new";
+    const fs::path outside = dir.path / "elsewhere.txt";
+    write(file, "old");
+    write(outside, "not the game's");
+    leftover.make(temporary, outside);
+    const fs::file_type left = fs::symlink_status(temporary).type();
+    // A reader on a pipe, so that a write into it could not wait for ever.
+    const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
+
+    std::string why;
+    const bool written = write_file_safely(file, "new", why);
+    if (reader >= 0) ::close(reader);
+    EXPECT_EQ(read(outside), "not the game's");
+    if (*leftover.refused == 0) {
+      EXPECT_TRUE(written) << why;
+      EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+      EXPECT_EQ(read(file), "new");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    } else {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(why, leftover.refused);
+      EXPECT_EQ(read(file), "old");
+      EXPECT_EQ(fs::symlink_status(temporary).type(), left);
+    }
+  }
+}
+
+// A file written again keeps its permissions (a private one stays private);
+// one that may not be written is refused as the shell refuses it, and a
+// loop of links, which names no file, is left as it was.
+TEST(TextFiles, AWriteKeepsPermissionsAndRefusesWhatMayNotBeWritten) {
+  Folder dir;
+  const fs::path private_file = dir.path / "private.txt";
+  write(private_file, "old");
+  fs::permissions(private_file, fs::perms::owner_read | fs::perms::owner_write);
+  std::string why;
+  ASSERT_TRUE(write_file_safely(private_file, "new", why)) << why;
+  EXPECT_EQ(fs::status(private_file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  const fs::path a = dir.path / "a.txt";
+  const fs::path b = dir.path / "b.txt";
+  fs::create_symlink("b.txt", a);
+  fs::create_symlink("a.txt", b);
+  EXPECT_FALSE(write_file_safely(a, "new", why));
+  EXPECT_EQ(why, "is a link in a loop of links, which names no file");
+  EXPECT_TRUE(fs::is_symlink(a) && fs::is_symlink(b));
+
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes a read-only file, as its shell does";
+  const fs::path read_only = dir.path / "read-only.txt";
+  write(read_only, "old");
+  const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(read_only, r);
+  EXPECT_FALSE(write_file_safely(read_only, "new", why));
+  EXPECT_EQ(why, "Permission denied");
+  EXPECT_EQ(read(read_only), "old");
+  EXPECT_EQ(fs::status(read_only).permissions(), r);
 }
 
 TEST(TextFiles, AFolderThatCannotBeWrittenLosesNothing) {

@@ -326,6 +326,10 @@ TEST(SaveTurnFile, AFailureToWriteIsReportedOnceAndPlayGoesOn) {
   ASSERT_EQ(t.board.messages.size(), 1u);
   EXPECT_NE(t.board.messages[0].find((t.g.data_dir / "save.txt").string()), std::string::npos);
   EXPECT_NE(t.board.messages[0].find("Cannot save the turn"), std::string::npos);
+  // With the reason, as every box on a file that could not be written gives.
+  EXPECT_NE(t.board.messages[0].find("could not be written (No such file or directory)"),
+            std::string::npos)
+      << t.board.messages[0];
 }
 
 // A dealt game of `players` seats writing into `dir`, a few turns in.

@@ -73,6 +73,63 @@ TEST(FilesThatCannotBeWritten, AreNamedAndStopTheRun) {
   EXPECT_NE(r.err.find("cannot create " + turn_files), std::string::npos) << r.err;
 }
 
+// --out replaces a file as the shell would write it: keeping its
+// permissions, refusing one that may not be written or a loop of links, and
+// never writing through what stands under its temporary name.
+TEST(FilesThatCannotBeWritten, AnOutputIsWrittenAsTheShellWouldOrRefused) {
+  namespace fs = std::filesystem;
+  ScratchFolder folder;
+  const fs::path out = folder / "deal.txt";
+  const fs::path temporary = folder / "deal.txt.new";
+  const auto deal_to = [](const fs::path& file) {
+    return sim({"deal", "--players", "2", "--seed", "4", "--out", file.string()});
+  };
+
+  test::write_file(out, "old");
+  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write);
+  test::write_file(folder / "elsewhere.txt", "not the deal's");
+  fs::create_symlink(folder / "elsewhere.txt", temporary);
+  SimRun r = deal_to(out);
+  ASSERT_EQ(r.code, kOk) << r.err;
+  EXPECT_EQ(fs::symlink_status(out).type(), fs::file_type::regular);
+  EXPECT_EQ(fs::status(out).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(test::read_file(folder / "elsewhere.txt"), "not the deal's");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  const std::string dealt = test::read_file(out);
+
+  // A pipe in the way, with a reader, so that a write into it would not wait.
+  ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+  const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
+  r = deal_to(out);
+  ::close(reader);
+  EXPECT_EQ(r.code, kBadInput);
+  EXPECT_NE(r.err.find("cannot write " + out.string() +
+                       ": its temporary file deal.txt.new is a pipe, not a file, in the way"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(fs::symlink_status(temporary).type(), fs::file_type::fifo);
+  EXPECT_EQ(test::read_file(out), dealt);
+
+  fs::create_symlink("loop-b.txt", folder / "loop-a.txt");
+  fs::create_symlink("loop-a.txt", folder / "loop-b.txt");
+  r = deal_to(folder / "loop-a.txt");
+  EXPECT_EQ(r.code, kBadInput);
+  EXPECT_NE(r.err.find("is a link in a loop of links"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_symlink(folder / "loop-a.txt"));
+
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes a read-only file, as its shell does";
+  const fs::path read_only = folder / "read-only.txt";
+  test::write_file(read_only, "old");
+  fs::permissions(read_only, fs::perms::owner_read);
+  r = deal_to(read_only);
+  EXPECT_EQ(r.code, kBadInput);
+  EXPECT_NE(r.err.find("cannot write " + read_only.string() + ": Permission denied"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(test::read_file(read_only), "old");
+  EXPECT_EQ(fs::status(read_only).permissions(), fs::perms::owner_read);
+}
+
 // What a reader on the other end of a pipe gets while `run` writes to it.
 // The pipe is let go after the run, so a run that never opened it leaves
 // the reader with nothing instead of waiting for ever.

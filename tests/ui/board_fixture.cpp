@@ -68,6 +68,7 @@ bool BoardFixture::start(std::uint64_t seed, const Settings& settings) {
   start.seed = seed;
   start.data_dir = data.path().toStdString();
   start.wait_for_computer = wait_for_computer;
+  start.folder_not_kept = folder_not_kept;
   window = std::make_unique<BoardWindow>(dialogs, start);
   window->use_settings(settings);
   window->canvas().resize(kBoardWidth / kTwipsPerPixel, kBoardHeight / kTwipsPerPixel);

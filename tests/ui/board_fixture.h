@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/board_window.h"
 #include "ui/boxes.h"
@@ -53,6 +54,9 @@ class BoardFixture {
   // test sees a computer turn played the moment it starts one. Tests of the
   // thinking itself turn it off before start().
   bool wait_for_computer = true;
+  // Why the window writes nothing into its data folder, as the program
+  // says when it could not lock it; empty: the folder is the window's.
+  std::string folder_not_kept;
 
   BoardFixture();
   // Builds and loads the window (at the board's own size) and shows it.

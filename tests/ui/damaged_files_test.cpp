@@ -1,7 +1,11 @@
 // Every file the programs read, each damaged in every way a disk, a slip or
 // a prank can damage it: the reader says what is wrong in words that name
 // the file, nothing hangs (a pipe is never opened), and nothing is lost (the
-// file stays as it was, or a kept game is put aside whole).
+// file stays as it was, or a kept game is put aside whole). The lock of the
+// data folder and the temporary names of the files written are damaged the
+// same ways: what no window holds is taken over, a leftover of a write cut
+// short is cleared, and what cannot be is said, naming it.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -20,7 +24,9 @@
 #include "engine/level_file.h"
 #include "engine/settings_file.h"
 #include "engine/statistics.h"
+#include "ui/folders.h"
 #include "ui/game_keeper.h"
+#include "ui/record_keeper.h"
 #include "ui/text.h"
 
 using namespace zarnith;
@@ -31,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The files, each read where the programs read it.
-enum class Kept { game, save, settings, levels, statistics, turn, merge };
+enum class Kept { game, record, save, settings, levels, statistics, turn, merge };
 
 struct KeptFile {
   Kept kept;
@@ -46,6 +52,9 @@ struct KeptFile {
 const KeptFile kFiles[] = {
     {Kept::game, "game.txt", "The kept game cannot be resumed: game.txt %1",
      "The kept game cannot be resumed: game.txt "},
+    {Kept::record, "records/current.txt",
+     "The kept game's record cannot be used: records/current.txt %1",
+     "The kept game's record cannot be used: records/current.txt "},
     {Kept::save, "save.txt", "Cannot redo the turn: save.txt %1",
      "Cannot redo the turn: save.txt "},
     {Kept::settings, "settings.txt", "The settings in %2 cannot be used whole: it %1",
@@ -124,10 +133,10 @@ struct Ran {
   QString err;
 };
 
-Ran sim(const QStringList& arguments, const QString& out_file = {}) {
+Ran run(const QString& program, const QStringList& arguments, const QString& out_file = {}) {
   QProcess p;
   if (!out_file.isEmpty()) p.setStandardOutputFile(out_file);
-  p.start(QStringLiteral(ZARNITH_SIM_PATH), arguments);
+  p.start(program, arguments);
   Ran r;
   if (!p.waitForFinished(120000)) {
     p.kill();
@@ -137,6 +146,10 @@ Ran sim(const QStringList& arguments, const QString& out_file = {}) {
   r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
+}
+
+Ran sim(const QStringList& arguments, const QString& out_file = {}) {
+  return run(QStringLiteral(ZARNITH_SIM_PATH), arguments, out_file);
 }
 
 // Puts the damage at `path`, whose good text is `good`; a link to a good
@@ -187,6 +200,10 @@ class DamagedFilesTest : public QObject {
  private slots:
   void every_file_and_every_damage_data();
   void every_file_and_every_damage();
+  void the_lock_and_every_damage_data();
+  void the_lock_and_every_damage();
+  void a_temporary_name_and_every_damage_data();
+  void a_temporary_name_and_every_damage();
 };
 
 void DamagedFilesTest::every_file_and_every_damage_data() {
@@ -213,6 +230,7 @@ void DamagedFilesTest::every_file_and_every_damage() {
   std::string good;
   switch (f.kept) {
     case Kept::game:
+    case Kept::record:
     case Kept::save: {
       QVERIFY(t.start(5));
       QVERIFY(t.window->keeper().keep_now());
@@ -308,10 +326,145 @@ void DamagedFilesTest::every_file_and_every_damage() {
     QVERIFY2(said.contains("It is put aside as game.refused.txt"), qPrintable(said));
     QCOMPARE(node_of(folder / kRefusedGameFileName), before);
     QVERIFY(read_game_file(path).ok);
+  } else if (f.kept == Kept::record && k.damage != Damage::link_to_good) {
+    // The game goes on without it, and the next game's is written beside it.
+    QVERIFY2(said.contains("It is put aside as records/current.refused.txt, and the game goes on "
+                           "without one."),
+             qPrintable(said));
+    QCOMPARE(node_of(folder / kRecordsFolderName / kRefusedRecordName), before);
   } else {
     // A link to a good file is a link still: a game kept through it goes to
     // the file it names.
     QCOMPARE(node_of(path), before);
+  }
+}
+
+void DamagedFilesTest::the_lock_and_every_damage_data() {
+  QTest::addColumn<int>("kind");
+  for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+    QTest::addRow("%s, %s", kLockFileName, kKinds[k].what) << int(k);
+  }
+}
+
+// The program itself starts on a folder whose lock is damaged. No window
+// holds it, so whatever it is (a power cut leaves it empty) it is taken
+// over, never opened unless it is a file and never followed: the window
+// opens and keeps its game there. A lock that cannot be read may be
+// another person's window: it is said, naming it, and the window writes
+// nothing into the folder.
+void DamagedFilesTest::the_lock_and_every_damage() {
+  QFETCH(int, kind);
+  const DamageKind& k = kKinds[kind];
+  QTemporaryDir images, data;
+  write_pictures(images.path());
+  const fs::path folder = data.path().toStdString();
+  const fs::path path = folder / kLockFileName;
+  const fs::path copy = folder / ("good-" + std::string(kLockFileName));
+  // What a window killed on another machine leaves.
+  const std::string left = "4242\nzarnith\nanother-machine\n";
+  QString why_not;
+  if (!make_damage(k.damage, path, left, why_not)) {
+    QSKIP(qPrintable("cannot be tried here: " + why_not));
+  }
+  const QString before = node_of(path);
+  const QString copy_before = node_of(copy);
+
+  const Ran r = run(QStringLiteral(ZARNITH_PATH),
+                    {"--seed", "5", "--images-dir", images.path(), "--data-dir", data.path(),
+                     "--screenshot", QDir(data.path()).filePath("board.png")});
+  QCOMPARE(r.code, 0);
+  QCOMPARE(node_of(copy), copy_before);
+  if (k.damage == Damage::unreadable) {
+    const QString expected = QStringLiteral(
+                                 "The settings and turns cannot be kept: the data folder \"%1\" "
+                                 "cannot be locked: its lock file \"%2\" cannot be read")
+                                 .arg(data.path(), QString::fromStdString(path.string()));
+    QVERIFY2(r.err.contains(expected), qPrintable(r.err + "\nwanted: " + expected));
+    QCOMPARE(node_of(path), before);
+    QVERIFY(!fs::exists(folder / kGameFileName));
+  } else {
+    QVERIFY2(!r.err.contains(QStringLiteral("%1: ").arg(kBoxTitle)), qPrintable(r.err));
+    QVERIFY(read_game_file(folder / kGameFileName).ok);
+    QCOMPARE(node_of(path), QStringLiteral("nothing"));  // let go of on leaving
+  }
+}
+
+void DamagedFilesTest::a_temporary_name_and_every_damage_data() {
+  QTest::addColumn<bool>("in_window");
+  QTest::addColumn<int>("kind");
+  for (const bool in_window : {true, false}) {
+    for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+      QTest::addRow("%s, %s", in_window ? "game.txt.new" : "turn.txt.new", kKinds[k].what)
+          << in_window << int(k);
+    }
+  }
+}
+
+// What stands under the temporary name a file is written through is never
+// written into or through: a file or a link there is what a write cut
+// short left behind, and goes (what a link names stays as it was); a
+// folder, a device or a pipe is left alone, and the write is refused in
+// words that name it. Nothing waits.
+void DamagedFilesTest::a_temporary_name_and_every_damage() {
+  QFETCH(bool, in_window);
+  QFETCH(int, kind);
+  const DamageKind& k = kKinds[kind];
+  BoardFixture t;
+  const fs::path folder = t.data.path().toStdString();
+  const fs::path file = folder / (in_window ? kGameFileName : "turn.txt");
+  fs::path temporary = file;
+  temporary += ".new";
+  const fs::path copy = folder / ("good-" + temporary.filename().string());
+  const QStringList deal{
+      "deal", "--players", "2", "--seed", "3", "--out", QString::fromStdString(file.string())};
+  if (!in_window) QCOMPARE(sim(deal).code, 0);
+  const std::string kept_before = read(file);
+  QString why_not;
+  if (!make_damage(k.damage, temporary, "half written\n", why_not)) {
+    QSKIP(qPrintable("cannot be tried here: " + why_not));
+  }
+  const QString before = node_of(temporary);
+  const QString copy_before = node_of(copy);
+  // A reader on a pipe, so that a write into it could not wait for ever.
+  const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+
+  bool ok = false;
+  QString said;
+  if (in_window) {
+    QVERIFY(t.start(5));
+    ok = t.window->keeper().keep_now();
+    said = t.dialogs.messages.join('\n');
+  } else {
+    const Ran r = sim(deal);
+    ok = r.code == 0;
+    said = r.err;
+    if (!ok) QCOMPARE(r.code, 2);
+  }
+  if (reader >= 0) ::close(reader);
+
+  QCOMPARE(node_of(copy), copy_before);
+  const bool in_the_way =
+      k.damage == Damage::folder || k.damage == Damage::device || k.damage == Damage::pipe;
+  if (in_the_way) {
+    QVERIFY(!ok);
+    const QString expected =
+        QStringLiteral("%1 could not be written (its temporary file %2 %3, in the way)")
+            .arg(QString::fromStdString(file.string()),
+                 QString::fromStdString(temporary.filename().string()), k.words);
+    const QString sim_expected =
+        QStringLiteral("cannot write %1: its temporary file %2 %3, in the way")
+            .arg(QString::fromStdString(file.string()),
+                 QString::fromStdString(temporary.filename().string()), k.words);
+    QVERIFY2(said.contains(in_window ? expected : sim_expected), qPrintable(said));
+    QCOMPARE(node_of(temporary), before);
+    if (!in_window) QCOMPARE(read(file), kept_before);
+  } else {
+    QVERIFY2(ok, qPrintable(said));
+    if (in_window) QVERIFY2(said.isEmpty(), qPrintable(said));
+    QCOMPARE(node_of(temporary), QStringLiteral("nothing"));
+    QCOMPARE(fs::symlink_status(file).type(), fs::file_type::regular);
+    if (in_window) QVERIFY(read_game_file(file).ok);
+    if (!in_window) QCOMPARE(read(file), kept_before);  // the same deal again
   }
 }
 

@@ -28,6 +28,10 @@ class FoldersTest : public QObject {
   void pictures_beside_the_program_come_first();
   void a_data_folder_is_held_by_one_window();
   void a_lock_whose_process_is_gone_is_taken_over();
+  void a_lock_no_window_holds_is_taken_over_whatever_it_holds_data();
+  void a_lock_no_window_holds_is_taken_over_whatever_it_holds();
+  void a_held_lock_is_held_whatever_it_holds();
+  void a_lock_that_cannot_be_taken_over_is_named();
 
  private:
   QString home() const { return home_->path(); }
@@ -215,6 +219,81 @@ void FoldersTest::a_lock_whose_process_is_gone_is_taken_over() {
   const DataFolderLock taken = lock_data_folder(data.path());
   QVERIFY2(taken.lock && !taken.held_elsewhere, qPrintable(taken.problem));
   QVERIFY(contents(lock_file).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+}
+
+namespace {
+
+// What a window that held `folder` left in its lock, as it wrote it.
+QByteArray lock_as_left(const QString& folder) {
+  const DataFolderLock made = lock_data_folder(folder);
+  return made.lock ? contents(QDir(folder).filePath(kLockFileName)) : QByteArray();
+}
+
+void write_lock(const QString& folder, const QByteArray& text) {
+  QFile f(QDir(folder).filePath(kLockFileName));
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(text);
+}
+
+}  // namespace
+
+void FoldersTest::a_lock_no_window_holds_is_taken_over_whatever_it_holds_data() {
+  QTest::addColumn<QString>("damage");
+  // A power cut between making the lock and filling it leaves it empty.
+  for (const char* damage : {"empty", "truncated", "one byte changed", "random", "pid not a number",
+                             "this very process, on another machine"}) {
+    QTest::newRow(damage) << QString::fromLatin1(damage);
+  }
+}
+
+// Only a window that runs holds its lock (the system lets go of it when the
+// process ends): a lock file nobody holds is taken over, whatever its text
+// says, and never blocks the folder for good.
+void FoldersTest::a_lock_no_window_holds_is_taken_over_whatever_it_holds() {
+  QFETCH(QString, damage);
+  QTemporaryDir data;
+  const QByteArray left = lock_as_left(data.path());
+  QVERIFY(!left.isEmpty());
+  const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+  QByteArray text;
+  if (damage == "truncated") text = left.left(3);
+  // In the line that names the machine.
+  if (damage == "one byte changed")
+    text = QByteArray(left).replace(left.indexOf('\n', pid.size() + 1) + 1, 1, "#");
+  if (damage == "random") text = QByteArray("\x93\x07zq\xff\n\x01\x02", 8);
+  if (damage == "pid not a number") text = QByteArray(left).replace(0, pid.size(), "12ab");
+  if (damage == "this very process, on another machine") text = pid + "\nzarnith\nelsewhere\n";
+  write_lock(data.path(), text);
+
+  const DataFolderLock taken = lock_data_folder(data.path());
+  QVERIFY2(taken.lock && !taken.held_elsewhere, qPrintable(taken.problem));
+  QCOMPARE(contents(QDir(data.path()).filePath(kLockFileName)), left);
+}
+
+// A window's lock is held for as long as the window runs, whatever its text
+// has become meanwhile.
+void FoldersTest::a_held_lock_is_held_whatever_it_holds() {
+  QTemporaryDir data;
+  const DataFolderLock first = lock_data_folder(data.path());
+  QVERIFY(first.lock);
+  write_lock(data.path(), "");
+  const DataFolderLock second = lock_data_folder(data.path());
+  QVERIFY(second.held_elsewhere && !second.lock);
+  QVERIFY(second.problem.isEmpty());
+}
+
+// A folder full of files where the lock goes cannot be taken over (nor
+// cleared without losing what it holds): said, naming it, and left alone.
+void FoldersTest::a_lock_that_cannot_be_taken_over_is_named() {
+  QTemporaryDir data;
+  const QDir folder(data.path());
+  QVERIFY(folder.mkpath(QStringLiteral("%1/inside").arg(kLockFileName)));
+  const DataFolderLock refused = lock_data_folder(data.path());
+  QVERIFY(!refused.lock && !refused.held_elsewhere);
+  QCOMPARE(refused.problem, QStringLiteral("the data folder \"%1\" cannot be locked: its lock file "
+                                           "\"%2\" is a folder")
+                                .arg(data.path(), folder.filePath(kLockFileName)));
+  QVERIFY(folder.exists(QStringLiteral("%1/inside").arg(kLockFileName)));
 }
 
 QTEST_GUILESS_MAIN(FoldersTest)

@@ -2,6 +2,7 @@
 // before one is thrown away, Undo, and the statistics of finished games.
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -119,6 +120,17 @@ void write_file(const QString& path, const QByteArray& text) {
   f.write(text);
 }
 
+// Every file under a folder, by its path there, and what it holds.
+QMap<QString, QByteArray> files_under(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[QDir(folder).relativeFilePath(path)] = read_file(path);
+  }
+  return files;
+}
+
 QString hand_box(const Game& g, CardId c) {
   return QStringLiteral("handCard_%1").arg(pile_find(g.hand[0], c));
 }
@@ -142,6 +154,7 @@ class KeepingTest : public QObject {
   void closing_keeps_the_game_and_asks_only_when_it_cannot();
   void a_finished_game_is_recorded_once_and_shown();
   void a_record_that_cannot_be_written_is_said_once();
+  void a_window_without_its_folder_writes_nothing_there();
 };
 
 // A choice waits in the person's turn, with the viewer open; the window
@@ -536,6 +549,58 @@ void KeepingTest::a_record_that_cannot_be_written_is_said_once() {
   QVERIFY(read_game_file(t.data.filePath(kGameFileName).toStdString()).ok);
   QTest::keyClick(t.window.get(), Qt::Key_N);
   QVERIFY(t.game().action_mode != ActionMode::review);
+}
+
+// A window that could not lock its data folder (another window may hold
+// it, or take it once it can be written again) reads what is there and
+// writes nothing: not game.txt, save.txt or a record as it plays, not the
+// settings or the statistics when asked, not on closing. Where it is asked
+// to write, it says why it does not.
+void KeepingTest::a_window_without_its_folder_writes_nothing_there() {
+  const Settings quick = players(2, "1");
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, quick), quick));
+  Game& first = t.game();
+  for (int i = 0; i < 400 && first.action_mode != ActionMode::review; ++i) {
+    step(t);
+    QTest::qWait(1);
+  }
+  QCOMPARE(first.action_mode, ActionMode::review);
+  t.window.reset();
+  const QMap<QString, QByteArray> before = files_under(t.data.path());
+  for (const char* kept : {"game.txt", "save.txt", "statistics.txt", "records/current.txt"})
+    QVERIFY2(before.contains(kept), kept);
+
+  const QString why = "the data folder cannot be locked";
+  t.folder_not_kept = why.toStdString();
+  t.dialogs.messages.clear();
+  QVERIFY(t.start(seed_where_first(0, quick), players(2)));
+  QVERIFY(t.shown("endGameLabel"));  // the kept game is read
+  QTest::keyClick(t.window.get(), Qt::Key_N);
+  Game& g = t.game();
+  QVERIFY(g.action_mode != ActionMode::review);
+  for (int i = 0; i < 20; ++i) step(t);
+  t.window->input().redo_turn();
+  t.find<QAction>("settingsAction")->trigger();
+  t.click("saveButton");
+  t.find<QAction>("statisticsAction")->trigger();
+  t.dialogs.answers = {true};
+  QTest::mouseClick(t.window->findChildren<StatisticsDialog*>().last()->findChild<QWidget*>(
+                        "clearStatisticsButton"),
+                    Qt::LeftButton);
+  QVERIFY(!t.window->keeper().keep_now());
+  t.window->input().records().keep_now();
+  t.window.reset();
+
+  QCOMPARE(files_under(t.data.path()), before);
+  const QStringList said = t.dialogs.messages;
+  QVERIFY2(said.size() == 3, qPrintable(said.join('\n')));
+  QCOMPARE(said[0], QStringLiteral("Cannot redo the turn: save.txt could not be written at the "
+                                   "start of this turn."));
+  QCOMPARE(said[1], QStringLiteral("The settings could not be saved to %1 (%2).")
+                        .arg(t.data.filePath("settings.txt"), why));
+  QCOMPARE(said[2], QStringLiteral("%1 could not be cleared (%2).")
+                        .arg(t.data.filePath(kStatisticsFileName), why));
 }
 
 QTEST_MAIN(KeepingTest)

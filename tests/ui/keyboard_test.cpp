@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -171,6 +172,7 @@ class KeyboardTest : public QObject {
   void the_ring_hides_no_heading();
   void cards_counters_and_buttons_are_named();
   void a_whole_game_by_keys_alone();
+  void a_box_is_not_closed_by_a_space_meant_for_continue();
 };
 
 void KeyboardTest::the_ring_starts_in_the_hand_and_keys_move_it() {
@@ -476,6 +478,47 @@ void KeyboardTest::a_whole_game_by_keys_alone() {
   QVERIFY(t.shown("endGameLabel"));
   // This deal puts choices to the person (a dozen): each answered by keys.
   QVERIFY(keys.choices > 0);
+}
+
+namespace {
+
+// Shows a box that keeps Space from its buttons for `quiet_ms`, gives its
+// button to `press` once it is up, and closes it by Esc if it is still
+// open then. Whether it was.
+bool open_after(int quiet_ms, const std::function<void(QWidget*)>& press) {
+  bool open = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    press(box->button(QMessageBox::Ok));
+    open = box->isVisible();
+    if (open) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  BoxDialogs(quiet_ms).message(nullptr, QStringLiteral("The game cannot be kept"));
+  return open;
+}
+
+}  // namespace
+
+// Space is Continue: a box that comes up while the person presses it again
+// and again is not closed by it unread. Enter answers
+// it at once; Space does once it has been left alone for a moment.
+void KeyboardTest::a_box_is_not_closed_by_a_space_meant_for_continue() {
+  const auto space = [](QWidget* button) { QTest::keyClick(button, Qt::Key_Space); };
+  QVERIFY(open_after(kSpaceQuietMs, space));
+  QVERIFY(
+      !open_after(kSpaceQuietMs, [](QWidget* button) { QTest::keyClick(button, Qt::Key_Return); }));
+  // Each Space starts the quiet moment again.
+  QVERIFY(open_after(2000, [&](QWidget* button) {
+    for (int press = 0; press < 3; ++press) {
+      space(button);
+      QTest::qWait(1200);
+    }
+  }));
+  QVERIFY(!open_after(100, [&](QWidget* button) {
+    QTest::qWait(300);
+    space(button);
+  }));
 }
 
 QTEST_MAIN(KeyboardTest)

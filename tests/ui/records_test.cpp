@@ -67,6 +67,7 @@ class RecordsTest : public QObject {
  private slots:
   void a_window_game_replays_exactly_and_is_kept();
   void a_damaged_record_is_refused();
+  void a_refused_games_record_goes_aside_with_it();
 };
 
 void RecordsTest::a_window_game_replays_exactly_and_is_kept() {
@@ -164,6 +165,34 @@ void RecordsTest::a_damaged_record_is_refused() {
   const QString said = open_record(window.window.get(), damaged, window.dialogs);
   QVERIFY2(said.contains(QStringLiteral("is damaged: line ")), qPrintable(said));
   QCOMPARE(window.dialogs.messages.size(), 1);
+}
+
+// A kept game that cannot be resumed takes its record aside with it: the
+// next game's record is written beside it, not over it, and a record put
+// aside is no finished game of the Replays list.
+void RecordsTest::a_refused_games_record_goes_aside_with_it() {
+  BoardFixture window;
+  QVERIFY(window.start(3));
+  window.window.reset();
+  const std::filesystem::path folder = records_folder(window);
+  const std::string record =
+      read_text_file(folder / kCurrentRecordName, kLargestRecord, "a record").text;
+  QVERIFY(!record.empty());
+  std::string why;
+  QVERIFY(write_file_safely(window.data.filePath(kGameFileName).toStdString(), "damaged\n", why));
+
+  QVERIFY(window.start(4));
+  QCOMPARE(window.dialogs.messages.size(), 1);
+  const QString said = window.dialogs.messages.front();
+  QVERIFY2(said.endsWith("It is put aside as game.refused.txt, and a new game is dealt. Its record "
+                         "is put aside as records/current.refused.txt."),
+           qPrintable(said));
+  QCOMPARE(read_text_file(folder / kRefusedRecordName, kLargestRecord, "a record").text, record);
+  window.window->input().records().keep_now();
+  const RecordRead now = read_record_file(folder / kCurrentRecordName);
+  QVERIFY2(now.ok, now.why.c_str());
+  QVERIFY(read_text_file(folder / kCurrentRecordName, kLargestRecord, "a record").text != record);
+  QVERIFY(window.window->input().records().kept().empty());
 }
 
 QTEST_MAIN(RecordsTest)

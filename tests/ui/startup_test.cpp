@@ -23,6 +23,7 @@ class StartupTest : public QObject {
   void help_and_version_need_no_display();
   void screenshot_draws_the_board();
   void a_second_window_on_one_folder_opens_nothing();
+  void a_window_that_cannot_lock_its_folder_writes_nothing_there();
 
  private:
   struct Run {
@@ -201,6 +202,31 @@ void StartupTest::a_second_window_on_one_folder_opens_nothing() {
   QCOMPARE(third.code, 0);
   QVERIFY2(QFile::exists(shot), qPrintable(third.err));
   QVERIFY(!folder.exists(kLockFileName));
+}
+
+// A lock that cannot be made (a full disk; here a folder full of files in
+// its place) leaves the folder to whichever window can take it later: this
+// one says so, naming the lock, plays, and writes nothing there, not even
+// on leaving.
+void StartupTest::a_window_that_cannot_lock_its_folder_writes_nothing_there() {
+  QTemporaryDir images, data, out;
+  write_pictures(images.path());
+  const QDir folder(data.path());
+  QVERIFY(folder.mkpath(QStringLiteral("%1/inside").arg(kLockFileName)));
+  const QString shot = QDir(out.path()).filePath("board.png");
+  const Run r = run({"--seed", "7", "--images-dir", images.path(), "--data-dir", data.path(),
+                     "--screenshot", shot},
+                    offscreen());
+  QCOMPARE(r.code, 0);
+  const QString said = QStringLiteral(
+                           "The settings and turns cannot be kept: the data folder \"%1\" cannot "
+                           "be locked: its lock file \"%2\" is a folder. The game goes on "
+                           "without them.")
+                           .arg(data.path(), folder.filePath(kLockFileName));
+  QVERIFY2(r.err.contains(said), qPrintable(r.err));
+  QVERIFY(QFile::exists(shot));
+  QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+           QStringList{kLockFileName});
 }
 
 QTEST_MAIN(StartupTest)
