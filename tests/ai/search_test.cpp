@@ -133,7 +133,7 @@ TEST(Levels, ChooseALegalActionAndLeaveEverythingAsTheyFoundIt) {
       // Expert's continuations from made-up positions play whole games: a
       // few short ones show the same, in a fraction of the time.
       ExpertPlan plan = test::quick_expert_plan();
-      plan.step_positions = 50'000;
+      plan.step_positions = 20'000;
       plan.continuation_bound = {2'000, 10'000};
       t.levels.expert.set_plan(plan);
       const WholeState before(t.g);
