@@ -60,7 +60,8 @@ ContinuationResult result_for(const Game& g, int seat) {
 }  // namespace
 
 ContinuationResult play_continuation(const Game& start, const AiAction& first,
-                                     std::uint64_t deal_seed, ComputerPlayer& player) {
+                                     std::uint64_t deal_seed, ComputerPlayer& player,
+                                     std::uint64_t most_positions) {
   UnwatchedBoard board;
   const std::unique_ptr<Game> copy = clone_position(start, board);
   Game& g = *copy;
@@ -70,10 +71,18 @@ ContinuationResult play_continuation(const Game& start, const AiAction& first,
   g.rng.seed(deal());
   StepByStep place;
   seat_everyone(g, player, place);
+  // Only what the continuation itself searches counts: the turn it goes on
+  // with starts afresh here, and the continuation stops once it has searched
+  // its share.
+  begin_computer_turn_work(g);
+  const std::uint64_t searched_before = player.positions_searched();
+  const auto share_spent = [&] {
+    return player.positions_searched() - searched_before >= most_positions;
+  };
 
   perform_computer_action(g, first);
-  for (int step = 0; step < kContinuationSteps; ++step) {
-    if (computer_may_act(g)) {
+  for (int step = 0; step < kContinuationSteps && !share_spent(); ++step) {
+    if (computer_may_act(g) && !computer_turn_out_of_steps(g)) {
       perform_computer_action(g, computer_choice(g));
     } else if (g.action_mode == ActionMode::waiting) {
       continue_clicked(g);

@@ -31,8 +31,11 @@ inline constexpr int kContinuationSteps = 5000;
 // caller has put in an order that tells nothing) and then the game to its
 // end, every seat played by `player`. The deal of the unseen cards and the
 // game's random generator come from `deal_seed` alone, so every action tried
-// on the same seed meets the same cards. `start` is left as it was.
+// on the same seed meets the same cards. `start` is left as it was. Past
+// `most_positions` searched, or a turn's bound of steps, the continuation is
+// scored where it stands.
 ContinuationResult play_continuation(const Game& start, const AiAction& first,
-                                     std::uint64_t deal_seed, ComputerPlayer& player);
+                                     std::uint64_t deal_seed, ComputerPlayer& player,
+                                     std::uint64_t most_positions = UINT64_MAX);
 
 }  // namespace zarnith

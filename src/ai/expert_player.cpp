@@ -8,6 +8,7 @@
 
 #include "ai/continuation.h"
 #include "ai/hard_player.h"
+#include "engine/computer_turn.h"
 #include "engine/headless_board.h"
 #include "engine/unseen.h"
 #include "state/record.h"
@@ -129,6 +130,13 @@ AiAction ExpertPlayer::choose_action(Game& g) {
   const AiAction named = namer_->choose_action(seen);
   nodes_ += namer_->positions_searched() - before;
   g.thinking_progress.store(nodes_ - step_start_, std::memory_order_relaxed);
+  // A turn that has searched nearly all it may takes the search's choice:
+  // no game's turn comes near that, only a turn file made by hand.
+  if (step_positions_left(g) < plan_.step_positions) {
+    account_ = namer_->book().account;
+    account_.level = Level::expert;
+    return named;
+  }
   return weigh(seen, named, g);
 }
 
@@ -209,7 +217,11 @@ void ExpertPlayer::play_deals(const Game& seen, std::vector<Trial>& trials,
       if (real.stop_thinking.load(std::memory_order_relaxed)) return;
       Trial& trial = trials[static_cast<std::size_t>(in[static_cast<std::size_t>(task / deals)])];
       const auto deal = static_cast<std::size_t>(first_deal + task % deals);
-      const ContinuationResult r = play_continuation(seen, trial.action, deal_seeds_[deal], player);
+      // No continuation of a game's step comes near a whole step's
+      // positions; one from a hand-made position with thousands of actions
+      // in its turn would otherwise play for minutes.
+      const ContinuationResult r =
+          play_continuation(seen, trial.action, deal_seeds_[deal], player, plan_.step_positions);
       const int margin = std::clamp(r.margin, -kMarginCounted, kMarginCounted);
       trial.won[deal] = r.won;
       trial.worth[deal] = r.won + plan_.margin_weight * margin;

@@ -1,5 +1,6 @@
 #include "ai/search.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -224,7 +225,13 @@ AiAction search_action(Game& g, SearchBook& b) {
   other_seat_changes(g);
   b.nodes_before_step = b.nodes;
   b.bound_reached = false;
-  b.node_limit = b.bound.visited > UINT64_MAX - b.nodes ? UINT64_MAX : b.nodes + b.bound.visited;
+  // A step may also search no more than its turn has left: a turn of
+  // thousands of rich steps must end too. The exact search, asked for by
+  // lifting the bound, is exact for the whole turn.
+  const std::uint64_t visited = b.bound.visited == UINT64_MAX
+                                    ? UINT64_MAX
+                                    : std::min(b.bound.visited, step_positions_left(g));
+  b.node_limit = visited > UINT64_MAX - b.nodes ? UINT64_MAX : b.nodes + visited;
   if (b.keep_account) [[unlikely]]
     b.account = StepAccount{};
   AiAction action{};

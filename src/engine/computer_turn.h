@@ -9,6 +9,33 @@
 
 namespace zarnith {
 
+// How far one computer turn may go. No turn of a game played from a deal
+// comes near either bound: over 6,000 games at Easy, 6,000 at Normal, 3,000
+// at Hard and 8 at Expert (two to four seats) the longest turn took 33
+// steps, and the costliest turn known, Expert's from the slowest kept
+// position, searched 48 million positions (Normal's and Hard's there 3.5
+// million). They keep a turn file no game reaches from going on for ever,
+// or for hours.
+//
+// Past this many steps the turn is put back where it began and stops there,
+// saying so: a turn thirty times the longest goes round in circles.
+inline constexpr int kComputerTurnSteps = 1000;
+// Once a turn has searched this many positions (about half a minute), each
+// of its further steps may search only a glance's worth: a turn of
+// thousands of rich steps still ends within a minute or two. Counted in
+// positions, never in time, so a turn plays the same on every machine.
+inline constexpr std::uint64_t kComputerTurnPositions = 200'000'000;
+inline constexpr std::uint64_t kGlancePositions = 20'000;
+
+// The positions the next step of the turn under way may search at most:
+// what is left of the turn's, or a glance once they are spent. The players
+// that search hold each step to it.
+std::uint64_t step_positions_left(const Game& g);
+// The turn under way has taken its last step: the next would pass the bound.
+bool computer_turn_out_of_steps(const Game& g);
+// A turn starts: it has cost nothing yet.
+void begin_computer_turn_work(Game& g);
+
 // Whether the current seat is a computer seat that may act now: in
 // "action", outside a search.
 bool computer_may_act(const Game& g);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/board.h"
+#include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "state/numbers.h"
 #include "state/turn_values.h"
@@ -71,6 +72,7 @@ void new_game(Game& g) {
   g.player_count = static_cast<std::int16_t>(
       std::clamp<int>(read_number(settings.number_of_players), kMinPlayers, kMaxPlayers));
   deal_turn_values(g);
+  begin_computer_turn_work(g);
   reset_board(g);
   // The pool is never shown below 0; one dealt below 0 behaves as an empty
   // one anyway (it never ends the game).

@@ -106,6 +106,7 @@ void end_turn(Game& g) {
   const int p = g.current_player;
   // Runes, Power and the turn's flags belong to the finished turn.
   clear_turn_values(g);
+  begin_computer_turn_work(g);
   move_all(g.played[p], g.discard[p]);
   move_all(g.hand[p], g.discard[p]);
   ready_constructs(g, p);

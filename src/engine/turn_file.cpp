@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "engine/turn.h"
 #include "state/text_files.h"
@@ -48,6 +49,7 @@ void save_turn_file(Game& g) {
 }
 
 int restore_turn_file(Game& g, const TurnFile& file) {
+  begin_computer_turn_work(g);
   g.player_count = static_cast<std::int16_t>(file.player_count);
   const int restored = load_turn_file(g, file);
   g.simulating = false;

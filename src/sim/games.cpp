@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ai/level_players.h"
+#include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/game_record.h"
 #include "engine/headless_board.h"
@@ -41,6 +42,11 @@ void play_turns(Game& g, HeadlessBoard& board, const LevelPlayers& players, cons
     if (!write_error.empty()) throw RunError(write_error);
     if (result.turns == setup.turn_limit) {
       result.stopped = "still running after " + std::to_string(setup.turn_limit) + " turns";
+      return;
+    }
+    if (g.computer_turn.cut_short) {
+      result.stopped = "turn " + std::to_string(result.turns + 1) + " did not come to its end in " +
+                       std::to_string(kComputerTurnSteps) + " steps";
       return;
     }
     if (g.action_mode != ActionMode::waiting) {

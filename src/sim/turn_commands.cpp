@@ -7,6 +7,7 @@
 
 #include "ai/level_players.h"
 #include "ai/search.h"
+#include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/headless_board.h"
 #include "engine/turn.h"
@@ -104,6 +105,11 @@ int run_turn(const Options& options, std::uint64_t seed, std::ostream& out, std:
   err << "computer steps: " << steps << ", nodes searched: " << nodes
       << ", time taken: " << seconds_text(taken.count()) << " s\n";
   if (written != kOk) return written;
+  if (g.computer_turn.cut_short) {
+    err << "zarnith-sim: the computer's turn did not come to its end in " << kComputerTurnSteps
+        << " steps; the turn file is the one it began from\n";
+    return kUnfinished;
+  }
   if (g.action_mode != ActionMode::waiting) {
     err << "zarnith-sim: the computer did not end its actions (action_mode \""
         << mode_name(g.action_mode) << "\")\n";

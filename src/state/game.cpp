@@ -11,6 +11,8 @@ void copy_position(const Game& from, Game& to) {
   to.rng = from.rng;
   to.human_seat = from.human_seat;
   to.computer_players = from.computer_players;
+  to.computer_turn.steps = from.computer_turn.steps;
+  to.computer_turn.positions = from.computer_turn.positions;
 }
 
 std::unique_ptr<Game> clone_position(const Game& from, Board& board) {

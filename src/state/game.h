@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "cards/card_table.h"
 #include "state/action_mode.h"
@@ -72,6 +73,22 @@ struct GameState {
   bool simulating = false;
 };
 
+// What the computer turn under way has cost so far, and where it was taken
+// up: a computer turn is bounded in steps and in positions searched
+// (engine/computer_turn.h). Set afresh whenever a turn starts.
+struct ComputerTurnWork {
+  int steps = 0;
+  std::uint64_t positions = 0;
+  // The state record, seat and log length the turn was taken up from, to
+  // put it back there should it never come to its end.
+  bool began = false;
+  std::vector<std::int16_t> start;
+  int start_seat = 0;
+  std::size_t start_log_lines = 0;
+  // The turn reached its bound of steps and was put back where it began.
+  bool cut_short = false;
+};
+
 struct Game : GameState {
   Game(Board& board, std::uint64_t seed);
   // Seeded from std::random_device.
@@ -110,6 +127,7 @@ struct Game : GameState {
   // Told after every computer step: how long it took and how many positions
   // its search visited. The simulator's statistics come from here.
   std::function<void(double seconds, std::uint64_t nodes)> on_computer_step;
+  ComputerTurnWork computer_turn;
   // Checked runs only. Called after each action a computer seat takes for
   // real, before the next seat's turn starts.
   std::function<void(Game&)> after_computer_action;
@@ -133,8 +151,10 @@ struct Game : GameState {
 inline void other_seat_changes(Game& g) { g.others_version = ++g.others_versions_given; }
 
 // Makes `to` the same position as `from`: its whole state, the random
-// generator, the person's seat and the seats' players. What each game talks
-// to (its board, its files, who listens to its computer steps) stays its own.
+// generator, the person's seat, the seats' players and what the computer turn
+// under way has cost, so that a step thought about on the copy is bounded as
+// on the game. What each game talks to (its board, its files, who listens to
+// its computer steps) stays its own.
 void copy_position(const Game& from, Game& to);
 // A new game in the same position as `from`, talking to `board`: what the
 // hint and playing ahead work on. On the heap, as a game holds tens of

@@ -53,6 +53,12 @@ std::string count_all_piles(const Game& g, Counts& counts) {
         return describe("a construct's used value " + std::to_string(used) + " (it " +
                             allowed_range(0, kMaxUsedMark) + ")",
                         s);
+      const CardId c = g.constructs[s][k];
+      if (!used_mark_fits(c, used)) {
+        return describe("the used value " + std::to_string(used) + " of " +
+                            std::string(card(c).name) + " (it must be " + used_marks_of(c) + ")",
+                        s);
+      }
     }
   }
   if (auto e = count_pile(g.center_deck, "the center deck", -1, counts); !e.empty()) return e;
@@ -149,6 +155,18 @@ int card_supply(CardId id, int players, int runeweaver_stock, int guard_stock) {
     default:
       return card(id).copies;
   }
+}
+
+bool used_mark_fits(CardId id, int mark) {
+  if (card(id).is_passive) return mark == kConstructUsed;
+  if (id == cards::elderbark_rod) return mark >= kConstructReady && mark <= kMaxUsedMark;
+  return mark == kConstructReady || mark == kConstructUsed;
+}
+
+std::string used_marks_of(CardId id) {
+  if (card(id).is_passive) return "1, as it works by itself and is never used";
+  if (id == cards::elderbark_rod) return "0 to " + std::to_string(kMaxUsedMark);
+  return "0 or 1";
 }
 
 std::string check_invariants(const Game& g) {

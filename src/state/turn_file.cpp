@@ -131,13 +131,14 @@ std::string_view rule_of(Holds holds) {
   return holds == Holds::constructs ? " must be a construct" : " cannot be a base card";
 }
 
-bool read_card(RecordReader& r, const std::string& card_in, Holds holds) {
+bool read_card(RecordReader& r, const std::string& card_in, Holds holds, int* read = nullptr) {
   int id = 0;
   if (!r.value(card_in, 0, kCardCount - 1, id) ||
       !r.require(fits(static_cast<CardId>(id), holds), id, card_in + std::string(rule_of(holds)))) {
     return false;
   }
   r.count(id);
+  if (read != nullptr) *read = id;
   return true;
 }
 
@@ -158,8 +159,17 @@ bool read_constructs(RecordReader& r, const std::string& name) {
   if (!r.value(text_of("the length of ", name), 0, kPileCapacity, n)) return false;
   const std::string card_in = text_of("a card in ", name);
   const std::string mark = text_of("the used mark of a card in ", name);
+  int id = 0;
   for (int i = 0; i < n; ++i) {
-    if (!read_card(r, card_in, Holds::constructs) || !r.value(mark, 0, kMaxUsedMark, v)) {
+    if (!read_card(r, card_in, Holds::constructs, &id) || !r.value(mark, 0, kMaxUsedMark, v)) {
+      return false;
+    }
+    // A mark no game gives: a passive construct marked ready would be used
+    // for nothing by a computer seat, step after step, for ever.
+    const CardId built = static_cast<CardId>(id);
+    if (!r.require(
+            used_mark_fits(built, v), v,
+            text_of("the used mark of ", card(built).name, " must be ", used_marks_of(built)))) {
       return false;
     }
   }

@@ -130,6 +130,12 @@ TEST(Levels, ChooseALegalActionAndLeaveEverythingAsTheyFoundIt) {
   for (Level level : kLevels) {
     SCOPED_TRACE(level_name(level));
     for_random_positions(60, [level](Table& t) {
+      // Expert's continuations from made-up positions play whole games: a
+      // few short ones show the same, in a fraction of the time.
+      ExpertPlan plan = test::quick_expert_plan();
+      plan.step_positions = 20'000;
+      plan.continuation_bound = {2'000, 10'000};
+      t.levels.expert.set_plan(plan);
       const WholeState before(t.g);
       const int seat = t.g.current_player;
       CandidateList legal;

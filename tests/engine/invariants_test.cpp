@@ -46,6 +46,9 @@ TEST(Invariants, CatchEachKindOfDamage) {
       {"negative Runes", [](Game& g) { g.turn_runes = -1; }, "the turn's Runes is -1"},
       {"a flag out of range", [](Game& g) { g.courier_pending = 2; }, "the courier flag is 2"},
       {"a seat out of the game", [](Game& g) { g.current_player = 3; }, "current_player"},
+      {"a passive construct marked ready",
+       [](Game& g) { pile_append(g.constructs[1], cards::tunnelbot); },
+       "the used value 0 of Tunnelbot Series 4 (it must be 1"},
   };
   for (const Case& c : cases) {
     Dealt t;

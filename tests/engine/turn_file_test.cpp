@@ -137,6 +137,12 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
     lines[static_cast<std::size_t>(line - 1)] = value;
     return text_of(lines);
   };
+  auto with2 = [&](int line, const char* value, int line2, const char* value2) {
+    Lines lines = good;
+    lines[static_cast<std::size_t>(line - 1)] = value;
+    lines[static_cast<std::size_t>(line2 - 1)] = value2;
+    return text_of(lines);
+  };
   test::Table three(3, 5);
   three.board.current_settings.number_of_players = "3";
   new_game(three.g);
@@ -173,6 +179,17 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
        "be 0 to 52"},
       {with(first_construct, " 48 "),
        "is damaged: line 13 holds 48, but a card in seat 0's constructs must be a construct"},
+      // Marks no game gives: a passive construct marked ready, which a
+      // computer seat would "use" for ever, and a half use of anything but
+      // the Rod.
+      {with2(first_construct, " 51 ", first_construct + 1, " 0 "),
+       "is damaged: line 14 holds 0, but the used mark of Tunnelbot Series 4 must be 1, as it "
+       "works by itself and is never used"},
+      {with2(first_construct, " 49 ", first_construct + 1, " 3 "),
+       "is damaged: line 14 holds 3, but the used mark of Prism Nexus Engine must be 1, as it "
+       "works by itself and is never used"},
+      {with(first_construct, " 15 "),
+       "is damaged: line 14 holds 2, but the used mark of Oracle Lens must be 0 or 1"},
       {with(first_center_slot, " 4 "),
        "is damaged: line 30 holds 4, but center-row slot 0 cannot hold a base card"},
       {with(first_center_slot, " 53 "),

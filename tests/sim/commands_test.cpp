@@ -58,6 +58,31 @@ TEST(TurnCommand, DamagedFilesAreRefused) {
   }
 }
 
+// A turn file the reader takes, with the Power for thousands of Grave Imps:
+// the turn stops at its bound of steps and says so, and the turn file it
+// gives back is the one it began from.
+TEST(TurnCommand, ATurnThatDoesNotComeToItsEndSaysSo) {
+  ScratchFolder folder;
+  ASSERT_EQ(
+      sim({"deal", "--players", "2", "--seed", "3", "--out", (folder / "deal.txt").string()}).code,
+      kOk);
+  std::vector<std::string> lines = test::lines_of(test::read_file(folder / "deal.txt"));
+  // The turn's Power is the tenth value from the end.
+  lines[lines.size() - 10] = " 9999 \r";
+  std::string rich;
+  for (const std::string& line : lines) rich += line + "\n";
+  test::write_file(folder / "rich.txt", rich);
+
+  const std::string out = (folder / "after.txt").string();
+  const SimRun r = sim({"turn", "--players", "2", "--level", "easy", "--turn-file",
+                        (folder / "rich.txt").string(), "--out", out});
+  EXPECT_EQ(r.code, kUnfinished);
+  EXPECT_NE(r.err.find("the computer's turn did not come to its end in 1000 steps"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(test::read_file(out), rich);
+}
+
 TEST(FilesThatCannotBeWritten, AreNamedAndStopTheRun) {
   ScratchFolder folder;
   const std::string out = (folder / "no" / "such" / "deal.txt").string();
