@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "engine/apply_action.h"
 #include "engine/clicks.h"
@@ -223,27 +224,26 @@ Outcome play_random_game(int players, bool person, std::uint64_t seed) {
   return out;
 }
 
-// Eighty games for each number of seats, half of them with the person at
-// seat 0 (a quarter of those with every click tried at every step).
-class RandomGames : public ::testing::TestWithParam<int> {};
+// Forty games for each number of seats with the person at seat 0 (a quarter
+// of them with every click tried at every step), and forty without.
+class RandomGames : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(RandomGames, ThroughLegalActionsKeepEveryInvariant) {
-  const int players = GetParam();
+  const auto [players, person] = GetParam();
   int over = 0;
   int games = 0;
-  for (bool person : {true, false}) {
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-      const Outcome out = play_random_game(players, person, seed * 100 + players);
-      ASSERT_EQ(out.failure, "") << (person ? "with" : "without") << " the person";
-      over += out.over ? 1 : 0;
-      ++games;
-    }
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const Outcome out = play_random_game(players, person, seed * 100 + players);
+    ASSERT_EQ(out.failure, "");
+    over += out.over ? 1 : 0;
+    ++games;
   }
   // Random play ends most games; a few may run out of actions first.
   EXPECT_GE(over, games / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameModel, RandomGames, ::testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(GameModel, RandomGames,
+                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Bool()));
 
 // Each kind of choice the game puts to the person, on a table with a card of
 // every kind in every zone: some the choice takes, some it refuses.
