@@ -225,14 +225,16 @@ Outcome play_random_game(int players, bool person, std::uint64_t seed) {
 }
 
 // Forty games for each number of seats with the person at seat 0 (a quarter
-// of them with every click tried at every step), and forty without.
-class RandomGames : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+// of them with every click tried at every step), and forty without, each
+// forty in two runs of twenty.
+class RandomGames : public ::testing::TestWithParam<std::tuple<int, bool, int>> {};
 
 TEST_P(RandomGames, ThroughLegalActionsKeepEveryInvariant) {
-  const auto [players, person] = GetParam();
+  const auto [players, person, half] = GetParam();
   int over = 0;
   int games = 0;
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+  const std::uint64_t first = half == 0 ? 1 : 21;
+  for (std::uint64_t seed = first; seed < first + 20; ++seed) {
     const Outcome out = play_random_game(players, person, seed * 100 + players);
     ASSERT_EQ(out.failure, "");
     over += out.over ? 1 : 0;
@@ -243,7 +245,8 @@ TEST_P(RandomGames, ThroughLegalActionsKeepEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameModel, RandomGames,
-                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Bool(),
+                                            ::testing::Values(0, 1)));
 
 // Each kind of choice the game puts to the person, on a table with a card of
 // every kind in every zone: some the choice takes, some it refuses.
