@@ -50,12 +50,11 @@ std::optional<T> type_for(M m, ClickZone zone) {
   return std::nullopt;
 }
 
-// A click acts only while the game waits for the person, and only as a
-// legal action.
+// A click acts only while the game waits for the person; apply_action
+// leaves an action that is not legal undone.
 void act(Game& g, ClickZone zone, int position) {
   if (!has_human(g) || acting_seat(g) != g.human_seat) return;
-  const std::optional<Action> a = action_for_click(g, zone, position);
-  if (a && why_not(g, *a).empty()) apply_action(g, *a);
+  if (const std::optional<Action> a = action_for_click(g, zone, position)) apply_action(g, *a);
 }
 
 }  // namespace
