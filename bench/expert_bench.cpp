@@ -41,7 +41,7 @@ struct MidGame {
     board.current_settings.number_of_players = std::to_string(players);
     g.human_seat = kNoSeat;
     seat_computer_players(g, normal);
-    new_game(g);
+    new_game(g, g.board.settings());
     start_turn(g);
     for (int t = 0; t < turns && g.action_mode == ActionMode::waiting; ++t) continue_clicked(g);
     g.thinking_place = &place;
@@ -91,7 +91,7 @@ void time_expert_turns(int players, int threads, std::uint64_t seed, std::vector
     this_turn = 0;
     expert_acted = false;
   };
-  new_game(g);
+  new_game(g, g.board.settings());
   start_turn(g);
   turn_over();
   while (g.action_mode == ActionMode::waiting) {

@@ -44,7 +44,7 @@ struct AiGame {
   // the pool to the end-game rule and every seat's score down with it, so no
   // computer seat takes any.
   bool play() {
-    new_game(g);
+    new_game(g, g.board.settings());
     start_turn(g);
     for (int turn = 0; g.action_mode != ActionMode::review; ++turn) {
       if (turn == kTurnLimit) return false;

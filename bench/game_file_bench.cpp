@@ -42,7 +42,7 @@ void BM_GameFileText(benchmark::State& state) {
   HeadlessBoard board;
   board.current_settings.number_of_players = "4";
   Game g(board, 7);
-  new_game(g);
+  new_game(g, g.board.settings());
   g.current_player = 0;
   start_turn(g);
   UndoHistory undo;

@@ -67,7 +67,7 @@ struct Position {
 struct Opening : Position {
   Opening() {
     board.current_settings.number_of_players = std::to_string(4);
-    new_game(g);
+    new_game(g, g.board.settings());
     const int seat = g.current_player;
     for (AiAction r{}; forced_action(g, seat, r); r = {}) {
       const CardId c = g.hand[static_cast<std::size_t>(seat)][r.index];

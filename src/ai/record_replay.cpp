@@ -55,7 +55,7 @@ void RecordReplay::diverge(int turn, std::string why) {
 
 void RecordReplay::deal() {
   Game& g = *game_;
-  new_game(g);
+  new_game(g, record_.settings());
   // The first turn starts from the deal, which no change of turn saves.
   turn_started(turn_file_text(g));
   start_turn(g);

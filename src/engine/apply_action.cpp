@@ -4,6 +4,7 @@
 #include "engine/constructs.h"
 #include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/heroes.h"
 #include "engine/legal_actions.h"
 #include "engine/monsters.h"
@@ -20,10 +21,9 @@ Pile& own(Game& g, PlayerPile& pile) { return pile[static_cast<std::size_t>(g.hu
 
 // Banishes a card of the person's hand or discard pile, logged the way a
 // computer seat's banish is.
-void banish_from(Game& g, Pile& pile, int position, std::string_view where) {
+void banish_from(Game& g, Pile& pile, int position, EventZone where) {
   const CardId c = pile[position];
-  append(g, "  ", g.player_names[static_cast<std::size_t>(g.human_seat)], " banishes ",
-         card(c).name, " from the ", where, ".");
+  emit_banish(g, g.human_seat, c, where);
   pile_append(g.banished, c);
   pile_remove_at(pile, position);
   refresh_lists(g);
@@ -40,7 +40,7 @@ void take_free(Game& g, int slot) {
 void give_up_construct(Game& g, int position) {
   Pile& built = own(g, g.constructs);
   const CardId k = built[position];
-  append(g, g.player_names[g.human_seat], " puts ", card(k).name, " into their discard pile.");
+  emit_card(g, EventType::gave_up, g.human_seat, k);
   pile_append(own(g, g.discard), k);
   remove_construct(g, g.human_seat, position);
   refresh_lists(g);
@@ -49,7 +49,7 @@ void give_up_construct(Game& g, int position) {
 void copy_hero(Game& g, int position) {
   const int me = g.human_seat;
   const CardId c = g.played[me][position];
-  append(g, g.player_names[me], " copies ", card(c).name);
+  emit_card(g, EventType::copied, me, c);
   g.action_mode = ActionMode::action;
   // The copy gives the hero's Runes, Power and cards again and runs its own
   // rule, which may ask something new; the card itself stays where it is.
@@ -60,9 +60,9 @@ void copy_hero(Game& g, int position) {
 
 void banish_discard(Game& g, int position) {
   const bool then_the_row = g.action_mode == ActionMode::flawed_horror;
-  banish_from(g, own(g, g.discard), position, "discard");
+  banish_from(g, own(g, g.discard), position, EventZone::discard);
   if (then_the_row) prompt_center_banish(g);
-  hide_viewer(g);
+  emit_seat(g, EventType::answered, g.human_seat);
   if (!then_the_row) resume_action(g);
 }
 
@@ -94,8 +94,8 @@ void persons_action(Game& g, const Action& a) {
       continue_clicked(g);
       break;
     case ActionType::banish_hand:
-      banish_from(g, own(g, g.hand), i, "hand");
-      hide_viewer(g);
+      banish_from(g, own(g, g.hand), i, EventZone::hand);
+      emit_seat(g, EventType::answered, g.human_seat);
       resume_action(g);
       break;
     case ActionType::banish_discard:
@@ -134,10 +134,8 @@ void persons_action(Game& g, const Action& a) {
   }
 }
 
-}  // namespace
-
-void apply_action(Game& g, const Action& a) {
-  if (!why_not(g, a).empty()) return;
+// Carries out an action known to be legal.
+void carry_out(Game& g, const Action& a) {
   const int seat = acting_seat(g);
   const bool computers_own_turn = g.action_mode == ActionMode::action && !is_human(g, seat);
   if (computers_own_turn) {
@@ -147,6 +145,19 @@ void apply_action(Game& g, const Action& a) {
   } else {
     persons_action(g, a);
   }
+}
+
+}  // namespace
+
+Events apply_action(Game& g, const Action& a) {
+  Events events;
+  if (!why_not(g, a).empty()) return events;
+  std::vector<Event>* const outer = g.event_trace;
+  g.event_trace = &events;
+  carry_out(g, a);
+  g.event_trace = outer;
+  if (outer != nullptr) outer->insert(outer->end(), events.begin(), events.end());
+  return events;
 }
 
 }  // namespace zarnith

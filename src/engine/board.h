@@ -11,6 +11,7 @@
 
 #include "cards/card_table.h"
 #include "engine/board_shown.h"
+#include "engine/event.h"
 #include "state/pile.h"
 
 namespace zarnith {
@@ -31,6 +32,9 @@ enum class ImageZone { center, stock };
 class Board {
  public:
   virtual ~Board() = default;
+
+  // Plays what happened: the log's lines and the computer's activity area.
+  virtual void play(const Game& g, const Event& e);
 
   // Redraws everything from the game.
   virtual void refresh_lists(const Game& g) = 0;
@@ -88,6 +92,7 @@ class Board {
 
  private:
   std::size_t turn_log_start_ = 0;
+  std::vector<std::string> lines_;
 };
 
 }  // namespace zarnith

@@ -1,7 +1,7 @@
 #include "engine/board_shown.h"
 
-#include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/message_words.h"
 
 namespace zarnith {
 
@@ -23,13 +23,14 @@ void show_from_state(Game& g) {
 
 void show_activity(Game& g, const BoardShown& s) {
   hide_choices(g);
-  if (!s.activity_open) return;
-  for (const ActivityEntry& e : s.ai_played) add_ai_play(g, e.card, e.marked);
-  for (const ActivityEntry& e : s.ai_bought) add_ai_buy(g, e.card, e.marked);
-  for (const ActivityEntry& e : s.ai_defeated) add_ai_defeat(g, e.card, e.marked);
+  if (!s.activity_open || g.simulating) return;
+  Board& board = g.board;
+  for (const ActivityEntry& e : s.ai_played) board.add_ai_play(g, e.card, e.marked);
+  for (const ActivityEntry& e : s.ai_bought) board.add_ai_buy(g, e.card, e.marked);
+  for (const ActivityEntry& e : s.ai_defeated) board.add_ai_defeat(g, e.card, e.marked);
   // An area opened by a turn that has shown no card yet opens all the same.
   if (s.ai_played.empty() && s.ai_bought.empty() && s.ai_defeated.empty()) {
-    add_ai_buy(g, kNoCard, false);
+    board.add_ai_buy(g, kNoCard, false);
   }
 }
 

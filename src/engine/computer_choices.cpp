@@ -1,6 +1,7 @@
 #include "engine/computer_choices.h"
 
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/heroes.h"
 #include "engine/offers.h"
 
@@ -67,7 +68,7 @@ void ai_banish_from_discard(Game& g) {
   Pile& discard = g.discard[p];
   const int i = pile_find_either(discard, cards::novice, cards::pikeman);
   if (i < 0) return;
-  append(g, "  ", g.player_names[p], " banishes ", card(discard[i]).name, " from the discard.");
+  emit_banish(g, p, discard[i], EventZone::discard);
   pile_remove_at(discard, i);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/computer_player.h"
 #include "engine/constructs.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/offers.h"
 #include "engine/play.h"
 #include "engine/turn_file.h"
@@ -47,17 +48,13 @@ void take_up_turn(Game& g) {
 // lasts: it is put back where it began, and stops there, saying so. Going
 // on would fill the log and the memory, and never end.
 void cut_turn_short(Game& g) {
-  const std::string who = g.player_names[g.current_player];
+  const int seat = g.current_player;
   ComputerTurnWork& work = g.computer_turn;
   const TurnFile start{g.player_count, work.start_seat, std::move(work.start)};
   g.board.cut_log(std::min(work.start_log_lines, g.board.log_lines().size()));
-  hide_prompt(g);
-  hide_done_button(g);
-  hide_choices(g);
   restore_turn_file(g, start);
   g.computer_turn.cut_short = true;
-  message(g, join(who, "'s turn did not come to its end in ", kComputerTurnSteps,
-                  " steps, so it stops where it began."));
+  emit_seat(g, EventType::cut_short, seat);
 }
 
 }  // namespace
@@ -78,11 +75,15 @@ bool computer_may_act(const Game& g) {
   return !is_human(g, g.current_player) && g.action_mode == ActionMode::action && !g.simulating;
 }
 
+// A step naming a card that is not there is a fault in the search itself:
+// it is reported even while searching, so it cannot hide.
+void missing_card(const Game& g, bool used) { diagnostic(g, join("Adding -1 ", used ? 1 : 0)); }
+
 void carry_out(Game& g, int seat, const AiAction& action) {
   switch (action.kind) {
     case ActionKind::play: {
       const CardId c = card_at(g.hand[seat], action.index);
-      add_ai_play(g, c, false);
+      if (c == kNoCard) missing_card(g, false);
       if (c != kNoCard) play_card(g, c, &action);
       break;
     }
@@ -91,7 +92,7 @@ void carry_out(Game& g, int seat, const AiAction& action) {
       break;
     case ActionKind::use: {
       const CardId c = card_at(g.constructs[seat], action.index);
-      add_ai_play(g, c, true);
+      if (c == kNoCard) missing_card(g, true);
       if (c != kNoCard) use_construct(g, seat, action.index);
       break;
     }
@@ -115,7 +116,7 @@ void perform_computer_action(Game& g, const AiAction& action) {
   ++g.computer_turn.steps;
   carry_out(g, g.current_player, action);
   if (g.after_computer_action) g.after_computer_action(g);
-  if (action.kind == ActionKind::end) show_continue(g);
+  if (action.kind == ActionKind::end) emit_seat(g, EventType::waiting, g.current_player);
 }
 
 void play_computer_steps(Game& g) {

@@ -2,6 +2,7 @@
 
 #include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/play.h"
 #include "engine/turn.h"
 
@@ -49,11 +50,11 @@ std::int16_t human_rod(Game& g, int position, std::int16_t prior) {
 // the Rod while it holds the Runes for the trade.
 std::int16_t computer_rod(Game& g, int seat, std::int16_t prior) {
   if (prior == kConstructReady) {
-    append(g, "  Rod adds 1 Power.");
+    emit_effect(g, seat, EventEffect::rod_power);
     add_power(g, 1);
     return kRodPowerTaken;
   }
-  append(g, "  Rod converts 4 Runes into 3 Honor.");
+  emit_effect(g, seat, EventEffect::rod_honor);
   trade_runes_for_honor(g, seat);
   return kConstructUsed;
 }
@@ -126,7 +127,7 @@ void use_construct(Game& g, int seat, int position) {
 
   const std::int16_t prior = used;
   used = kConstructUsed;
-  append(g, g.player_names[seat], " uses ", card(k).name);
+  emit_card(g, EventType::used, seat, k);
   apply_ability(g, seat, position, k, prior);
   refresh_lists(g);
 }

@@ -5,22 +5,13 @@
 #include "engine/board.h"
 #include "engine/computer_turn.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "state/numbers.h"
 #include "state/turn_values.h"
 
 namespace zarnith {
 
 namespace {
-
-// Whatever a previous game or a pending choice left on the board goes.
-void reset_board(Game& g) {
-  hide_prompt(g);
-  hide_done_button(g);
-  clear_log(g);
-  hide_end_game(g);
-  hide_choices(g);
-  show_piles(g);
-}
 
 void deal_starting_deck(Game& g, int seat) {
   for (PlayerPile* pile : {&g.deck, &g.played, &g.discard, &g.hand, &g.constructs}) {
@@ -46,7 +37,6 @@ void build_center_deck(Game& g) {
 void set_out_stock(Game& g) {
   const CardId stock[] = {cards::runeweaver, cards::shield_guard, cards::grave_imp};
   for (int i = 0; i < 3; ++i) {
-    set_image(g, ImageZone::stock, i, stock[i]);
     g.center_row[static_cast<std::size_t>(kStockRuneweaverSlot + i)] = stock[i];
   }
 }
@@ -59,26 +49,17 @@ void choose_first_player(Game& g) {
       static_cast<std::int16_t>(g.current_player == 0 ? g.player_count - 1 : g.current_player - 1);
 }
 
-// A previous game may have left the labels red.
-void announce_last_turn(Game& g) {
-  set_last_turn(g, last_turn_text(g));
-  set_pool_alarm(g, false);
-}
-
 }  // namespace
 
-void new_game(Game& g) {
-  const Settings settings = g.board.settings();
+void new_game(Game& g, const Settings& settings) {
   g.player_count = static_cast<std::int16_t>(
       std::clamp<int>(read_number(settings.number_of_players), kMinPlayers, kMaxPlayers));
   deal_turn_values(g);
   begin_computer_turn_work(g);
-  reset_board(g);
   // The pool is never shown below 0; one dealt below 0 behaves as an empty
   // one anyway (it never ends the game).
   g.honor_pool = std::max<std::int16_t>(read_number(settings.honor), 0);
   for (std::size_t s = 0; s < settings.names.size(); ++s) g.player_names[s] = settings.names[s];
-  show_seat_rows(g, g.player_count);
 
   for (int seat = 0; seat < g.player_count; ++seat) deal_starting_deck(g, seat);
   build_center_deck(g);
@@ -87,8 +68,9 @@ void new_game(Game& g) {
   for (int seat = 0; seat < g.player_count; ++seat) draw_cards(g, seat, kHandSize);
 
   choose_first_player(g);
-  announce_last_turn(g);
   g.action_mode = ActionMode::action;
+  emit_seat(g, EventType::dealt, g.current_player);
+  emit_seat(g, EventType::turn_began, g.current_player);
 }
 
 void refill_center_slot(Game& g, int slot) {
@@ -105,7 +87,13 @@ void refill_center_slot(Game& g, int slot) {
   // With both piles empty the slot stays empty (-1) for the rest of the game.
   const CardId next = g.center_deck.empty() ? kNoCard : g.center_deck[0];
   g.center_row[static_cast<std::size_t>(slot)] = next;
-  set_image(g, ImageZone::center, slot, next);
+  if (!g.simulating) {
+    Event e;
+    e.type = EventType::refilled;
+    e.card = next;
+    e.number = static_cast<std::int16_t>(slot);
+    emit(g, e);
+  }
   pile_remove_first(g.center_deck);
 }
 
@@ -125,10 +113,6 @@ void draw_cards(Game& g, int seat, int count) {
   refresh_lists(g);
 }
 
-std::string last_turn_text(const Game& g) {
-  return join(g.player_names[g.last_turn_player], " will have the last turn.");
-}
-
 void reshuffle_discard(Game& g, int seat) {
   Pile& deck = g.deck[seat];
   Pile& discard = g.discard[seat];
@@ -137,6 +121,7 @@ void reshuffle_discard(Game& g, int seat) {
   // A search must see the same deck every time it looks, so while searching
   // the discard order becomes the draw order.
   if (!g.simulating) pile_shuffle(deck, g.rng);
+  emit_seat(g, EventType::shuffled, seat);
 }
 
 }  // namespace zarnith

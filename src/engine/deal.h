@@ -8,13 +8,13 @@
 
 namespace zarnith {
 
-// Deals a complete new game from the board's settings; leaves action_mode at
+struct Settings;
+
+// Deals a complete new game as the settings say; leaves action_mode at
 // "action" and starts no turn.
-void new_game(Game& g);
+void new_game(Game& g, const Settings& settings);
 void refill_center_slot(Game& g, int slot);
 void draw_cards(Game& g, int seat, int count);
 void reshuffle_discard(Game& g, int seat);
-// "Red will have the last turn.": the label a new game writes.
-std::string last_turn_text(const Game& g);
 
 }  // namespace zarnith

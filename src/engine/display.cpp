@@ -23,27 +23,6 @@ void set_image(Game& g, ImageZone zone, int index, CardId card) {
   g.board.set_image(zone, index, card);
 }
 
-void add_ai_play(Game& g, CardId card, bool marked) {
-  // A missing card is a fault in the search itself: report it even while
-  // searching, so it cannot hide.
-  if (card < 0) {
-    g.board.message(join("Adding -1 ", marked ? 1 : 0));
-    return;
-  }
-  if (g.simulating) return;
-  g.board.add_ai_play(g, card, marked);
-}
-
-void add_ai_buy(Game& g, CardId card, bool marked) {
-  if (g.simulating) return;
-  g.board.add_ai_buy(g, card, marked);
-}
-
-void add_ai_defeat(Game& g, CardId card, bool marked) {
-  if (g.simulating) return;
-  g.board.add_ai_defeat(g, card, marked);
-}
-
 void show_done_button(Game& g, std::string_view caption) {
   if (g.simulating) return;
   g.board.show_done_button(caption);

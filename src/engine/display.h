@@ -26,13 +26,6 @@ std::string join(const Parts&... parts) {
   return s;
 }
 
-// One log line, built only when someone will see it.
-template <typename... Parts>
-void append(Game& g, const Parts&... parts) {
-  if (g.simulating) return;
-  g.board.append(join(parts...));
-}
-
 template <typename... Parts>
 void show_prompt(Game& g, const Parts&... parts) {
   if (g.simulating) return;
@@ -45,11 +38,6 @@ inline void hide_prompt(Game& g) { g.board.hide_prompt(); }
 // Puts the cards the person sees in their shown order, then redraws.
 void refresh_lists(Game& g);
 void set_image(Game& g, ImageZone zone, int index, CardId card);
-// A card the computer plays (marked: a construct it uses).
-void add_ai_play(Game& g, CardId card, bool marked);
-// A card the computer acquires or defeats (marked: taken for free).
-void add_ai_buy(Game& g, CardId card, bool marked);
-void add_ai_defeat(Game& g, CardId card, bool marked);
 void show_done_button(Game& g, std::string_view caption);
 void hide_done_button(Game& g);
 void show_continue(Game& g);

@@ -586,7 +586,9 @@ void restore_game_file(Game& g, const GameFile& f) {
   g.action_mode = f.mode;
   g.choice_limit = static_cast<std::int16_t>(f.choice_limit);
   clear_log(g);
-  for (const std::string& line : f.log) append(g, line);
+  if (!g.simulating) {
+    for (const std::string& line : f.log) g.board.append(line);
+  }
   show_again(g, f.shown);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/computer_choices.h"
 #include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/offers.h"
 #include "engine/play.h"
 #include "engine/turn.h"
@@ -23,8 +24,7 @@ int option_of(const AiAction* action) { return action != nullptr ? action->optio
 void free_defeat(Game& g, int limit) {
   g.choice_limit = static_cast<std::int16_t>(limit);
   if (human_decides(g)) {
-    show_prompt(g, "Pick a monster with power ", limit, " or less.");
-    hide_done_button(g);
+    ask(g, Prompt::free_monster, limit);
     g.action_mode = ActionMode::free_monster;
     return;
   }
@@ -36,12 +36,7 @@ void free_defeat(Game& g, int limit) {
 void free_acquire(Game& g, int limit) {
   g.choice_limit = static_cast<std::int16_t>(limit);
   if (human_decides(g)) {
-    if (limit == 99) {
-      show_prompt(g, "Pick a Hero to acquire.");
-    } else {
-      show_prompt(g, "Pick a Hero costing ", limit, " or less to acquire.");
-    }
-    hide_done_button(g);
+    ask(g, Prompt::free_hero, limit);
     g.action_mode = ActionMode::free_hero;
     return;
   }
@@ -52,15 +47,13 @@ void archive_keeper(Game& g) {
   // Computer players never play it; with an empty hand there is nothing to
   // discard and so nothing is drawn either.
   if (!human_decides(g) || g.hand[g.current_player].empty()) return;
-  show_prompt(g, "Pick a card to discard.");
-  hide_done_button(g);
+  ask(g, Prompt::archive_discard);
   g.action_mode = ActionMode::archive_keeper;
 }
 
 void pathfinder_sage(Game& g, const AiAction* action) {
   if (human_decides(g)) {
-    show_prompt(g, "Choose a card in the center row to banish.");
-    show_done_button(g, "Don't banish anything");
+    ask(g, Prompt::sage_banish);
     g.action_mode = ActionMode::banish_center;
     return;
   }
@@ -72,8 +65,7 @@ void mirror_dancer(Game& g) {
   // Computer players never play it; can_play has made sure the person has a
   // hero to copy.
   if (!human_decides(g)) return;
-  show_prompt(g, "Choose an action to copy.");
-  hide_done_button(g);
+  ask(g, Prompt::mirror_copy);
   g.action_mode = ActionMode::mirror_dancer;
 }
 
@@ -85,13 +77,11 @@ void banish_hand_or_discard(Game& g) {
     return;
   }
   const int p = g.current_player;
-  show_done_button(g, "Don't banish anything");
   g.action_mode = ActionMode::banish_hand_or_discard;
   if (!g.discard[p].empty()) {
-    show_prompt(g, "Choose a card from your hand or discard to banish.");
-    load_pictures(g, PileKind::discard, p, "Your Discard Pile");
+    ask(g, Prompt::hand_or_discard_banish);
   } else if (!g.hand[p].empty()) {
-    show_prompt(g, "Choose a card from your hand to banish.");
+    ask(g, Prompt::hand_banish_optional);
   } else {
     // Nothing to banish: the turn goes on, and start_turn puts the main
     // prompt and the Done button back.
@@ -102,8 +92,7 @@ void banish_hand_or_discard(Game& g) {
 void judge_of_the_brink(Game& g) {
   // It draws before it asks, so a hand that was empty is seldom empty here.
   if (!human_decides(g) || g.hand[g.current_player].empty()) return;
-  show_prompt(g, "Choose a card from your hand to banish.");
-  hide_done_button(g);
+  ask(g, Prompt::hand_banish);
   g.action_mode = ActionMode::banish_hand;
 }
 
@@ -115,10 +104,10 @@ void cogwright_acolyte(Game& g, const AiAction* action) {
   }
   if (option_of(action) == 0) {
     g.turn_power += 1;
-    append(g, "  Add 1 Power");
+    emit_effect(g, g.current_player, EventEffect::acolyte_power);
   } else {
     g.turn_runes += 1;
-    append(g, "  Add 1 Rune");
+    emit_effect(g, g.current_player, EventEffect::acolyte_rune);
   }
 }
 
@@ -126,7 +115,7 @@ void vesk(Game& g) {
   const int p = g.current_player;
   if (g.constructs[p].size() <= 1) return;
   draw_cards(g, p, 1);
-  append(g, "  An extra card is drawn.");
+  emit_effect(g, p, EventEffect::extra_card);
 }
 
 // One Honor per faction among the player's constructs in play.

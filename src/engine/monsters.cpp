@@ -3,6 +3,7 @@
 #include "engine/computer_choices.h"
 #include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/offers.h"
 #include "engine/play.h"
 #include "engine/turn.h"
@@ -10,12 +11,6 @@
 namespace zarnith {
 
 namespace {
-
-constexpr std::string_view kConstructToDiscardPrompt =
-    "Choose a construct to put into your discard pile.";
-constexpr std::string_view kDeclineBanish = "Don't banish anything";
-
-const std::string& name_of(const Game& g, int seat) { return g.player_names[seat]; }
 
 Pile& hand_of(Game& g, int seat) { return g.hand[seat]; }
 Pile& constructs_of(Game& g, int seat) { return g.constructs[seat]; }
@@ -38,7 +33,7 @@ void blightmaw(Game& g, int seat) {
     const int k = static_cast<int>(uniform01(g.rng) * victim.size());
     const CardId x = victim[k];
     other_seat_changes(g);
-    append(g, name_of(g, seat), " steals ", card(x).name, " from ", name_of(g, q));
+    emit_seat_card(g, EventType::stole, seat, x, q);
     pile_append(hand_of(g, seat), x);
     pile_remove_at(victim, k);
   }
@@ -52,7 +47,7 @@ void deep_kraken(Game& g, int seat) {
   // The person gives his constructs up one click at a time; a computer turn
   // waits meanwhile, because it only acts in "action".
   if (human_must_give_up(g, seat, 1)) {
-    show_prompt(g, kConstructToDiscardPrompt);
+    ask(g, Prompt::give_up_construct);
     g.action_mode = ActionMode::deep_kraken;
   }
 }
@@ -63,7 +58,7 @@ void acid_spinner(Game& g, int seat) {
     opponent_discards_construct(g, q);
   }
   if (human_must_give_up(g, seat, 0)) {
-    show_prompt(g, kConstructToDiscardPrompt);
+    ask(g, Prompt::give_up_construct);
     g.action_mode = ActionMode::acid_spinner;
   }
 }
@@ -78,9 +73,7 @@ void flawed_horror(Game& g, int seat) {
     prompt_center_banish(g);
     return;
   }
-  show_prompt(g, "Choose a card from your discard to banish.");
-  load_pictures(g, PileKind::discard, g.human_seat, "Your Discard Pile");
-  show_done_button(g, kDeclineBanish);
+  ask(g, Prompt::horror_discard_banish);
   g.action_mode = ActionMode::flawed_horror;
 }
 
@@ -104,7 +97,7 @@ void herald_of_ruin(Game& g, int seat) {
     // The person cannot decline this choice: with nothing at all in the
     // center row it would never end, so there is nothing to choose.
     if (!center_row_holds_a_card(g)) return;
-    show_prompt(g, "Choose a card from the center row to defeat or acquire.");
+    ask(g, Prompt::herald_take);
     g.action_mode = ActionMode::herald_of_ruin;
     return;
   }
@@ -146,9 +139,8 @@ void monster_reward(Game& g, int seat, CardId c) {
 }
 
 void prompt_center_banish(Game& g) {
-  show_prompt(g, "Choose a card from the center row to banish.");
+  ask(g, Prompt::center_banish);
   g.action_mode = ActionMode::banish_center;
-  show_done_button(g, kDeclineBanish);
 }
 
 void opponent_discards_construct(Game& g, int seat) {
@@ -161,7 +153,7 @@ void opponent_discards_construct(Game& g, int seat) {
   }
   const CardId k = built[pos];
   other_seat_changes(g);
-  append(g, name_of(g, seat), " puts ", card(k).name, " into their discard pile.");
+  emit_card(g, EventType::gave_up, seat, k);
   pile_append(g.discard[seat], k);
   remove_construct(g, seat, pos);
 }

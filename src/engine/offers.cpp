@@ -4,6 +4,7 @@
 
 #include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/monsters.h"
 #include "engine/play.h"
 
@@ -41,8 +42,8 @@ void pay_runes(Game& g, CardId c) {
   g.turn_runes = static_cast<std::int16_t>(g.turn_runes - cost);
 }
 
-void defeat(Game& g, int seat, CardId c) {
-  append(g, g.player_names[seat], " defeats ", card(c).name);
+void defeat(Game& g, int seat, CardId c, TakeMode mode) {
+  emit_card(g, EventType::defeated, seat, c, mode != TakeMode::paid);
   monster_reward(g, seat, c);
   // Grave Imp stays on offer, and it is not the kind of defeat that wakes
   // Gloomfang.
@@ -51,27 +52,25 @@ void defeat(Game& g, int seat, CardId c) {
   if (g.monster_defeated == 0) gloomfang_trigger(g);
 }
 
-// Returns the mode the card was finally taken in: a hero put on the deck
-// counts as a free acquisition from then on.
-TakeMode acquire(Game& g, int seat, CardId c, TakeMode mode) {
+// A hero put on the deck counts as taken for free.
+void acquire(Game& g, int seat, CardId c, TakeMode mode) {
   if (c == cards::runeweaver) g.runeweaver_stock -= 1;
   if (c == cards::shield_guard) g.guard_stock -= 1;
-  append(g, g.player_names[seat], " acquires ", card(c).name);
+  emit_card(g, EventType::acquired, seat, c, mode != TakeMode::paid);
   if (mode == TakeMode::to_deck_top) {
     pile_insert_top(g.deck[seat], c);
-    return TakeMode::free;
+    return;
   }
   if (counts_as_cogwright(g, c) && g.courier_pending == 1) {
     g.courier_pending = 0;
     Pile& mine = g.constructs[seat];
     pile_append(mine, c);
     g.construct_used[seat][static_cast<std::size_t>(mine.size() - 1)] = card(c).is_passive ? 1 : 0;
-    append(g, "  Sky Runner puts it directly into play.");
+    emit_effect(g, seat, EventEffect::sky_runner);
     tunnelbot_trigger(g);
-    return mode;
+    return;
   }
   pile_append(g.discard[seat], c);
-  return mode;
 }
 
 }  // namespace
@@ -108,24 +107,17 @@ void take_card(Game& g, int seat, int slot, TakeMode mode) {
   // reward that looks at the center row already sees the replacement.
   if (slot < 6) refill_center_slot(g, slot);
   if (card(c).is_monster()) {
-    defeat(g, seat, c);
+    defeat(g, seat, c, mode);
   } else {
-    mode = acquire(g, seat, c, mode);
+    acquire(g, seat, c, mode);
   }
   refresh_lists(g);
-  if (is_human(g, g.current_player)) return;
-  const bool marked = mode == TakeMode::free;
-  if (card(c).is_monster()) {
-    add_ai_defeat(g, c, marked);
-  } else {
-    add_ai_buy(g, c, marked);
-  }
 }
 
 void banish_from_center(Game& g, int seat, int slot) {
   if (!holds_card(g, slot, 5)) return;
   const CardId c = g.center_row[static_cast<std::size_t>(slot)];
-  append(g, g.player_names[seat], " banishes ", card(c).name, " from the center");
+  emit_banish(g, seat, c, EventZone::center);
   pile_append(g.banished, c);
   refill_center_slot(g, slot);
   refresh_lists(g);

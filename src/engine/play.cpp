@@ -2,6 +2,7 @@
 
 #include "engine/deal.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/heroes.h"
 #include "engine/turn.h"
 
@@ -52,7 +53,7 @@ void play_card(Game& g, CardId c, const AiAction* action) {
   // Every caller takes the card from this hand; a card that is not there
   // has nothing to play.
   if (k < 0) return;
-  append(g, g.player_names[p], " plays ", card(c).name);
+  emit_card(g, EventType::played, p, c);
   if (card(c).is_construct()) {
     put_construct_into_play(g, p, k);
   } else {
@@ -94,7 +95,7 @@ void put_construct_into_play(Game& g, int seat, int position) {
 void discard_from_hand(Game& g, int seat, int position) {
   Pile& hand = g.hand[seat];
   const CardId c = hand[position];
-  append(g, g.player_names[seat], " discards ", card(c).name);
+  emit_card(g, EventType::discarded, seat, c);
   pile_append(g.discard[seat], c);
   pile_remove_at(hand, position);
   refresh_lists(g);
@@ -112,7 +113,7 @@ void thistlebloom_trigger(Game& g) {
   g.wildroot_hero_played = 1;
   for_each_own(g, cards::thistlebloom, [&g] {
     gain_honor(g, g.current_player, 1);
-    append(g, "  Thistlebloom generates 1 Honor.");
+    emit_effect(g, g.current_player, EventEffect::thistlebloom);
   });
 }
 
@@ -123,7 +124,7 @@ void tunnelbot_trigger(Game& g) {
   if (g.cog_construct_played != 0) return;
   g.cog_construct_played = 1;
   for_each_own(g, cards::tunnelbot, [&g] {
-    append(g, "  Tunnelbot draws a card.");
+    emit_effect(g, g.current_player, EventEffect::tunnelbot);
     draw_cards(g, g.current_player, 1);
   });
 }
@@ -132,7 +133,7 @@ void gloomfang_trigger(Game& g) {
   g.monster_defeated = 1;
   for_each_own(g, cards::gloomfang, [&g] {
     gain_honor(g, g.current_player, 1);
-    append(g, "  Gloomfang generates 1 Honor.");
+    emit_effect(g, g.current_player, EventEffect::gloomfang);
   });
 }
 

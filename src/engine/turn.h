@@ -17,6 +17,5 @@ void gain_honor(Game& g, int seat, int amount);
 void end_game(Game& g);
 
 // The main prompt of the person's turn.
-inline constexpr std::string_view kMainPrompt = "Choose a card to play / acquire / defeat";
 
 }  // namespace zarnith

@@ -143,7 +143,7 @@ GameResult play_game(const GameSetup& setup, std::uint64_t seed) {
   if (setup.check) arm_checks(g, players);
 
   try {
-    new_game(g);
+    new_game(g, board.current_settings);
     result.first_player = g.current_player;
     if (setup.check) check_now(g, players);
     // The first turn starts from the deal, which no change of turn writes.

@@ -126,7 +126,7 @@ int run_deal(const Options& options, std::uint64_t seed, std::ostream& out, std:
   auto game = std::make_unique<Game>(board, seed);
   Game& g = *game;
   g.human_seat = kNoSeat;
-  new_game(g);
+  new_game(g, board.current_settings);
   return put_turn_file(options, turn_file_text(g), out, err, "");
 }
 

@@ -25,6 +25,7 @@ namespace zarnith {
 class Board;
 class ComputerPlayer;
 class ThinkingPlace;
+struct Event;
 
 inline constexpr int kNoSeat = -1;
 
@@ -122,6 +123,9 @@ struct Game : GameState {
   // The last turn file could not be written: what save.txt holds, if
   // anything, is not this turn's.
   bool turn_file_stale = false;
+
+  // Where apply_action gathers the events of the action it carries out.
+  std::vector<Event>* event_trace = nullptr;
 
   // --- computer steps
   // Told after every computer step: how long it took and how many positions

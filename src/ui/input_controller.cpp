@@ -252,7 +252,7 @@ void InputController::deal_and_start() {
   host_.close_viewer();
   seat_levels(g_, level_players_, host_.chosen_levels());
   records_.dealt();
-  zarnith::new_game(g_);
+  zarnith::new_game(g_, view_.settings());
   // Redo Turn must always belong to the game on the board, from its first
   // turn on.
   save_turn_file(g_);

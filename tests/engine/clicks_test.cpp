@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/prompt_words.h"
 #include "engine/turn.h"
 #include "support/table.h"
 

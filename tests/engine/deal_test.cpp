@@ -142,7 +142,7 @@ TEST(NewGame, AbandonsAPendingChoiceAndWhateverTheLastGameLeft) {
   t.board.current_settings.number_of_players = "2";
   t.board.current_settings.honor = "12";
   t.board.current_settings.names = {"Ann", "Bob", "Cy", "Di"};
-  new_game(t.g);
+  new_game(t.g, t.g.board.settings());
 
   EXPECT_EQ(t.g.action_mode, ActionMode::action);
   EXPECT_EQ(t.g.player_count, 2);

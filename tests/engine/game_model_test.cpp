@@ -16,6 +16,7 @@
 #include "engine/deal.h"
 #include "engine/game_file.h"
 #include "engine/legal_actions.h"
+#include "engine/log_words.h"
 #include "engine/refusals.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
@@ -167,6 +168,24 @@ std::string check_clicks(const Game& g, const std::vector<Action>& legal) {
   return {};
 }
 
+// The log tells what happened and nothing else: the lines an action added
+// are those its events make, in order.
+std::string check_log(const std::vector<std::string>& log, std::size_t before,
+                      const PerSeat<std::string>& names, const Events& events) {
+  std::vector<std::string> told;
+  for (const Event& e : events) {
+    if (e.type == EventType::cut_short) return {};  // the turn's lines were taken back
+    log_lines(e, names, told);
+  }
+  const std::vector<std::string> added(log.begin() + static_cast<std::ptrdiff_t>(before),
+                                       log.end());
+  if (added == told) return {};
+  std::string why = "the log's new lines are not its events' lines:";
+  for (const std::string& line : added) why += "\n  log:   " + line;
+  for (const std::string& line : told) why += "\n  event: " + line;
+  return why;
+}
+
 struct Outcome {
   std::string failure;
   bool over = false;
@@ -214,7 +233,10 @@ Outcome play_random_game(int players, bool person, std::uint64_t seed) {
       out.failure = "nothing is legal in " + std::string(mode_name(t.g.action_mode));
       break;
     }
-    apply_action(t.g, pick(t.g, legal, rng));
+    const std::size_t lines_before = t.board.log.size();
+    const Events events = apply_action(t.g, pick(t.g, legal, rng));
+    out.failure = check_log(t.board.log, lines_before, t.g.player_names, events);
+    if (!out.failure.empty()) break;
   }
   out.over = t.g.action_mode == ActionMode::review;
   if (!out.failure.empty()) {

@@ -267,8 +267,11 @@ TEST(HeroEffect, HumanOptionalBanishFromHandOrDiscard) {
       hero_effect(t.g, hero, nullptr);
       EXPECT_EQ(t.g.action_mode, c.mode);
       EXPECT_EQ(t.board.prompt_visible ? t.board.prompt : "", c.prompt);
-      EXPECT_TRUE(t.board.done_visible);
-      EXPECT_EQ(t.board.done_caption, "Don't banish anything");
+      // With nothing to banish nothing is asked, so nothing is offered to
+      // decline either: the turn goes on with its own Done.
+      const bool asked = c.mode != ActionMode::action;
+      EXPECT_EQ(t.board.done_visible, asked);
+      EXPECT_EQ(t.board.done_caption, asked ? "Don't banish anything" : "");
       EXPECT_EQ(t.board.viewer_visible, c.viewer);
       if (c.viewer) {
         EXPECT_TRUE(t.board.viewer_shows(PileKind::discard, 0));

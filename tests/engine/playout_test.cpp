@@ -184,7 +184,7 @@ GameRun Playout::play() {
   GameRun run;
   // As the window starts: a deal, then the first turn, which may well be a
   // computer seat's.
-  new_game(g());
+  new_game(g(), g().board.settings());
   start_turn(g());
   run.failure = computer_failure_ + check_state(g(), turn_file_text(g()));
   bool changed = true;

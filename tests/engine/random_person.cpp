@@ -292,7 +292,7 @@ void give(Game& g, HeadlessBoard& board, const Click& click) {
       redo_turn(g);
       break;
     case Input::new_game:
-      new_game(g);
+      new_game(g, g.board.settings());
       start_turn(g);
       break;
     case Input::yes:

@@ -64,7 +64,7 @@ struct WindowLikeGame {
     seat_levels(g, players, levels);
     writer.begin(g, board.current_settings, std::nullopt, 1000, 1000);
     writer.listen_to(g);
-    new_game(g);
+    new_game(g, g.board.settings());
     save_turn_file(g);
     start_turn(g);
   }

@@ -103,7 +103,7 @@ TEST(TurnFile, IsWrittenToTheByte) {
 TEST(TurnFile, ReadsBackWhatWasWritten) {
   test::Table t(3, 4);
   t.board.current_settings.number_of_players = "3";
-  new_game(t.g);
+  new_game(t.g, t.g.board.settings());
   const std::string text = turn_file_text(t.g);
   const Values record = record_of(t.g);
 
@@ -145,7 +145,7 @@ TEST(TurnFile, RefusesWhatIsNotAGoodFileAndSaysWhy) {
   };
   test::Table three(3, 5);
   three.board.current_settings.number_of_players = "3";
-  new_game(three.g);
+  new_game(three.g, three.g.board.settings());
 
   struct Case {
     std::string text;
@@ -264,7 +264,7 @@ TEST(TurnFile, RefusesCardsThatDoNotAddUp) {
     SCOPED_TRACE(c.what);
     test::Table t(2, 9);
     t.board.current_settings.number_of_players = "2";
-    new_game(t.g);
+    new_game(t.g, t.g.board.settings());
     c.change(t.g);
     TurnFile file;
     std::string error;
@@ -281,7 +281,7 @@ TEST(TurnFile, RefusesCardsThatDoNotAddUp) {
 TEST(TurnFile, AnyDamageIsEitherRefusedOrReadsBackWhole) {
   test::Table dealt(2, 9);
   dealt.board.current_settings.number_of_players = "2";
-  new_game(dealt.g);
+  new_game(dealt.g, dealt.g.board.settings());
   const std::string good = turn_file_text(dealt.g);
   std::mt19937_64 rng(17);
   const char kBytes[] = "0123456789- \t\r\n-x\0\xff";
@@ -353,7 +353,7 @@ TEST(SaveTurnFile, AFailureToWriteIsReportedOnceAndPlayGoesOn) {
 struct Playing : test::Table {
   Playing(const DataDir& dir, int players, std::uint64_t seed) : Table(players, seed) {
     board.current_settings.number_of_players = std::to_string(players);
-    new_game(g);
+    new_game(g, g.board.settings());
     g.data_dir = dir.path;
     g.current_player = 0;
     g.turn_runes = 2;

@@ -55,7 +55,7 @@ TEST(GainHonor, MovesHonorFromThePoolAndMarksTheLastRound) {
 TEST(GainHonor, APoolThatReadAsZeroNeverEndsTheGame) {
   test::Table t(2);
   t.board.current_settings.honor = "lots";
-  new_game(t.g);
+  new_game(t.g, t.g.board.settings());
   gain_honor(t.g, 0, 5);
   EXPECT_EQ(t.g.game_ending, 0);
   EXPECT_EQ(t.g.honor_pool, 0);
@@ -351,7 +351,7 @@ TEST(WholeGame, SeatsTakeTurnsInOrderUntilThePoolRunsOut) {
   Turns t(4);
   t.board.current_settings.number_of_players = "4";
   t.board.current_settings.honor = "3";
-  new_game(t.g);
+  new_game(t.g, t.g.board.settings());
   // The turn file is written at every change of turn, after the finished
   // turn has been cleaned up and before the next one starts.
   int changes = 0;

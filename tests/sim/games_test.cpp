@@ -153,7 +153,7 @@ std::vector<WatchedTurn> watch_game(int players, std::uint64_t seed) {
   };
   g.turn_file_sink = [&](Game&, const std::string& text) { turn_starts(text); };
 
-  new_game(g);
+  new_game(g, g.board.settings());
   turn_starts(turn_file_text(g));
   start_turn(g);
   while (g.action_mode == ActionMode::waiting && turns.size() <= kTurnLimit) {

@@ -82,7 +82,7 @@ Table& Table::computers_only() {
 Dealt::Dealt(std::string players, std::uint64_t seed, std::string honor) : Table(2, seed) {
   board.current_settings.number_of_players = std::move(players);
   board.current_settings.honor = std::move(honor);
-  new_game(g);
+  new_game(g, g.board.settings());
 }
 
 AiGame::AiGame(int players, std::uint64_t seed) : Table(players, seed) {
@@ -91,7 +91,7 @@ AiGame::AiGame(int players, std::uint64_t seed) : Table(players, seed) {
 }
 
 void AiGame::play(int turn_limit) {
-  new_game(g);
+  new_game(g, g.board.settings());
   start_turn(g);
   while (g.action_mode != ActionMode::review && turns < turn_limit) {
     continue_clicked(g);

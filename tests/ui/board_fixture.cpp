@@ -55,7 +55,7 @@ std::uint64_t seed_where_first(int seat, const Settings& settings) {
     HeadlessBoard board;
     board.current_settings = settings;
     Game g(board, seed);
-    new_game(g);
+    new_game(g, g.board.settings());
     if (g.current_player == seat) return seed;
   }
   return 0;

@@ -83,7 +83,7 @@ struct HeadlessGame {
   HeadlessGame(std::uint64_t seed, const Settings& settings) : g(board, seed) {
     board.current_settings = settings;
     seat_levels(g, players, {});
-    new_game(g);
+    new_game(g, g.board.settings());
     start_turn(g);
   }
 };
