@@ -12,6 +12,7 @@
 #include "ai/position_fingerprint.h"
 #include "engine/computer_turn.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/turn.h"
 #include "state/record.h"
 
@@ -271,7 +272,7 @@ double pick_action(Game& g, SearchBook& b, int seat, AiAction& action, int depth
     best_end(b, depth).second = false;
   for (std::size_t i = 0; i < ply_size(b, depth); ++i) {
     action = ply_candidate(b, depth, i);
-    if (!g.simulating && depth > 0) message(g, "bad depth in pick_action");
+    if (!g.simulating && depth > 0) report_fault(g, Fault::bad_depth);
     const double score = perform_action(g, b, seat, action, depth);
     // Strictly greater: among equal scores the earliest candidate stands.
     const bool best = score > best_score;

@@ -26,7 +26,7 @@ void banish_from(Game& g, Pile& pile, int position, EventZone where) {
   emit_banish(g, g.human_seat, c, where);
   pile_append(g.banished, c);
   pile_remove_at(pile, position);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 // Takes a card for free; the reward of a monster taken may start a choice of
@@ -43,7 +43,7 @@ void give_up_construct(Game& g, int position) {
   emit_card(g, EventType::gave_up, g.human_seat, k);
   pile_append(own(g, g.discard), k);
   remove_construct(g, g.human_seat, position);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 void copy_hero(Game& g, int position) {
@@ -55,7 +55,7 @@ void copy_hero(Game& g, int position) {
   // rule, which may ask something new; the card itself stays where it is.
   hero_effect(g, c, nullptr);
   if (g.action_mode == ActionMode::action) resume_action(g);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 void banish_discard(Game& g, int position) {

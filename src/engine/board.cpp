@@ -87,6 +87,13 @@ void show_new_game(Board& board, const Game& g) {
 
 void show_state_change(Board& board, const Game& g, const Event& e) {
   switch (e.type) {
+    case EventType::moved:
+      board.refresh_lists(g);
+      break;
+    case EventType::turn_began:
+      // Redo Turn keeps the lines written before this and takes back the rest.
+      board.set_turn_log_start(board.log_lines().size());
+      break;
     case EventType::dealt:
       show_new_game(board, g);
       break;
@@ -117,6 +124,12 @@ void show_state_change(Board& board, const Game& g, const Event& e) {
       break;
     case EventType::pool_emptied:
       board.set_pool_alarm(true);
+      break;
+    case EventType::turn_not_saved:
+      board.message(turn_not_saved_text(g));
+      break;
+    case EventType::fault:
+      board.message(fault_text(e));
       break;
     case EventType::game_ended:
       board.message(game_result_text(g));

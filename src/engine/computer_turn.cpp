@@ -77,7 +77,7 @@ bool computer_may_act(const Game& g) {
 
 // A step naming a card that is not there is a fault in the search itself:
 // it is reported even while searching, so it cannot hide.
-void missing_card(const Game& g, bool used) { diagnostic(g, join("Adding -1 ", used ? 1 : 0)); }
+void missing_card(const Game& g, bool used) { report_fault(g, Fault::missing_card, used ? 1 : 0); }
 
 void carry_out(Game& g, int seat, const AiAction& action) {
   switch (action.kind) {

@@ -129,7 +129,7 @@ void use_construct(Game& g, int seat, int position) {
   used = kConstructUsed;
   emit_card(g, EventType::used, seat, k);
   apply_ability(g, seat, position, k, prior);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 bool rod_lacks_runes(const Game& g, int seat, int position) {
@@ -168,7 +168,7 @@ void banish_construct(Game& g, int seat, int position) {
   if (position < 0 || position >= built.size()) return;
   pile_append(g.banished, built[position]);
   remove_construct(g, seat, position);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 }  // namespace zarnith

@@ -69,8 +69,8 @@ void new_game(Game& g, const Settings& settings) {
 
   choose_first_player(g);
   g.action_mode = ActionMode::action;
+  // The first turn's file is written by whoever dealt, once it is ready.
   emit_seat(g, EventType::dealt, g.current_player);
-  emit_seat(g, EventType::turn_began, g.current_player);
 }
 
 void refill_center_slot(Game& g, int slot) {
@@ -110,7 +110,7 @@ void draw_cards(Game& g, int seat, int count) {
     if (take <= 0) break;
     left -= take;
   }
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 void reshuffle_discard(Game& g, int seat) {

@@ -13,29 +13,32 @@
 namespace zarnith {
 
 enum class EventType : std::uint8_t {
-  played,        // seat plays card from its hand
-  used,          // seat uses construct card
-  acquired,      // seat acquires card (free: taken through an effect)
-  defeated,      // seat defeats monster card (free: through an effect)
-  banished,      // seat banishes card from zone
-  discarded,     // seat discards card from its hand
-  gave_up,       // seat puts its construct card into its discard pile
-  copied,        // seat copies the hero card in play
-  stole,         // seat steals card from the hand of seat `other`
-  effect,        // a card's rule worked for seat: which one says `effect`
-  shuffled,      // seat's discard pile became its deck (other: kNoSeat), or the center deck
-  dealt,         // a new game is dealt: the board starts afresh from the state
-  refilled,      // center slot `number` now holds card (kNoCard: stays empty)
-  turn_began,    // seat's turn began
-  turn_ended,    // seat is done
-  extra_turn,    // seat takes an extra turn
-  asked,         // the person is asked something: `prompt` says what, `number` its limit
-  answered,      // the person's choice of a pile's card is made: the pile shown for it closes
-  resumed,       // seat's turn goes on (or starts) in its main phase
-  waiting,       // seat's computer turn has ended and waits for Continue
-  cut_short,     // seat's computer turn never came to its end: it was put back where it began
-  pool_emptied,  // the honor pool has run out: the last round is under way
-  game_ended,    // the game is over
+  played,          // seat plays card from its hand
+  used,            // seat uses construct card
+  acquired,        // seat acquires card (free: taken through an effect)
+  defeated,        // seat defeats monster card (free: through an effect)
+  banished,        // seat banishes card from zone
+  discarded,       // seat discards card from its hand
+  gave_up,         // seat puts its construct card into its discard pile
+  copied,          // seat copies the hero card in play
+  stole,           // seat steals card from the hand of seat `other`
+  effect,          // a card's rule worked for seat: which one says `effect`
+  shuffled,        // seat's discard pile became its deck (other: kNoSeat), or the center deck
+  moved,           // cards moved: the piles are drawn again
+  dealt,           // a new game is dealt: the board starts afresh from the state
+  refilled,        // center slot `number` now holds card (kNoCard: stays empty)
+  turn_began,      // seat's turn began
+  turn_ended,      // seat is done
+  extra_turn,      // seat takes an extra turn
+  asked,           // the person is asked something: `prompt` says what, `number` its limit
+  answered,        // the person's choice of a pile's card is made: the pile shown for it closes
+  resumed,         // seat's turn goes on (or starts) in its main phase
+  waiting,         // seat's computer turn has ended and waits for Continue
+  cut_short,       // seat's computer turn never came to its end: it was put back where it began
+  pool_emptied,    // the honor pool has run out: the last round is under way
+  turn_not_saved,  // the turn file could not be written (told the first time only)
+  fault,           // a check of the program's own consistency failed: `fault` says which
+  game_ended,      // the game is over
 };
 
 // What the person is asked: each its own words, its own Done button (shown
@@ -76,6 +79,13 @@ enum class EventEffect : std::uint8_t {
   gloomfang,      // Gloomfang generates 1 Honor
 };
 
+// The consistency checks a game reports even in the middle of a search.
+enum class Fault : std::uint8_t {
+  none,
+  missing_card,  // a computer step names no card; `number`: 1 for a construct used
+  bad_depth,     // a search below its top level outside a search
+};
+
 struct Event {
   EventType type = EventType::turn_began;
   std::int8_t seat = -1;
@@ -85,6 +95,7 @@ struct Event {
   EventZone zone = EventZone::none;
   EventEffect effect = EventEffect::none;
   Prompt prompt = Prompt::hidden;
+  Fault fault = Fault::none;
   std::int16_t number = 0;
 
   friend bool operator==(const Event&, const Event&) = default;

@@ -9,6 +9,12 @@
 namespace zarnith {
 
 void emit(Game& g, const Event& e);
+// Cards have moved: the person's piles are put in their shown order (a rule
+// step, outside a search only) and the board draws them again.
+void cards_moved(Game& g);
+// A failed consistency check is told even in the middle of a search, so that
+// it cannot hide there; it is told to the board alone.
+void report_fault(const Game& g, Fault fault, int number = 0);
 
 // The events of the rules, by what they say.
 inline void emit_card(Game& g, EventType type, int seat, CardId c, bool free = false) {

@@ -96,6 +96,7 @@ void log_lines(const Event& e, const PerSeat<std::string>& names, std::vector<st
       lines.push_back(who + " takes an extra turn");
       break;
     case EventType::shuffled:
+    case EventType::moved:
     case EventType::dealt:
     case EventType::refilled:
     case EventType::turn_began:
@@ -105,6 +106,8 @@ void log_lines(const Event& e, const PerSeat<std::string>& names, std::vector<st
     case EventType::waiting:
     case EventType::cut_short:
     case EventType::pool_emptied:
+    case EventType::turn_not_saved:
+    case EventType::fault:
     case EventType::game_ended:
       break;
   }

@@ -5,6 +5,7 @@
 #include "engine/computer_turn.h"
 #include "engine/display.h"
 #include "engine/scoring.h"
+#include "engine/turn_file.h"
 
 namespace zarnith {
 
@@ -40,6 +41,24 @@ std::string end_of_game_text(const Game& g) {
   return join(game_result_text(g), "\r\r",
               "You can click on a player's deck, hand, or discard pile to see the "
               "contents of those zones.  Hit 'N' to start a new game.");
+}
+
+std::string fault_text(const Event& e) {
+  switch (e.fault) {
+    case Fault::missing_card:
+      return join("Adding -1 ", e.number);
+    case Fault::bad_depth:
+      return "bad depth in pick_action";
+    case Fault::none:
+      break;
+  }
+  return {};
+}
+
+std::string turn_not_saved_text(const Game& g) {
+  const std::filesystem::path path = g.data_dir / kTurnFileName;
+  return join("Cannot save the turn: ", path.string(), " could not be written (", g.turn_file_why,
+              "), so Redo Turn cannot restart this turn. The game goes on.");
 }
 
 std::string last_turn_text(const Game& g) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/event.h"
 #include "state/game.h"
 
 namespace zarnith {
@@ -13,6 +14,10 @@ std::string game_result_text(const Game& g);
 // The result and how to look around the finished board.
 std::string end_of_game_text(const Game& g);
 std::string turn_cut_short_text(const Game& g, int seat);
+// What the board says of a failed consistency check.
+std::string fault_text(const Event& e);
+// The turn file could not be written (the game keeps the reason).
+std::string turn_not_saved_text(const Game& g);
 // "Red will have the last turn.": the label a new game writes.
 std::string last_turn_text(const Game& g);
 

@@ -111,7 +111,7 @@ void take_card(Game& g, int seat, int slot, TakeMode mode) {
   } else {
     acquire(g, seat, c, mode);
   }
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 void banish_from_center(Game& g, int seat, int slot) {
@@ -120,7 +120,7 @@ void banish_from_center(Game& g, int seat, int slot) {
   emit_banish(g, seat, c, EventZone::center);
   pile_append(g.banished, c);
   refill_center_slot(g, slot);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 }  // namespace zarnith

@@ -65,7 +65,7 @@ void play_card(Game& g, CardId c, const AiAction* action) {
   if (g.wildroot_hero_played == 0 && card(c).faction == Faction::wildroot && card(c).is_hero()) {
     thistlebloom_trigger(g);
   }
-  refresh_lists(g);
+  cards_moved(g);
   // A computer player's caller carries its turn on; the person gets the
   // board and the prompt back.
   if (is_human(g, p)) start_turn(g);
@@ -77,7 +77,7 @@ void move_to_played(Game& g, int seat, int position) {
   Pile& hand = g.hand[seat];
   pile_append(g.played[seat], hand[position]);
   pile_remove_at(hand, position);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 void put_construct_into_play(Game& g, int seat, int position) {
@@ -86,7 +86,7 @@ void put_construct_into_play(Game& g, int seat, int position) {
   const CardId c = hand[position];
   pile_append(mine, c);
   pile_remove_at(hand, position);
-  refresh_lists(g);
+  cards_moved(g);
   // Usable in the turn it arrives, unless it has no use of its own.
   g.construct_used[seat][static_cast<std::size_t>(mine.size() - 1)] = card(c).is_passive ? 1 : 0;
   if (counts_as_cogwright(g, c)) tunnelbot_trigger(g);
@@ -98,7 +98,7 @@ void discard_from_hand(Game& g, int seat, int position) {
   emit_card(g, EventType::discarded, seat, c);
   pile_append(g.discard[seat], c);
   pile_remove_at(hand, position);
-  refresh_lists(g);
+  cards_moved(g);
 }
 
 // Prism Nexus Engine works for its owner while he is the one playing, so it

@@ -38,7 +38,7 @@ int next_seat(const Game& g, int seat) { return seat + 1 >= g.player_count ? 0 :
 
 void start_turn(Game& g) {
   if (is_human(g, g.current_player)) {
-    refresh_lists(g);
+    cards_moved(g);
     emit_seat(g, EventType::resumed, g.current_player);
     return;
   }
@@ -104,7 +104,6 @@ void end_turn(Game& g) {
   }
 
   emit_seat(g, EventType::turn_began, g.current_player);
-  save_turn_file(g);
   start_turn(g);
 }
 

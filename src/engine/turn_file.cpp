@@ -5,14 +5,13 @@
 
 #include "engine/computer_turn.h"
 #include "engine/display.h"
+#include "engine/events.h"
 #include "engine/turn.h"
 #include "state/text_files.h"
 
 namespace zarnith {
 
 namespace {
-
-constexpr const char* kTurnFileName = "save.txt";
 
 // A turn always starts in "action", or in "review" once the game is over.
 // The file holds no mode, and the game's may be younger than the file; a
@@ -24,6 +23,10 @@ void start_mode_of_turn(Game& g) {
 }
 
 }  // namespace
+
+bool keeps_turn_files(const Game& g) {
+  return !g.data_dir.empty() || g.turn_file_sink || g.on_turn_start;
+}
 
 void save_turn_file(Game& g) {
   const std::string text = turn_file_text(g);
@@ -44,8 +47,8 @@ void save_turn_file(Game& g) {
   if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
   if (g.turn_file_failure_reported) return;
   g.turn_file_failure_reported = true;
-  message(g, join("Cannot save the turn: ", path.string(), " could not be written (", why,
-                  "), so Redo Turn cannot restart this turn. The game goes on."));
+  g.turn_file_why = why;
+  emit_seat(g, EventType::turn_not_saved, g.current_player);
 }
 
 int restore_turn_file(Game& g, const TurnFile& file) {
@@ -64,7 +67,7 @@ int restore_turn_file(Game& g, const TurnFile& file) {
   return restored;
 }
 
-void redo_turn(Game& g) {
+std::string redo_turn(Game& g) {
   // Everything is checked before anything is touched: a file that cannot be
   // used leaves the game exactly as it was.
   const TurnFileRead read =
@@ -72,11 +75,9 @@ void redo_turn(Game& g) {
       : g.turn_file_stale
           ? TurnFileRead{false, true, "could not be written at the start of this turn", {}}
           : read_turn_file(g.data_dir / kTurnFileName, g.player_count);
-  if (!read.ok) {
-    message(g, join("Cannot redo the turn: ", kTurnFileName, " ", read.why, "."));
-    return;
-  }
+  if (!read.ok) return join("Cannot redo the turn: ", kTurnFileName, " ", read.why, ".");
   play_turn_again(g, read.file);
+  return {};
 }
 
 void play_turn_again(Game& g, const TurnFile& file) {

@@ -123,6 +123,8 @@ struct Game : GameState {
   // The last turn file could not be written: what save.txt holds, if
   // anything, is not this turn's.
   bool turn_file_stale = false;
+  // Why it could not, in the system's words.
+  std::string turn_file_why;
 
   // Where apply_action gathers the events of the action it carries out.
   std::vector<Event>* event_trace = nullptr;

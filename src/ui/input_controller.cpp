@@ -270,7 +270,8 @@ void InputController::redo_turn() {
   stop_thinking();
   help_.turn_restarted();
   records_.input(RecordInput::redo);
-  zarnith::redo_turn(g_);
+  const std::string refused = zarnith::redo_turn(g_);
+  if (!refused.empty()) view_.message(refused);
   keeper_.turn_redone();
   game_changed();
 }

@@ -374,11 +374,9 @@ TEST(RedoTurn, NeverRestoresATurnFileThatIsNotThisTurns) {
   save_turn_file(now.g);
   ASSERT_EQ(now.board.messages.size(), 1u);
   const Values before = record_of(now.g);
-  redo_turn(now.g);
-  EXPECT_EQ(record_of(now.g), before);
-  ASSERT_EQ(now.board.messages.size(), 2u);
-  EXPECT_EQ(now.board.messages[1],
+  EXPECT_EQ(redo_turn(now.g),
             "Cannot redo the turn: save.txt could not be written at the start of this turn.");
+  EXPECT_EQ(record_of(now.g), before);
   EXPECT_FALSE(fs::exists(dir.save_txt())) << "the other game's turn file is gone";
 
   // Once the turn file is written again, the turn can be played again.
@@ -517,11 +515,12 @@ TEST(RedoTurn, RefusesAFileItCannotUseAndChangesNothing) {
     const Values before = record_of(t.g);
     const Lines log = t.board.log;
 
-    redo_turn(t.g);
+    const std::string refused = redo_turn(t.g);
 
-    ASSERT_EQ(t.board.messages.size(), 1u);
-    EXPECT_EQ(t.board.messages[0].substr(0, c.message.size()), c.message);
-    EXPECT_EQ(t.board.messages[0].back(), '.');
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(refused.back(), '.');
+    EXPECT_TRUE(t.board.messages.empty()) << "the caller says why";
     EXPECT_EQ(record_of(t.g), before);
     EXPECT_EQ(t.g.current_player, 1);
     EXPECT_EQ(t.g.action_mode, ActionMode::waiting);
