@@ -216,9 +216,9 @@ void CardZones::add_to_column(Zone zone, CardId card, const QString& mark) {
 
 bool CardZones::mark_again(Zone zone, CardId card, const QString& mark) {
   if (card < 0 || card >= kCardCount || !zarnith::card(card).is_construct()) return false;
-  // A copy played and not used yet first, the latest of them; else the
-  // latest used already, used once more.
-  CardBox* again = nullptr;
+  // A copy played and not used yet first, the latest of them; else one
+  // used already, which says so already.
+  bool marked = false;
   for (int i = shown(zone) - 1; i >= 0; --i) {
     CardBox* b = card_box(zone, i);
     if (b->tag() != card) continue;
@@ -226,13 +226,9 @@ bool CardZones::mark_again(Zone zone, CardId card, const QString& mark) {
       b->set_mark(mark);
       return true;
     }
-    const bool same = b->mark() == mark || b->mark().startsWith(mark + QStringLiteral(" ×"));
-    if (again == nullptr && same) again = b;
+    marked = marked || b->mark() == mark;
   }
-  if (again == nullptr) return false;
-  const int times = again->mark() == mark ? 1 : again->mark().mid(mark.size() + 2).toInt();
-  again->set_mark(QStringLiteral("%1 ×%2").arg(mark).arg(times + 1));
-  return true;
+  return marked;
 }
 
 void CardZones::clear_column(Zone zone) {

@@ -61,9 +61,9 @@ class CardZones : public QObject {
   // The card goes into the first free box of an activity column, and the
   // column closes up to hold it.
   void add_to_column(Zone zone, CardId card, const QString& mark);
-  // A construct used again, or used after it was played: the mark goes on
-  // the card the column shows for it already ("Used", then "Used ×2"),
-  // and no card is added. False when the column shows none.
+  // A construct used after it was played, or used again: the mark goes on
+  // the card the column shows for it already, and no card is added. False
+  // when the column shows none.
   bool mark_again(Zone zone, CardId card, const QString& mark);
   // Empties an activity column, marks and all.
   void clear_column(Zone zone);

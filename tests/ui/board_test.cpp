@@ -269,7 +269,7 @@ void BoardTest::a_construct_played_and_used_stands_once() {
   QStringList marks;
   for (int i = 0; i < 5; ++i)
     marks << t.box(QStringLiteral("opponentPlayedCard_%1").arg(i))->mark();
-  QCOMPARE(marks, (QStringList{"Used ×2", "", "Used", "", "Used"}));
+  QCOMPARE(marks, (QStringList{"Used", "", "Used", "", "Used"}));
   QVERIFY(view.shown().ai_played == told);
 }
 
