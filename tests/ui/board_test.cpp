@@ -328,6 +328,20 @@ void BoardTest::resources_and_markers_follow_the_game() {
   QCOMPARE(t.text("constructRunesLabel"), QStringLiteral("+1"));
   QCOMPARE(t.text("runesLabel"), QStringLiteral("7"));
   QCOMPARE(t.text("powerLabel"), QStringLiteral("3"));
+  // The Runes for constructs follow the number on its line, clear of it and
+  // of the Power; a second that has no room there goes under the first.
+  const QRect runes = t.find<QLabel>("runesLabel")->geometry();
+  const int number_right =
+      runes.left() + t.find<QLabel>("runesLabel")->fontMetrics().horizontalAdvance("7");
+  const QRect power = t.find("powerCaption")->geometry();
+  const QRect first =
+      t.find(cog_caption.isEmpty() ? "constructRunesLabel" : "cogRunesLabel")->geometry();
+  QCOMPARE(first.top(), runes.top());
+  QVERIFY(first.left() > number_right && first.right() < power.left());
+  if (!cog_caption.isEmpty()) {
+    const QRect second = t.find("constructRunesLabel")->geometry();
+    QVERIFY(!second.intersects(first) && second.right() < power.left());
+  }
   QCOMPARE(t.shown_tags("constructCard"), (QList<int>{cards::dusk_ember, cards::elderbark_rod}));
   for (int i = 0; i < markers.size(); ++i) {
     QCOMPARE(t.shown(QStringLiteral("constructMarker_%1").arg(i)), markers[i]);
