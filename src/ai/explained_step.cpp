@@ -18,6 +18,18 @@ constexpr double kRunesCap = 1.4;
 constexpr double kPowerCap = 2;
 constexpr int kEndgamePool = 15;
 
+// A space no line breaks at: a figure stays with its unit.
+constexpr const char* kFixedSpace = "\u00a0";
+// Continuations whose end more than one player shares as winners.
+constexpr const char* kSharedWins =
+    " (a win shared with one other player counts half, with two others a third)";
+
+std::string figure(double value, int decimals) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
 CardId card_at(const Pile& pile, int position) {
   return position >= 0 && position < pile.size() ? pile[position] : kNoCard;
 }
@@ -93,18 +105,24 @@ const ExplainedAction* next_best(const ExplainedStep& step) {
 // and Power printed on any other card.
 std::string plain_worth(CardId c) {
   const Card& k = card(c);
-  if (k.is_monster()) return "it gives " + std::to_string(k.honor) + " Honor";
-  return "it shows " + std::to_string(k.runes + k.power) + " Runes and Power";
+  const std::string name(k.name);
+  if (k.is_monster()) return name + " gives " + std::to_string(k.honor) + " Honor";
+  std::string printed;
+  if (k.runes > 0) printed = count_words(static_cast<std::uint64_t>(k.runes), "Rune", "Runes");
+  if (k.power > 0) printed += (printed.empty() ? "" : " and ") + std::to_string(k.power) + " Power";
+  if (printed.empty()) printed = "no Runes or Power";
+  return name + " has " + printed + " printed on it";
 }
 
 std::string best_offer_words(const ExplainedStep& step) {
   std::string words = step.chosen.text +
                       ": with its hand played out and its constructs used, it takes what looks "
-                      "best at a glance, a monster by the Honor it gives, any other card by the "
+                      "best at a glance: a monster by the Honor it gives, any other card by the "
                       "Runes and Power printed on it";
-  if (step.card != kNoCard) words += "; " + plain_worth(step.card);
+  if (step.card == kNoCard) return words;
+  words += ". " + plain_worth(step.card);
   if (step.candidates.size() > 1) {
-    words += " (best of " + std::to_string(step.candidates.size()) + " it could take)";
+    words += ", the best of the " + std::to_string(step.candidates.size()) + " cards it could take";
   }
   return words;
 }
@@ -123,12 +141,6 @@ std::string plain_rule_words(const ExplainedStep& step) {
       break;
   }
   return step.chosen.text + ": nothing is left that it can play, use or take";
-}
-
-std::string figure(double value, int decimals) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
 }
 
 }  // namespace
@@ -161,9 +173,14 @@ ExplainedStep explain_step(const Game& g, const StepAccount& account) {
 
 std::string score_text(double score) { return figure(score, 1); }
 
+std::string count_words(std::uint64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string continuations_words(const ExplainedAction& a) {
   return "won " + figure(a.won, a.won == static_cast<int>(a.won) ? 0 : 1) + " of " +
-         std::to_string(a.continuations) + " continuations (" + score_text(a.score) + " %)";
+         count_words(static_cast<std::uint64_t>(a.continuations), "continuation", "continuations") +
+         " (" + score_text(a.score) + kFixedSpace + "%)";
 }
 
 namespace {
@@ -193,7 +210,18 @@ std::string expert_choice_words(const ExplainedStep& step) {
                            "on the same deals"
                          : " — it won clearly more often than the search's own choice, " +
                                step.candidates.front().text + ", on the same deals";
-  return words + "; " + std::to_string(step.candidates.size()) + " actions played on";
+  words += "; " + count_words(step.candidates.size(), "action", "actions") + " played on";
+  if (step.chosen.won != static_cast<int>(step.chosen.won)) words += kSharedWins;
+  return words;
+}
+
+// An Expert step that played nothing on (one action worth trying, or a turn
+// near the end of what it may search) took Hard's search's choice as it
+// stood: its figures are Hard's worth of the line's end, not shares of wins.
+std::string expert_unplayed_words(const ExplainedStep& step) {
+  return choice_and_rivals(step) +
+         "; no continuation was played on for this step, so the figure is the worth Hard's "
+         "search gave the end of the line, not a share of wins";
 }
 
 }  // namespace
@@ -201,7 +229,9 @@ std::string expert_choice_words(const ExplainedStep& step) {
 std::string choice_words(const ExplainedStep& step) {
   if (step.rule != PlainRule::none) return plain_rule_words(step);
   if (!step.searched) return forced_words(step);
-  if (step.level == Level::expert) return expert_choice_words(step);
+  if (step.level == Level::expert) {
+    return step.chosen.continuations > 0 ? expert_choice_words(step) : expert_unplayed_words(step);
+  }
   std::string words = choice_and_rivals(step);
   if (step.bound_reached) {
     words +=
@@ -221,19 +251,38 @@ std::string candidate_words(const ExplainedAction& candidate) {
 
 namespace {
 
+// A figure as it is shown, read back: what a reader adds up.
+double shown(double value, int decimals) { return std::stod(figure(value, decimals)); }
+
+// The fewest decimals, from `least`, at which the parts shown give the
+// total shown: `sum` works the total out of the parts as shown at so many
+// decimals. Rounded to one decimal each, "4 + 20.23 × 1.05" would not
+// make the 25.1 the line was worth.
+template <typename Sum>
+int decimals_that_add_up(int least, double total, const Sum& sum) {
+  constexpr int kMost = 9;
+  for (int decimals = least; decimals < kMost; ++decimals) {
+    if (score_text(sum(decimals)) == score_text(total)) return decimals;
+  }
+  return kMost;
+}
+
 std::vector<std::string> hard_parts_words(const EvaluationFigures& p) {
   const double total = p.honor + p.turns_left * p.honor_per_turn;
+  const int d = decimals_that_add_up(2, total, [&p](int decimals) {
+    return p.honor + shown(p.turns_left, decimals) * shown(p.honor_per_turn, decimals);
+  });
   return {
       "Honor held: +" + std::to_string(p.honor) +
           " (Honor won plus the Honor printed on every card owned)",
-      "Turns left: " + figure(p.turns_left, 2) + " (the honor pool of " + std::to_string(p.pool) +
+      "Turns left: " + figure(p.turns_left, d) + " (the honor pool of " + std::to_string(p.pool) +
           " at the start of the step, as each player takes about " + figure(kPoolDrainPerTurn, 1) +
           " Honor a turn; none once the last turns have begun)",
-      "Honor the cards bring per turn: " + figure(p.honor_per_turn, 2) + " (five cards drawn, " +
+      "Honor the cards bring per turn: " + figure(p.honor_per_turn, d) + " (five cards drawn, " +
           figure(kRuneWorth, 2) + " Honor a Rune and " + figure(kPowerWorth, 2) +
           " Honor a Power, and what the constructs in play yield)",
-      "Worth at the end of the line: " + std::to_string(p.honor) + " + " + figure(p.turns_left, 2) +
-          " × " + figure(p.honor_per_turn, 2) + " = " + score_text(total),
+      "Worth at the end of the line: " + std::to_string(p.honor) + " + " + figure(p.turns_left, d) +
+          " × " + figure(p.honor_per_turn, d) + " = " + score_text(total),
   };
 }
 
@@ -251,7 +300,11 @@ std::vector<std::string> parts_words(const ExplainedStep& step) {
   }
   const double runes = p.density_runes * kRunesWeight;
   const double power = p.density_power * kPowerWeight;
-  const double total = ((p.owned + p.honor) - p.pressure) + runes + power;
+  const int whole = (p.owned + p.honor) - p.pressure;
+  const double total = whole + runes + power;
+  const int d = decimals_that_add_up(1, total, [&](int decimals) {
+    return whole + shown(runes, decimals) + shown(power, decimals);
+  });
   return {
       "Cards owned: +" + std::to_string(p.owned) +
           " (what every card owned cost, constructs in play twice)",
@@ -260,9 +313,9 @@ std::vector<std::string> parts_words(const ExplainedStep& step) {
       "The other players' hands and constructs: −" + std::to_string(p.pressure) +
           " (a card in hand 1, a construct in play 4)",
       "Runes per card drawn: " + figure(p.density_runes, 2) + " (counted up to " +
-          figure(kRunesCap, 1) + "): +" + score_text(runes),
+          figure(kRunesCap, 1) + "): +" + figure(runes, d),
       "Power per card drawn: " + figure(p.density_power, 2) + " (counted up to " +
-          figure(kPowerCap, 0) + "): +" + score_text(power),
+          figure(kPowerCap, 0) + "): +" + figure(power, d),
       "Worth at the end of the line: " + score_text(total),
   };
 }

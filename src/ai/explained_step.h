@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/step_account.h"
@@ -58,10 +59,14 @@ struct ExplainedStep {
 // kept, named in the position it is taken from.
 ExplainedStep explain_step(const Game& g, const StepAccount& account);
 
+// A count with its noun, one or many: "1 action", "7 actions".
+std::string count_words(std::uint64_t count, std::string_view one, std::string_view many);
+
 // A score as the account shows it: one decimal, "112.4".
 std::string score_text(double score);
 
-// An Expert action's continuations: "won 31 of 48 continuations (64.6 %)".
+// An Expert action's continuations: "won 31 of 48 continuations (64.6 %)",
+// the figure and its unit held together on one line.
 std::string continuations_words(const ExplainedAction& candidate);
 
 // What the step chose and what it preferred it to, in one line:
@@ -71,7 +76,8 @@ std::string continuations_words(const ExplainedAction& candidate);
 std::string choice_words(const ExplainedStep& step);
 
 // The chosen line's end position, part by part, one line each, the last
-// giving the total; empty for a step without a search.
+// giving the total; empty for a step without a search. The parts are shown
+// with as many decimals as it takes for them to add up to the total shown.
 std::vector<std::string> parts_words(const ExplainedStep& step);
 
 // The text of one weighed action and its score, for a list of them; a line

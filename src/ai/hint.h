@@ -5,6 +5,7 @@
 // more than he does; and the game itself is never touched.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ai/explained_step.h"
@@ -18,7 +19,28 @@ struct Hint {
   // The line stops after an action that draws a card or brings anything
   // else hidden to light: what comes after depends on it.
   bool depends_on_draw = false;
+  // What the person sees before the line and after each of its steps but
+  // the end of the turn (see what_is_seen), so that the board can tell
+  // whether he follows it. After a step that brought something hidden to
+  // light, only what the step itself decided.
+  std::vector<std::vector<std::int16_t>> seen;
 };
+
+// What `seat` sees of the position: everything open on the table, how many
+// cards each hidden pile holds, and the values of the turn. Piles are taken
+// as sets of cards, whatever their order: the board keeps the person's in
+// card order, a line played on a copy does not. Only `partly`: what a step
+// that brings something to light decides for certain (its played cards,
+// constructs, Runes, Power and Honor).
+std::vector<std::int16_t> what_is_seen(const Game& g, int seat, bool partly = false);
+
+// How far the game has gone along the hint's line: the number of its steps
+// the board has moved through, 0 before the first and steps.size() once it
+// has come to the line's end; -1 when the game is at none of them. `from`
+// is how far it was before: only from the step before it can the last step
+// be told, when it brought something to light or ended the turn. A choice
+// still waiting for the person is a step half taken: how far it was stands.
+int steps_followed(const Hint& hint, const Game& g, int from);
 
 // Whether a hint can be asked for now: the person's own turn, in "action".
 bool hint_available(const Game& g);

@@ -1,6 +1,7 @@
 #include "ui/account_html.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "ai/search.h"
 #include "ui/text.h"
@@ -56,7 +57,8 @@ QString how_expert_plays() {
       "another action won clearly more often on the same deals. In a rich position it stops "
       "dealing once it has searched eight million positions, so as not to keep you waiting, "
       "and chooses on the deals played. Below, each action shows how many of its "
-      "continuations it won.</p>");
+      "continuations it won; a win shared with one other player counts half, with two others "
+      "a third.</p>");
 }
 
 QString how_the_level_plays(Level level) {
@@ -76,8 +78,9 @@ QString how_the_level_plays(Level level) {
 // Every action weighed, in the order tried (Expert's: the search's choice
 // first, then the others by the search's score), the chosen one in bold.
 QString candidates_table(const ExplainedStep& step) {
+  const bool played_on = step.level == Level::expert && step.chosen.continuations > 0;
   QString html =
-      step.level == Level::expert
+      played_on
           ? QStringLiteral("<p>Every action played on, the search's own choice first:</p><table>")
           : QStringLiteral("<p>Everything weighed, in the order tried:</p><table>");
   for (const ExplainedAction& c : step.candidates) {
@@ -113,11 +116,13 @@ QString step_html(int number, const ExplainedStep& step) {
                      .arg(escaped(step.chosen.text), escaped(choice_words(step)));
   html += candidates_table(step);
   html += parts_list(step);
-  const QString searched =
-      step.level == Level::expert
-          ? QStringLiteral("<p><small>%1 positions searched in all its continuations.</small></p>")
-          : QStringLiteral("<p><small>%1 positions searched.</small></p>");
-  html += searched.arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(step.nodes)));
+  const QString count = QLocale(QLocale::English).toString(static_cast<qulonglong>(step.nodes));
+  const QString positions = step.nodes == 1 ? QStringLiteral("%1 position searched").arg(count)
+                                            : QStringLiteral("%1 positions searched").arg(count);
+  const bool played_on = step.level == Level::expert && step.chosen.continuations > 0;
+  html += played_on
+              ? QStringLiteral("<p><small>%1 in all its continuations.</small></p>").arg(positions)
+              : QStringLiteral("<p><small>%1.</small></p>").arg(positions);
   return html;
 }
 
@@ -138,13 +143,35 @@ QString turn_account_html(const std::vector<ExplainedStep>& steps) {
   return html;
 }
 
-QString hint_html(const Hint& hint) {
+QString hint_html(const Hint& hint, int followed) {
+  const int steps = static_cast<int>(hint.steps.size());
+  followed = std::clamp(followed, 0, steps);
   QString html = QStringLiteral(
       "<h2>Hint</h2><p>What the computer players' search would play in your seat, knowing "
       "only what you know. The numbers on the board show the order.</p>");
+  if (followed == steps && steps > 0) {
+    html += hint.depends_on_draw ? QStringLiteral(
+                                       "<p><b>You have played the line to its end: what comes next "
+                                       "depends on what came to light. Press H for a hint from "
+                                       "here.</b></p>")
+                                 : QStringLiteral("<p><b>You have played the whole line.</b></p>");
+  } else if (followed > 0) {
+    html += QStringLiteral(
+                "<p><b>You have taken %1 of its %2 steps; the numbers on the board "
+                "show the rest.</b></p>")
+                .arg(followed)
+                .arg(steps);
+  }
   html += how_the_search_scores();
-  for (std::size_t i = 0; i < hint.steps.size(); ++i) {
-    html += step_html(static_cast<int>(i) + 1, hint.steps[i]);
+  for (int i = 0; i < steps; ++i) {
+    const ExplainedStep& step = hint.steps[static_cast<std::size_t>(i)];
+    if (i < followed) {
+      html += QStringLiteral("<p style=\"color: #606060\">%1. %2 — done</p>")
+                  .arg(i + 1)
+                  .arg(escaped(step.chosen.text));
+      continue;
+    }
+    html += step_html(i + 1, step);
   }
   html += hint.depends_on_draw ? QStringLiteral("<p><b>… then it depends on what you draw.</b></p>")
                                : QStringLiteral("<p><b>That is the whole turn.</b></p>");

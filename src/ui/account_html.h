@@ -16,7 +16,8 @@ namespace zarnith::ui {
 QString turn_account_html(const std::vector<ExplainedStep>& steps);
 
 // What the search would do in the person's seat, with the same account for
-// each step, and where the line stops.
-QString hint_html(const Hint& hint);
+// each step, and where the line stops. The first `followed` steps are those
+// the person has taken already: they are listed as done.
+QString hint_html(const Hint& hint, int followed = 0);
 
 }  // namespace zarnith::ui

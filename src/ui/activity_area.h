@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <vector>
 
 #include "engine/board_shown.h"
 #include "ui/card_zones.h"
@@ -38,6 +40,9 @@ class ActivityArea : public QObject {
   // Opens the area on the turn of the seat named; true when it was closed
   // until now.
   bool open(const QString& seat_name);
+  // A card in a column, marked or not. A construct used after it was played
+  // in the same turn, or used again, is told on the card already shown, so
+  // that no card stands twice in the played column.
   void add(Zone column, CardId card, const QString& mark);
   // Closes the area and empties its columns.
   void close();
@@ -59,6 +64,11 @@ class ActivityArea : public QObject {
   QLabel* played_caption_ = nullptr;
   QLabel* bought_caption_ = nullptr;
   QLabel* result_ = nullptr;
+  // What each column was told, in order, as the board reads it back: the
+  // columns draw a card used after its play on the card played.
+  std::array<std::vector<ActivityEntry>, 3> entries_;
+  // The text of the end of the game, as the game wrote it.
+  QString result_text_;
 };
 
 }  // namespace zarnith::ui

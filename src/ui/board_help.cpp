@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <map>
 #include <set>
 
@@ -228,7 +229,7 @@ AccountPanel& BoardHelp::hint_panel() {
   if (hint_panel_.isNull()) {
     hint_panel_ =
         new AccountPanel(QStringLiteral("hintPanel"), QStringLiteral("Hint — Zarnith"), &board_);
-    connect(hint_panel_, &AccountPanel::closed, this, &BoardHelp::clear_hint_marks);
+    connect(hint_panel_, &AccountPanel::closed, this, &BoardHelp::forget_hint);
   }
   return *hint_panel_;
 }
@@ -259,12 +260,26 @@ void BoardHelp::hint_found() {
   // position that has gone.
   if (hint_board_changes_ != board_changes_ || !hint_available(board_.game())) return;
   clear_hint_marks();
+  shown_hint_ = hint;
+  hint_followed_ = 0;
+  // Each input is looked at once it is over, its questions answered.
+  connect(&board_.input(), &InputController::changed, this, &BoardHelp::follow_hint,
+          Qt::UniqueConnection);
   mark_hint_line(*hint);
   hint_panel().show_page(hint_html(*hint));
 }
 
 void BoardHelp::board_changed() {
   ++board_changes_;
+  if (shown_hint_ != nullptr) {
+    // Looked at once the change is over: a rule redraws the board half way
+    // through a play, before its card has given what it gives.
+    if (!follow_due_) {
+      follow_due_ = true;
+      QTimer::singleShot(0, this, &BoardHelp::follow_hint);
+    }
+    return;
+  }
   if (hint_marks_.empty()) return;
   clear_hint_marks();
   if (!hint_panel_.isNull() && hint_panel_->isVisible()) {
@@ -272,6 +287,34 @@ void BoardHelp::board_changed() {
         QStringLiteral("<p><i>The board has changed since this hint. Press H "
                        "for a hint from here.</i></p>"));
   }
+}
+
+void BoardHelp::follow_hint() {
+  follow_due_ = false;
+  if (shown_hint_ == nullptr) return;
+  const std::shared_ptr<const Hint> hint = shown_hint_;
+  const int followed = steps_followed(*hint, board_.game(), hint_followed_);
+  const int steps = static_cast<int>(hint->steps.size());
+  const bool panel_shown = !hint_panel_.isNull() && hint_panel_->isVisible();
+  clear_hint_marks();
+  if (followed < 0) {
+    forget_hint();
+    if (panel_shown) {
+      hint_panel_->set_page(
+          QStringLiteral("<p><i>The board has changed since this hint. Press H "
+                         "for a hint from here.</i></p>"));
+    }
+    return;
+  }
+  if (followed >= steps) forget_hint();
+  if (followed < steps) mark_hint_line(*hint, followed);
+  if (followed != hint_followed_ && panel_shown) hint_panel_->set_page(hint_html(*hint, followed));
+  hint_followed_ = followed;
+}
+
+void BoardHelp::forget_hint() {
+  shown_hint_.reset();
+  clear_hint_marks();
 }
 
 void BoardHelp::clear_hint_marks() {
@@ -283,7 +326,7 @@ void BoardHelp::clear_hint_marks() {
 // card to play, a center or stock card to take, a construct to use, Done to
 // end. The line stops at the first card drawn, so every card it plays is in
 // the hand now, and a construct it uses was in play or is played by it.
-void BoardHelp::mark_hint_line(const Hint& hint) {
+void BoardHelp::mark_hint_line(const Hint& hint, int from_step) {
   std::map<QWidget*, QStringList> numbers;
   std::vector<QWidget*> order;
   std::set<QWidget*> played, used;
@@ -299,7 +342,7 @@ void BoardHelp::mark_hint_line(const Hint& hint) {
     }
     return first;
   };
-  for (std::size_t i = 0; i < hint.steps.size(); ++i) {
+  for (auto i = static_cast<std::size_t>(std::max(from_step, 0)); i < hint.steps.size(); ++i) {
     const ExplainedStep& step = hint.steps[i];
     const AiAction& action = step.chosen.action;
     QWidget* target = nullptr;

@@ -79,7 +79,13 @@ class BoardHelp : public QObject {
   void hint_found();
   void show_hint(const Hint& hint);
   void clear_hint_marks();
-  void mark_hint_line(const Hint& hint);
+  // Numbers the line's steps from `from_step` on, each by its number in the
+  // line.
+  void mark_hint_line(const Hint& hint, int from_step = 0);
+  // After a change of the board: the hint shown stays while the game moves
+  // along its line, and goes once it leaves it.
+  void follow_hint();
+  void forget_hint();
 
   BoardWindow& board_;
   QPointer<HowToPlay> how_to_play_;
@@ -89,6 +95,11 @@ class BoardHelp : public QObject {
   QPushButton* why_not_link_ = nullptr;
   QString refusal_;
   std::vector<HintBadge*> hint_marks_;
+  // The hint shown, while the board still stands on its line, and how many
+  // of its steps have been taken.
+  std::shared_ptr<const Hint> shown_hint_;
+  int hint_followed_ = 0;
+  bool follow_due_ = false;
 
   // The computer turn under way, and the last one that came to its end.
   std::vector<ExplainedStep> current_, finished_;

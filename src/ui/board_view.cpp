@@ -53,12 +53,13 @@ void BoardView::build_backdrop_and_resources() {
   runes_ = add_label(*canvas_, "runesLabel", {10080, 2400, 480, 375}, "0", kResourceFont);
   cog_runes_ = add_label(*canvas_, "cogRunesLabel", {10320, 2280, 480, 375}, "0", kResourceFont);
   // Two colours apart for every common colour vision (Okabe and Ito's
-  // vermilion and blue), each named in its tool tip.
-  set_text_colour(cog_runes_, QColor(213, 94, 0));
+  // vermilion and blue, darkened under white letters), each named in its
+  // tool tip.
+  set_tag_colours(cog_runes_, QColor(176, 64, 0));
   cog_runes_->setToolTip(QStringLiteral("Runes for Cogwright constructs"));
   construct_runes_ =
       add_label(*canvas_, "constructRunesLabel", {10320, 2520, 480, 375}, "0", kResourceFont);
-  set_text_colour(construct_runes_, QColor(0, 114, 178));
+  set_tag_colours(construct_runes_, QColor(0, 94, 150));
   construct_runes_->setToolTip(QStringLiteral("Runes for constructs"));
   power_ = add_label(*canvas_, "powerLabel", {11760, 2400, 1575, 375}, "0", kResourceFont);
   honor_ = add_label(*canvas_, "honorPoolLabel", {11400, 3360, 855, 375}, "0", kResourceFont);

@@ -2,12 +2,15 @@
 // and what a computer seat does, shown over the center row. Drawing reads
 // the game and never changes it.
 #include <QLabel>
+#include <cmath>
+#include <initializer_list>
 
 #include "ai/evaluation.h"
 #include "engine/display.h"
 #include "ui/activity_area.h"
 #include "ui/board_view.h"
 #include "ui/boxes.h"
+#include "ui/canvas.h"
 #include "ui/text.h"
 
 namespace zarnith::ui {
@@ -21,6 +24,35 @@ const QString kUsedMark = QStringLiteral("Used");
 const QString kFreeMark = QStringLiteral("Free");
 
 QString figure_text(double value) { return QString::number(value, 'g', 15); }
+
+// The Runes kept for constructs stand on the line of the turn's Runes, just
+// after the number, each as wide as its text: read as part of it. One that
+// would reach the Power goes under the one before it.
+void place_extra_runes(BoardCanvas& canvas, QLabel& runes, std::initializer_list<QLabel*> extras) {
+  constexpr int kGap = 90;
+  constexpr int kPowerCaptionLeft = 10920;
+  const double scale = canvas.scale() > 0 ? canvas.scale() : 1.0 / kTwipsPerPixel;
+  // The text's width, and a tag's room for its padding.
+  const auto twips = [scale](const QLabel& label, int padding) {
+    return static_cast<int>(
+        std::ceil((label.fontMetrics().horizontalAdvance(label.text()) + padding) / scale));
+  };
+  constexpr int kTagPadding = 8;
+  const TwipRect at = canvas.place_of(&runes);
+  const int first = at.left + twips(runes, 0) + kGap;
+  TwipRect next{first, at.top, 0, at.height};
+  for (QLabel* extra : extras) {
+    if (extra->isHidden()) continue;
+    next.width = twips(*extra, kTagPadding);
+    if (next.left + next.width > kPowerCaptionLeft - kGap && next.top == at.top &&
+        next.left > first) {
+      next.left = first;
+      next.top += at.height + kGap / 2;
+    }
+    canvas.place(extra, next);
+    next.left += next.width + kGap;
+  }
+}
 
 }  // namespace
 
@@ -55,6 +87,7 @@ void BoardView::show_resources(const Game& g) {
   cog_runes_->setVisible(g.cog_runes > 0);
   construct_runes_->setText(QStringLiteral("+%1").arg(g.construct_runes));
   construct_runes_->setVisible(g.construct_runes > 0);
+  place_extra_runes(*canvas_, *runes_, {cog_runes_, construct_runes_});
   power_->setText(QString::number(g.turn_power));
   honor_->setText(QString::number(g.honor_pool));
 }

@@ -71,6 +71,13 @@ void CardBox::paintEvent(QPaintEvent* event) {
   // circle, so that it hides no letter of the name.
   const QRectF tag(width() * 0.015, height() * 0.03, width() * 0.22, height() * 0.12);
   painter.setRenderHint(QPainter::Antialiasing);
+  // A marked card is framed in the tag's colour as well, so that in a column
+  // of cards the marked ones stand apart at a glance.
+  const qreal frame = std::max(2.0, width() / 40.0);
+  painter.setPen(QPen(QColor(20, 20, 60), frame));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2),
+                          frame, frame);
   painter.setPen(QPen(QColor(255, 255, 0), std::max(1.0, tag.height() / 12)));
   painter.setBrush(QColor(20, 20, 60, 230));
   painter.drawRoundedRect(tag, tag.height() / 4, tag.height() / 4);
@@ -163,6 +170,16 @@ void set_text_colour(QLabel* label, const QColor& colour) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, colour);
   label->setPalette(p);
+}
+
+}  // namespace zarnith::ui
+
+namespace zarnith::ui {
+
+void set_tag_colours(QLabel* label, const QColor& background) {
+  label->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; "
+                                      "border-radius: 4px; padding: 0px 3px; }")
+                           .arg(background.name()));
 }
 
 }  // namespace zarnith::ui

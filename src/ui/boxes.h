@@ -112,5 +112,8 @@ class NameLabel : public QLabel {
 
 // A label's text colour.
 void set_text_colour(QLabel* label, const QColor& colour);
+// A label drawn as a tag: white bold letters on a rounded patch of colour,
+// which reads on any background.
+void set_tag_colours(QLabel* label, const QColor& background);
 
 }  // namespace zarnith::ui

@@ -74,7 +74,8 @@ QWidget* CardZones::create(Zone zone, int i) {
     auto* card = new CardBox(pictures_, &canvas_);
     connect(card, &CardBox::hovered, this, &CardZones::hovered);
     if (!is_activity_zone(zone)) {
-      connect(card, &CardBox::clicked, this, [this, zone, i] { emit clicked(zone, i); });
+      connect(card, &CardBox::clicked, this,
+              [this, zone, i] { emit clicked(zone, position_of(zone, i)); });
     }
     b = card;
   } else {
@@ -103,6 +104,10 @@ void CardZones::place(Zone zone, int i) {
     canvas_.place(b, at);
     return;
   }
+  if (zone == Zone::played) {
+    canvas_.place(b, played_place(family(zone).first, i, played_));
+    return;
+  }
   const TwipPoint at = is_activity_zone(zone)
                            ? activity_place(column_of(zone), i, std::max(i + 1, shown(zone)))
                            : cascade_place(family(zone).first, i);
@@ -118,6 +123,57 @@ void CardZones::place_constructs(int count) {
   }
 }
 
+void CardZones::place_played(int count) {
+  if (count == played_) return;
+  played_ = count;
+  for (int i = 0; i < size(Zone::played); ++i) place(Zone::played, i);
+}
+
+void CardZones::order_played(const Pile& pile, int n) {
+  std::vector<bool> taken(static_cast<std::size_t>(n), false);
+  // The position of a card not taken yet, its first.
+  const auto take = [&](CardId card) {
+    for (int p = 0; p < n; ++p) {
+      if (taken[static_cast<std::size_t>(p)] || pile[p] != card) continue;
+      taken[static_cast<std::size_t>(p)] = true;
+      return p;
+    }
+    return -1;
+  };
+  std::vector<CardId> order;
+  std::vector<int> positions;
+  // Those still played, where they were shown; then those that came.
+  for (CardId card : played_order_) {
+    const int p = take(card);
+    if (p < 0) continue;
+    order.push_back(card);
+    positions.push_back(p);
+  }
+  for (int p = 0; p < n; ++p) {
+    if (taken[static_cast<std::size_t>(p)]) continue;
+    taken[static_cast<std::size_t>(p)] = true;
+    order.push_back(pile[p]);
+    positions.push_back(p);
+  }
+  played_order_ = std::move(order);
+  played_positions_ = std::move(positions);
+}
+
+int CardZones::position_of(Zone zone, int box) const {
+  if (zone != Zone::played || box < 0 || box >= static_cast<int>(played_positions_.size())) {
+    return box;
+  }
+  return played_positions_[static_cast<std::size_t>(box)];
+}
+
+int CardZones::box_of(Zone zone, int position) const {
+  if (zone != Zone::played) return position;
+  for (std::size_t k = 0; k < played_positions_.size(); ++k) {
+    if (played_positions_[k] == position) return static_cast<int>(k);
+  }
+  return position;
+}
+
 int CardZones::shown(Zone zone) const {
   const std::vector<QWidget*>& boxes = family(zone).boxes;
   int n = 0;
@@ -129,10 +185,15 @@ int CardZones::shown(Zone zone) const {
 
 void CardZones::show_pile(Zone zone, const Pile& pile, int n) {
   if (zone == Zone::constructs) place_constructs(n);
+  if (zone == Zone::played) {
+    place_played(n);
+    order_played(pile, n);
+  }
   for (int i = 0; i < n; ++i) {
     CardBox* b = card_box(zone, i);
     b->show();
-    if (b->tag() != pile[i]) b->show_card(pile[i]);
+    const CardId card = zone == Zone::played ? played_order_[static_cast<std::size_t>(i)] : pile[i];
+    if (b->tag() != card) b->show_card(card);
   }
   hide_from(zone, n);
 }
@@ -151,6 +212,23 @@ void CardZones::add_to_column(Zone zone, CardId card, const QString& mark) {
   b->set_mark(mark);
   b->show();
   for (int k = 0; k <= i; ++k) place(zone, k);
+}
+
+bool CardZones::mark_again(Zone zone, CardId card, const QString& mark) {
+  if (card < 0 || card >= kCardCount || !zarnith::card(card).is_construct()) return false;
+  // A copy played and not used yet first, the latest of them; else one
+  // used already, which says so already.
+  bool marked = false;
+  for (int i = shown(zone) - 1; i >= 0; --i) {
+    CardBox* b = card_box(zone, i);
+    if (b->tag() != card) continue;
+    if (b->mark().isEmpty()) {
+      b->set_mark(mark);
+      return true;
+    }
+    marked = marked || b->mark() == mark;
+  }
+  return marked;
 }
 
 void CardZones::clear_column(Zone zone) {

@@ -47,13 +47,24 @@ class CardZones : public QObject {
   int size(Zone zone) const;
 
   // The first n cards of the pile in the zone's first boxes; the rest hidden.
+  // The played cards show in the order they were played, which the pile,
+  // kept in card order, no longer tells: a card that comes goes after those
+  // shown already.
   void show_pile(Zone zone, const Pile& pile, int n);
+  // The pile position of the card a box shows, and the box that shows the
+  // card at a pile position: the same but for the played cards.
+  int position_of(Zone zone, int box) const;
+  int box_of(Zone zone, int position) const;
   // Hides the zone's boxes from the n-th on.
   void hide_from(Zone zone, int n);
 
   // The card goes into the first free box of an activity column, and the
   // column closes up to hold it.
   void add_to_column(Zone zone, CardId card, const QString& mark);
+  // A construct used after it was played, or used again: the mark goes on
+  // the card the column shows for it already, and no card is added. False
+  // when the column shows none.
+  bool mark_again(Zone zone, CardId card, const QString& mark);
   // Empties an activity column, marks and all.
   void clear_column(Zone zone);
   // What an activity column shows, from its first card.
@@ -74,8 +85,12 @@ class CardZones : public QObject {
 
   QWidget* create(Zone zone, int i);
   void place(Zone zone, int i);
-  // The constructs and their markers follow how many constructs are in play.
+  // The constructs and their markers follow how many constructs are in play,
+  // and the played cards how many were played.
   void place_constructs(int count);
+  void place_played(int count);
+  // The played cards in the order they were played, from what was shown.
+  void order_played(const Pile& pile, int n);
   // Shown boxes of a zone: its filled ones, from the first.
   int shown(Zone zone) const;
   Family& family(Zone zone) { return families_[static_cast<std::size_t>(zone)]; }
@@ -86,6 +101,10 @@ class CardZones : public QObject {
   QWidget* front_ = nullptr;
   std::array<Family, kZoneCount> families_;
   int constructs_ = 0;
+  int played_ = 0;
+  // What the played boxes show, in order, and each one's pile position.
+  std::vector<CardId> played_order_;
+  std::vector<int> played_positions_;
 };
 
 }  // namespace zarnith::ui

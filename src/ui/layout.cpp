@@ -23,12 +23,17 @@ TwipPoint cascade_place(TwipPoint first, int i) {
   return {first.left + kCascadeStep * column, column_top + kCascadeStep * row};
 }
 
-TwipRect construct_place(TwipPoint first, int i, int count) {
+namespace {
+
+// Card i of `count` from `first`: up to eight in one column as a cascade
+// does; more in two columns side by side up to `right`, their cards drawn
+// smaller, each column stepping down as far as the board allows.
+TwipRect in_two_columns(TwipPoint first, int right, int i, int count) {
   if (count <= kFirstColumnCards) {
     return {first.left, first.top + kCascadeStep * i, kCardWidth, kCardHeight};
   }
   constexpr int kColumnGap = 30;
-  const int width = (kConstructsRight - first.left - 2 * kColumnGap) / 2;
+  const int width = (right - first.left - 2 * kColumnGap) / 2;
   const int height = kCardHeight * width / kCardWidth;
   const int per_column = std::max(kFirstColumnCards, (count + 1) / 2);
   const int room = kBoardHeight - kCascadeStep / 4 - first.top - height;
@@ -36,6 +41,16 @@ TwipRect construct_place(TwipPoint first, int i, int count) {
   const int column = std::min(1, i / per_column);
   const int row = i - column * per_column;
   return {first.left + column * (width + kColumnGap), first.top + step * row, width, height};
+}
+
+}  // namespace
+
+TwipRect construct_place(TwipPoint first, int i, int count) {
+  return in_two_columns(first, kConstructsRight, i, count);
+}
+
+TwipRect played_place(TwipPoint first, int i, int count) {
+  return in_two_columns(first, kConstructsLeft, i, count);
 }
 
 TwipPoint activity_first(ActivityColumn column) {

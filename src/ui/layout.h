@@ -46,6 +46,13 @@ TwipPoint cascade_place(TwipPoint first, int i);
 // the board allows: every title stays in view, none covered by another
 // column and none off the board.
 TwipRect construct_place(TwipPoint first, int i, int count);
+// The person's played cards: card i of `count` played, whose first sits at
+// `first`, laid out as the constructs are, in the order played, down the
+// first column and then down the second; the second column keeps clear of
+// the constructs.
+TwipRect played_place(TwipPoint first, int i, int count);
+// The constructs' first card, which the played cards keep clear of.
+inline constexpr int kConstructsLeft = 8040;
 // The scoreboard's names, and the pointer left of the name of the seat to
 // play.
 inline constexpr int kScoreNamesLeft = 10440;

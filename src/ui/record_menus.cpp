@@ -1,17 +1,22 @@
 #include "ui/record_menus.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "engine/game_record.h"
+#include "engine/statistics.h"
 #include "state/text_files.h"
 #include "ui/dialogs.h"
 #include "ui/record_keeper.h"
@@ -25,8 +30,63 @@ QString path_text(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(QString::fromStdString(path.string()));
 }
 
-// "2026-12-14 03:50:12 · You, Red, Yellow": when the game ended, and who sat.
-QString row_text(const std::filesystem::path& path) {
+// The statistics line of the game a record was kept for: the one with the
+// same seats that ended nearest the record's time, within a minute or two
+// (the two are written as the game ends, a moment apart). None when the
+// statistics were emptied or could not be written.
+const GameResult* result_of(const GameRecord& record, const QDateTime& ended,
+                            const std::vector<GameResult>& results) {
+  constexpr qint64 kApartSeconds = 120;
+  const GameResult* best = nullptr;
+  qint64 nearest = kApartSeconds + 1;
+  for (const GameResult& r : results) {
+    if (r.players != record.players || static_cast<int>(r.seats.size()) != record.players) continue;
+    bool same_seats = true;
+    for (int seat = 0; seat < record.players; ++seat) {
+      same_seats = same_seats && r.seats[static_cast<std::size_t>(seat)].name ==
+                                     record.names[static_cast<std::size_t>(seat)];
+    }
+    if (!same_seats) continue;
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(r.when),
+                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid()) continue;
+    const qint64 apart = std::abs(when.secsTo(ended));
+    if (apart < nearest) {
+      nearest = apart;
+      best = &r;
+    }
+  }
+  return best;
+}
+
+// "Red won · You 38, Red 45, Yellow 30"; a shared win names every winner.
+QString result_text(const GameResult& r) {
+  QStringList winners;
+  for (int seat : r.winners) {
+    if (seat >= 0 && seat < static_cast<int>(r.seats.size())) {
+      winners << QString::fromStdString(r.seats[static_cast<std::size_t>(seat)].name);
+    }
+  }
+  QString won;
+  if (winners.size() == 1) won = winners.front() + QStringLiteral(" won");
+  if (winners.size() > 1) {
+    const QString last = winners.takeLast();
+    won = winners.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last +
+          QStringLiteral(" shared the win");
+  }
+  QStringList totals;
+  for (const SeatResult& seat : r.seats)
+    totals << QStringLiteral("%1 %2").arg(QString::fromStdString(seat.name)).arg(seat.total);
+  return (won.isEmpty() ? QString() : won + QStringLiteral(" · ")) +
+         totals.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// "2026-12-14 03:50:12 · Red won · You 38, Red 45, Yellow 30": when the game
+// ended, who won and each seat's total; only who sat, when its statistics
+// line is not to be found.
+QString replay_row_text(const std::filesystem::path& path, const std::vector<GameResult>& results) {
   const QString stem = QString::fromStdString(path.stem().string());
   QString time = stem.mid(11, 8);
   time.replace(QLatin1Char('-'), QLatin1Char(':'));
@@ -34,11 +94,17 @@ QString row_text(const std::filesystem::path& path) {
   const RecordRead read = read_record_file(path);
   if (!read.ok)
     return when + QStringLiteral(" · cannot be replayed: ") + QString::fromStdString(read.why);
+  const QDateTime ended = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (const GameResult* r = ended.isValid() ? result_of(read.record, ended, results) : nullptr) {
+    return when + QStringLiteral(" · ") + result_text(*r);
+  }
   QStringList names;
   for (int seat = 0; seat < read.record.players; ++seat)
     names << QString::fromStdString(read.record.names[static_cast<std::size_t>(seat)]);
   return when + QStringLiteral(" · ") + names.join(QStringLiteral(", "));
 }
+
+namespace {
 
 void save_record_as(QWidget* window, RecordKeeper& records, Dialogs& dialogs) {
   if (!records.recording()) {
@@ -57,6 +123,12 @@ void save_record_as(QWidget* window, RecordKeeper& records, Dialogs& dialogs) {
     dialogs.message(window, QStringLiteral("The record could not be saved: %1 could not be "
                                            "written (%2).")
                                 .arg(path_text(path), QString::fromStdString(why)));
+    return;
+  }
+  // Said where the board says what it has done, without a box to close.
+  if (auto* main = qobject_cast<QMainWindow*>(window)) {
+    main->statusBar()->showMessage(
+        QStringLiteral("The record was saved to %1.").arg(path_text(path)));
   }
 }
 
@@ -94,7 +166,12 @@ void show_replays(QWidget* window, RecordKeeper& records, Dialogs& dialogs) {
       QStringLiteral("The last %1 finished games, newest first:").arg(kKeptRecords), &list));
   auto* rows = new QListWidget(&list);
   rows->setObjectName(QStringLiteral("replaysList"));
-  for (const std::filesystem::path& path : kept) rows->addItem(row_text(path));
+  const std::filesystem::path statistics =
+      records.folder().empty() ? std::filesystem::path{}
+                               : records.folder().parent_path() / kStatisticsFileName;
+  const std::vector<GameResult> results =
+      statistics.empty() ? std::vector<GameResult>{} : read_statistics(statistics).games;
+  for (const std::filesystem::path& path : kept) rows->addItem(replay_row_text(path, results));
   rows->setCurrentRow(0);
   layout->addWidget(rows);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Close, &list);

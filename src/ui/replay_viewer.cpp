@@ -12,8 +12,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "ai/record_replay.h"
+#include "engine/clicks.h"
+#include "engine/headless_board.h"
+#include "engine/legal_actions.h"
 #include "engine/scoring.h"
 #include "ui/account_html.h"
 
@@ -64,10 +70,164 @@ QString seats_page(const Game& g, const GameRecord& record) {
   return page;
 }
 
-std::string step_words(const RecordReplay& replay, const std::string& mover) {
-  if (!replay.last_was_computer()) return mover + ": " + replay.last_input();
+std::string name_at(const Pile& pile, int position) {
+  if (position < 0 || position >= pile.size()) return "a card";
+  return std::string(card(pile[position]).name);
+}
+
+std::string offer_at(const Game& g, int slot) {
+  if (slot < 0 || slot >= kCenterSlots) return "a card";
+  const CardId c = g.center_row[static_cast<std::size_t>(slot)];
+  return c >= 0 && c < kCardCount ? std::string(card(c).name) : "an empty place";
+}
+
+// What an action of the person's did, in the position it was taken from.
+std::string action_words(const Game& g, const Action& a) {
+  const auto seat = static_cast<std::size_t>(g.human_seat);
+  const int i = a.index;
+  switch (a.type) {
+    case ActionType::play:
+      return "play " + name_at(g.hand[seat], i);
+    case ActionType::take: {
+      const CardId c = i >= 0 && i < kCenterSlots ? g.center_row[static_cast<std::size_t>(i)] : -1;
+      const bool monster = c >= 0 && c < kCardCount && card(c).is_monster();
+      return (monster ? "defeat " : "acquire ") + offer_at(g, i);
+    }
+    case ActionType::use:
+      return "use " + name_at(g.constructs[seat], i);
+    case ActionType::banish_hand:
+      return "banish " + name_at(g.hand[seat], i) + " from the hand";
+    case ActionType::banish_discard:
+      return "banish " + name_at(g.discard[seat], i) + " from the discard pile";
+    case ActionType::banish_center:
+      return "banish " + offer_at(g, i) + " from the center row";
+    case ActionType::free_defeat:
+      return "defeat " + offer_at(g, i) + " for free";
+    case ActionType::free_acquire:
+      return "acquire " + offer_at(g, i) + " for free";
+    case ActionType::herald_take:
+      return "take " + offer_at(g, i) + " for free";
+    case ActionType::archive_discard:
+      return "discard " + name_at(g.hand[seat], i) + " and draw two";
+    case ActionType::copy:
+      return "copy " + name_at(g.played[seat], i);
+    case ActionType::give_up:
+      return "give up " + name_at(g.constructs[seat], i);
+    case ActionType::end_turn:
+    case ActionType::go_on:
+    case ActionType::yes:
+    case ActionType::no:
+    case ActionType::decline:
+      break;
+  }
+  return "act";
+}
+
+// Where a click of the record's landed, for one that meant nothing.
+std::string clicked_words(const Game& g, RecordInput input, int position) {
+  const auto seat = static_cast<std::size_t>(g.human_seat);
+  switch (input) {
+    case RecordInput::hand:
+      return name_at(g.hand[seat], position) + " in the hand";
+    case RecordInput::played:
+      return name_at(g.played[seat], position) + " among the played cards";
+    case RecordInput::construct:
+      return name_at(g.constructs[seat], position);
+    case RecordInput::center:
+      return offer_at(g, position);
+    default:
+      break;
+  }
+  return name_at(g.discard[seat], position) + " in the discard pile";
+}
+
+std::optional<ClickZone> zone_of(RecordInput input) {
+  switch (input) {
+    case RecordInput::hand:
+      return ClickZone::hand;
+    case RecordInput::played:
+      return ClickZone::played;
+    case RecordInput::construct:
+      return ClickZone::constructs;
+    case RecordInput::center:
+      return ClickZone::center;
+    case RecordInput::viewer:
+      return ClickZone::discard;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string input_words(const Game& before, RecordInput input, int position) {
+  if (const std::optional<ClickZone> zone = zone_of(input)) {
+    const std::optional<Action> a = action_for_click(before, *zone, position);
+    if (!a || !why_not(before, *a).empty()) {
+      return "click " + clicked_words(before, input, position) + ", which does nothing";
+    }
+    return action_words(before, *a);
+  }
+  const int mover = before.current_player;
+  switch (input) {
+    case RecordInput::done:
+      return before.action_mode == ActionMode::action ? "end the turn" : "Done";
+    case RecordInput::go_on:
+      return mover != before.human_seat && mover >= 0 && mover < before.player_count
+                 ? "Continue after " + before.player_names[static_cast<std::size_t>(mover)] +
+                       "'s turn"
+                 : "Continue";
+    case RecordInput::autoplay:
+      return "play everything that needs no choice (A)";
+    case RecordInput::undo:
+      return "Undo";
+    case RecordInput::redo:
+      return "Redo Turn";
+    case RecordInput::resumed:
+      return "the game taken up again after the program was closed";
+    default:
+      break;
+  }
+  return std::string(input_name(input));
+}
+
+namespace {
+
+// The record's name for the input, with its position: "center 1".
+std::optional<std::pair<RecordInput, int>> read_input(const std::string& text) {
+  const std::size_t space = text.find(' ');
+  const std::string name = text.substr(0, space);
+  for (int k = 0; k <= static_cast<int>(RecordInput::resumed); ++k) {
+    const auto input = static_cast<RecordInput>(k);
+    if (input_name(input) != name) continue;
+    int position = 0;
+    if (space != std::string::npos) position = std::atoi(text.c_str() + space + 1);
+    return std::pair{input, position};
+  }
+  return std::nullopt;
+}
+
+std::string step_words(const RecordReplay& replay, const Game& before, const std::string& mover) {
+  if (!replay.last_was_computer()) {
+    const std::string person =
+        before.human_seat >= 0 && before.human_seat < before.player_count
+            ? before.player_names[static_cast<std::size_t>(before.human_seat)]
+            : mover;
+    const auto input = read_input(replay.last_input());
+    if (!input) return person + ": " + replay.last_input();
+    return person + ": " + input_words(before, input->first, input->second);
+  }
   if (replay.last_explained()) return mover + ": " + replay.last_explained()->chosen.text;
   return mover + ": a computer step";
+}
+
+// The turn a frame belongs to, counted as the simulator counts a replay's
+// turns: the start of a turn after the game's end is the position it ended
+// in, not a turn played.
+int turn_of(const RecordReplay& replay) {
+  const bool over = replay.game().action_mode == ActionMode::review;
+  return over && replay.turn() > 1 ? replay.turn() - 1 : replay.turn();
 }
 
 }  // namespace
@@ -79,13 +239,17 @@ ReplayFrames replay_frames(const GameRecord& record) {
   replay.deal();
   auto log = std::make_shared<std::vector<std::string>>(replay.board().log);
   const auto frame = [&](std::string what, QString why) {
-    out.frames.push_back({replay.turn(), std::move(what), seats_page(replay.game(), record), log,
+    out.frames.push_back({turn_of(replay), std::move(what), seats_page(replay.game(), record), log,
                           log->size(), std::move(why)});
   };
   frame("Deal", {});
+  // The position each input is taken from, to name what it did.
+  HeadlessBoard scratch;
+  const std::unique_ptr<Game> before = clone_position(replay.game(), scratch);
   for (;;) {
     const Game& g = replay.game();
     const std::string mover = g.player_names[static_cast<std::size_t>(g.current_player)];
+    copy_position(g, *before);
     if (!replay.step()) break;
     const std::vector<std::string>& lines = replay.board().log;
     // Undo and Redo Turn take lines back: the log from there is another.
@@ -99,7 +263,7 @@ ReplayFrames replay_frames(const GameRecord& record) {
     }
     QString why;
     if (replay.last_explained()) why = turn_account_html({*replay.last_explained()});
-    frame(step_words(replay, mover), why);
+    frame(step_words(replay, *before, mover), why);
   }
   if (replay.diverged()) {
     out.exact = false;

@@ -23,7 +23,7 @@ namespace zarnith::ui {
 // One position of the replay: after the deal, or after an action.
 struct ReplayFrame {
   int turn = 1;
-  std::string what;  // "Deal", "Red: acquire Fiendbane", "You: hand 3"
+  std::string what;  // "Deal", "Red: acquire Fiendbane", "You: play Vesk"
   QString seats;     // every seat's piles, as a page
   std::shared_ptr<const std::vector<std::string>> log;
   std::size_t log_length = 0;
@@ -35,6 +35,11 @@ struct ReplayFrames {
   bool exact = true;
   QString divergence;  // where the record stopped replaying, when it did
 };
+
+// What an input of the person's did, named in the position it was taken
+// from: "acquire Fiendbane", "banish Novice from the hand", "Continue after
+// Red's turn"; a click that meant nothing says where it landed.
+std::string input_words(const Game& before, RecordInput input, int position);
 
 // Plays the record through and keeps a frame of every action.
 ReplayFrames replay_frames(const GameRecord& record);

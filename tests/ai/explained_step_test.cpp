@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -166,11 +167,125 @@ TEST(ExplainedStep, EasyNamesTheRuleThatPickedIt) {
   step.card = cards::deep_kraken;
   step.rule = PlainRule::best_offer;
   step.candidates.resize(3);
-  EXPECT_EQ(choice_words(step),
-            "defeat Deep Kraken: with its hand played out and its constructs used, it takes what "
-            "looks best at a glance, a monster by the Honor it gives, any other card by the "
-            "Runes and Power printed on it; it gives 5 Honor (best of 3 it could take)");
+  const std::string rule =
+      ": with its hand played out and its constructs used, it takes what looks best at a "
+      "glance: a monster by the Honor it gives, any other card by the Runes and Power printed "
+      "on it. ";
+  EXPECT_EQ(choice_words(step), "defeat Deep Kraken" + rule +
+                                    "Deep Kraken gives 5 Honor, the best of the 3 cards it "
+                                    "could take");
   EXPECT_TRUE(parts_words(step).empty());
+  // What is printed on any other card, one or many, with nothing to compare
+  // it with when it was the only card within reach.
+  const struct {
+    CardId card;
+    std::string worth;
+  } offers[] = {
+      {cards::fox_caller, "Fox Caller has 1 Rune printed on it"},
+      {cards::earthspeaker, "Earthspeaker has 3 Runes printed on it"},
+      {cards::vesk, "Vesk has 2 Power printed on it"},
+      {cards::oracle_lens, "Oracle Lens has no Runes or Power printed on it"},
+  };
+  step.candidates.resize(1);
+  for (const auto& o : offers) {
+    step.card = o.card;
+    step.chosen.text = "acquire " + std::string(card(o.card).name);
+    EXPECT_EQ(choice_words(step), step.chosen.text + rule + o.worth);
+  }
+}
+
+ExplainedStep expert_step(std::vector<ExplainedAction> candidates) {
+  ExplainedStep step = searched_step(std::move(candidates), 0);
+  step.level = Level::expert;
+  return step;
+}
+
+ExplainedAction played_on(std::string text, int continuations, double won) {
+  ExplainedAction a = weighed(std::move(text), 100 * won / continuations, 0);
+  a.continuations = continuations;
+  a.won = won;
+  return a;
+}
+
+// Expert tells its wins in continuations, counted rightly in English, a
+// shared win said to count in part; a step on which it played nothing on
+// says that its figure is Hard's worth, not a share of wins.
+TEST(ExplainedStep, ExpertSaysWhatItsFiguresAre) {
+  const std::string nbsp = "\u00a0";
+  EXPECT_EQ(continuations_words(played_on("end the turn", 1, 1)),
+            "won 1 of 1 continuation (100.0" + nbsp + "%)");
+  ExplainedAction other = played_on("acquire Vesk", 16, 5);
+  other.action.index = 1;
+  EXPECT_EQ(choice_words(expert_step({played_on("end the turn", 16, 3), other})),
+            "end the turn: won 3 of 16 continuations (18.8" + nbsp +
+                "%) — the search's own choice, and no other action won clearly more often on "
+                "the same deals; 2 actions played on");
+  EXPECT_EQ(choice_words(expert_step({played_on("end the turn", 16, 2.5), other})),
+            "end the turn: won 2.5 of 16 continuations (15.6" + nbsp +
+                "%) — the search's own choice, and no other action won clearly more often on "
+                "the same deals; 2 actions played on (a win shared with one other player counts "
+                "half, with two others a third)");
+  EXPECT_EQ(choice_words(expert_step({weighed("end the turn", 48.7, 0)})),
+            "end the turn: 48.7 — the only choice; no continuation was played on for this step, "
+            "so the figure is the worth Hard's search gave the end of the line, not a share of "
+            "wins");
+}
+
+// The numbers after a label, read as a reader reads them.
+std::vector<double> numbers_in(const std::string& line) {
+  std::vector<double> found;
+  for (std::size_t k = 0; k < line.size();) {
+    if (std::isdigit(static_cast<unsigned char>(line[k])) == 0) {
+      ++k;
+      continue;
+    }
+    std::size_t used = 0;
+    found.push_back(std::stod(line.substr(k), &used));
+    k += used;
+  }
+  return found;
+}
+
+// Whatever the figures, the parts as shown add up to the total as shown,
+// and each part reads the same in its own line and in the sum: one decimal
+// each would have made "4 + 20.23 × 1.05 = 25.1".
+TEST(ExplainedStep, ThePartsShownAddUpToTheTotalShown) {
+  ExplainedStep step = searched_step({weighed("end the turn", 0, 0)}, 0);
+  step.parts_known = true;
+  step.parts.hard = true;
+  step.parts.pool = 40;
+  for (const int honor : {0, 4, 37}) {
+    for (const double turns : {0.0, 3.33333, 20.2307, 45.4545}) {
+      for (const double per_turn : {0.5, 1.0476, 1.2345, 2.675, 0.04545}) {
+        step.parts.honor = honor;
+        step.parts.turns_left = turns;
+        step.parts.honor_per_turn = per_turn;
+        const std::vector<std::string> parts = parts_words(step);
+        ASSERT_EQ(parts.size(), 4u);
+        const std::vector<double> sum = numbers_in(parts[3]);
+        ASSERT_EQ(sum.size(), 4u) << parts[3];
+        EXPECT_EQ(score_text(sum[0] + sum[1] * sum[2]), score_text(sum[3])) << parts[3];
+        EXPECT_EQ(score_text(sum[3]), score_text(honor + turns * per_turn)) << parts[3];
+        EXPECT_EQ(numbers_in(parts[1]).front(), sum[1]) << parts[1];
+        EXPECT_EQ(numbers_in(parts[2]).front(), sum[2]) << parts[2];
+      }
+    }
+  }
+  step.parts = {};
+  for (const double runes : {0.0, 0.35, 0.8875, 1.4}) {
+    for (const double power : {0.0, 0.1175, 1.05, 2.0}) {
+      step.parts.owned = 23;
+      step.parts.honor = 5;
+      step.parts.pressure = 7;
+      step.parts.density_runes = runes;
+      step.parts.density_power = power;
+      const std::vector<std::string> parts = parts_words(step);
+      ASSERT_EQ(parts.size(), 6u);
+      const double shown = 23 + 5 - 7 + numbers_in(parts[3]).back() + numbers_in(parts[4]).back();
+      EXPECT_EQ(score_text(shown), score_text(numbers_in(parts[5]).back()))
+          << parts[3] << " / " << parts[4] << " / " << parts[5];
+    }
+  }
 }
 
 TEST(ExplainedStep, NearTheEndOnlyHonorCounts) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +125,61 @@ TEST(Hint, OnlyOnThePersonsOwnTurnInAction) {
   t.g.action_mode = ActionMode::action;
   t.g.current_player = 1;
   EXPECT_FALSE(hint_available(t.g));
+}
+
+// The person's click for a step of the line, on the game itself: the card
+// the step names, wherever the board keeps it now.
+void take_step(Game& g, const ExplainedStep& step) {
+  const AiAction& a = step.chosen.action;
+  const Pile& hand = g.hand[0];
+  const Pile& constructs = g.constructs[0];
+  switch (a.kind) {
+    case ActionKind::play:
+      hand_clicked(g,
+                   static_cast<int>(std::find(hand.begin(), hand.end(), step.card) - hand.begin()));
+      break;
+    case ActionKind::use:
+      construct_clicked(
+          g, static_cast<int>(std::find(constructs.begin(), constructs.end(), step.card) -
+                              constructs.begin()));
+      break;
+    case ActionKind::take:
+      center_clicked(g, a.index);
+      break;
+    case ActionKind::end:
+      done_clicked(g);
+      break;
+  }
+}
+
+// The board follows the line step by step to its end, whether the line ends
+// the turn or stops at a card drawn; a step off the line leaves it.
+TEST(Hint, TellsHowFarTheGameHasFollowedItsLine) {
+  PersonToMove whole;
+  PersonToMove drawing;
+  drawing.hand(0, {cards::novice, cards::ilsen_acolyte});
+  for (PersonToMove* t : {&whole, &drawing}) {
+    const Hint hint = find_hint(t->g);
+    const int steps = static_cast<int>(hint.steps.size());
+    ASSERT_GE(steps, 2);
+    EXPECT_EQ(steps_followed(hint, t->g, 0), 0);
+    int followed = 0;
+    for (int i = 0; i < steps; ++i) {
+      take_step(t->g, hint.steps[static_cast<std::size_t>(i)]);
+      followed = steps_followed(hint, t->g, followed);
+      EXPECT_EQ(followed, i + 1) << line_of(hint)[static_cast<std::size_t>(i)];
+    }
+  }
+  // The second Novice before the Pikeman is the line; the Pikeman first is
+  // not, nor is the last step before the one ahead of it.
+  PersonToMove off;
+  const Hint hint = find_hint(off.g);
+  ASSERT_EQ(line_of(hint)[2], "play Pikeman");
+  take_step(off.g, hint.steps[2]);
+  EXPECT_EQ(steps_followed(hint, off.g, 0), -1);
+  PersonToMove early;
+  take_step(early.g, hint.steps.back());
+  EXPECT_EQ(steps_followed(hint, early.g, 0), -1);
 }
 
 // A hint at every turn of the person's: the state record and the

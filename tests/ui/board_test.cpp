@@ -49,6 +49,7 @@ class BoardTest : public QObject {
   void done_runs_the_computer_turn_and_continue_passes_it_on();
   void the_activity_area_places_cards_data();
   void the_activity_area_places_cards();
+  void a_construct_played_and_used_stands_once();
   void resources_and_markers_follow_the_game_data();
   void resources_and_markers_follow_the_game();
   void the_turn_pointer_stands_clear_of_the_constructs();
@@ -56,6 +57,7 @@ class BoardTest : public QObject {
   void sorting_reorders_the_center_row();
   void the_current_seat_is_red_on_any_turn();
   void long_piles_cascade_and_stay_clickable();
+  void played_cards_show_in_the_order_played();
   void hovering_shows_the_card_in_the_detail_view();
   void the_board_scales_with_the_window();
   void text_with_carriage_returns_shows_as_lines();
@@ -247,6 +249,30 @@ void BoardTest::the_activity_area_places_cards() {
   QCOMPARE(t.text("opponentPlayedCaption"), QStringLiteral("Red Played: "));
 }
 
+// A construct the computer played and then used stands once in its played
+// column, the use told on its corner; one it had in play already stands as
+// a use. The board still reads back every entry it was given.
+void BoardTest::a_construct_played_and_used_stands_once() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  g.current_player = 1;
+  BoardView& view = t.window->view();
+  const std::vector<ActivityEntry> told{{cards::elderbark_rod, false}, {cards::elderbark_rod, true},
+                                        {cards::novice, false},        {cards::elderbark_rod, true},
+                                        {cards::dusk_ember, true},     {cards::gloomfang, false},
+                                        {cards::gloomfang, false},     {cards::gloomfang, true}};
+  for (const ActivityEntry& e : told) view.add_ai_play(g, e.card, e.marked);
+  QCOMPARE(t.shown_tags("opponentPlayedCard"),
+           (QList<int>{cards::elderbark_rod, cards::novice, cards::dusk_ember, cards::gloomfang,
+                       cards::gloomfang}));
+  QStringList marks;
+  for (int i = 0; i < 5; ++i)
+    marks << t.box(QStringLiteral("opponentPlayedCard_%1").arg(i))->mark();
+  QCOMPARE(marks, (QStringList{"Used", "", "Used", "", "Used"}));
+  QVERIFY(view.shown().ai_played == told);
+}
+
 void BoardTest::resources_and_markers_follow_the_game_data() {
   QTest::addColumn<int>("cog_runes");
   QTest::addColumn<int>("current");
@@ -302,6 +328,20 @@ void BoardTest::resources_and_markers_follow_the_game() {
   QCOMPARE(t.text("constructRunesLabel"), QStringLiteral("+1"));
   QCOMPARE(t.text("runesLabel"), QStringLiteral("7"));
   QCOMPARE(t.text("powerLabel"), QStringLiteral("3"));
+  // The Runes for constructs follow the number on its line, clear of it and
+  // of the Power; a second that has no room there goes under the first.
+  const QRect runes = t.find<QLabel>("runesLabel")->geometry();
+  const int number_right =
+      runes.left() + t.find<QLabel>("runesLabel")->fontMetrics().horizontalAdvance("7");
+  const QRect power = t.find("powerCaption")->geometry();
+  const QRect first =
+      t.find(cog_caption.isEmpty() ? "constructRunesLabel" : "cogRunesLabel")->geometry();
+  QCOMPARE(first.top(), runes.top());
+  QVERIFY(first.left() > number_right && first.right() < power.left());
+  if (!cog_caption.isEmpty()) {
+    const QRect second = t.find("constructRunesLabel")->geometry();
+    QVERIFY(!second.intersects(first) && second.right() < power.left());
+  }
   QCOMPARE(t.shown_tags("constructCard"), (QList<int>{cards::dusk_ember, cards::elderbark_rod}));
   for (int i = 0; i < markers.size(); ++i) {
     QCOMPARE(t.shown(QStringLiteral("constructMarker_%1").arg(i)), markers[i]);
@@ -416,6 +456,53 @@ void BoardTest::long_piles_cascade_and_stay_clickable() {
   QCOMPARE(t.shown_tags("handCard").size(), 44);
 }
 
+// The pile keeps the person's played cards in card order; the board shows
+// them in the order he played them, none over another's name, and a click
+// on one means the card it shows.
+void BoardTest::played_cards_show_in_the_order_played() {
+  BoardFixture t;
+  QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
+  Game& g = t.game();
+  const QList<int> order{cards::tavrin,       cards::vesk,         cards::novice,
+                         cards::fiendbane,    cards::pikeman,      cards::novice,
+                         cards::earthspeaker, cards::shield_guard, cards::furnace_friar};
+  pile_clear(g.hand[0]);
+  for (int c : order) pile_append(g.hand[0], static_cast<CardId>(c));
+  pile_append(g.hand[0], cards::mirror_dancer);
+  pile_sort(g.hand[0]);
+  zarnith::refresh_lists(g);
+  const auto click_card = [&t](const char* family, int card) {
+    const int k = static_cast<int>(t.shown_tags(family).indexOf(card));
+    QVERIFY2(k >= 0, family);
+    t.click(QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(k));
+  };
+  for (int c : order) click_card("handCard", c);
+  QCOMPARE(t.shown_tags("playedCard"), order);
+  QVERIFY(cards_in(g.played[0]) != order);
+
+  const QRect constructs = t.find("constructCard_0")->geometry();
+  const QRect board = t.window->canvas().board_rect();
+  for (int i = 0; i < order.size(); ++i) {
+    const QRect a = t.find(QStringLiteral("playedCard_%1").arg(i))->geometry();
+    QVERIFY(board.contains(a));
+    QVERIFY2(a.right() < constructs.left(), qPrintable(QString::number(i)));
+    // The name, in the top sixth of the card.
+    const QRect title(a.left(), a.top(), a.width(), a.height() / 6);
+    for (int j = i + 1; j < order.size(); ++j) {
+      const QRect b = t.find(QStringLiteral("playedCard_%1").arg(j))->geometry();
+      QVERIFY2(!title.intersects(b), qPrintable(QStringLiteral("%1 under %2").arg(i).arg(j)));
+    }
+  }
+
+  // Mirror Dancer copies the card clicked: Vesk, second in play order.
+  click_card("handCard", cards::mirror_dancer);
+  QCOMPARE(g.action_mode, ActionMode::mirror_dancer);
+  const int power = g.turn_power;
+  t.click("playedCard_1");
+  QCOMPARE(g.turn_power, power + card(cards::vesk).power);
+  QCOMPARE(t.shown_tags("playedCard"), order + QList<int>{cards::mirror_dancer});
+}
+
 void BoardTest::hovering_shows_the_card_in_the_detail_view() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, players(2)), players(2)));
@@ -458,7 +545,14 @@ void BoardTest::text_with_carriage_returns_shows_as_lines() {
   t.window->view().show_end_game("\rWinner: Red\r\rHit 'N'");
   QVERIFY(t.shown("endGameLabel"));
   QVERIFY(t.shown("activityBackdrop"));
-  QCOMPARE(t.text("endGameLabel"), QStringLiteral("\nWinner: Red\n\nHit 'N'"));
+  // Read back as the game wrote it; shown inside the backdrop, clear of its
+  // edges, the winner first.
+  QCOMPARE(t.window->view().shown().end_game_text, std::string("\rWinner: Red\r\rHit 'N'"));
+  const QRect backdrop = t.find("activityBackdrop")->geometry();
+  const QRect result = t.find("endGameLabel")->geometry();
+  QVERIFY(backdrop.contains(result));
+  QVERIFY(result.left() - backdrop.left() >= 20 && result.top() - backdrop.top() >= 12);
+  QVERIFY(t.text("endGameLabel").indexOf("Winner: Red") < t.text("endGameLabel").indexOf("Hit"));
 }
 
 void BoardTest::the_last_turn_line_shows_whole_once_the_pool_is_empty() {
@@ -573,9 +667,19 @@ void BoardTest::names_are_plain_text_and_fit_their_place() {
   BoardFixture t;
   QVERIFY(t.start(seed_where_first(0, odd), odd));
   for (const QLabel* l : t.window->findChildren<QLabel*>()) {
+    // The end of the game is a page of its own, every line of it escaped.
+    if (l->objectName() == QLatin1String("endGameLabel")) continue;
     QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
   }
   QVERIFY(t.text("seatName_0").startsWith("<b>Bold"));
+  t.window->view().show_end_game(
+      "\rWinner: <b>Bold</b>\r<b>Bold</b>: 3 (3 from points, 0 from "
+      "cards)\r\rHit 'N'");
+  QTextDocument page;
+  page.setHtml(t.text("endGameLabel"));
+  QCOMPARE(page.toPlainText(), QStringLiteral("Winner: <b>Bold</b>\n<b>Bold</b>: 3 (3 from points, "
+                                              "0 from cards)\nHit 'N'"));
+  t.window->view().hide_end_game();
   QCOMPARE(t.find("seatName_0")->toolTip(), Qt::convertFromPlainText("<b>Bold</b>"));
   // A long name is cut short in the scoreboard, never over the numbers.
   auto* long_name = t.find<QLabel>("seatName_1");

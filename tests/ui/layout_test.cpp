@@ -30,6 +30,7 @@ class LayoutTest : public QObject {
   void cascade();
   void long_piles_stay_on_the_board();
   void many_constructs_stay_readable();
+  void many_played_cards_stay_readable_in_order();
   void activity_data();
   void activity();
   void activity_columns_stay_whole();
@@ -92,6 +93,34 @@ void LayoutTest::many_constructs_stay_readable() {
         const TwipRect b = construct_place(first, j, count);
         QVERIFY2(!title.intersects(QRect(b.left, b.top, b.width, b.height)),
                  qPrintable(what + QStringLiteral(" under %1").arg(j)));
+      }
+    }
+  }
+}
+
+// However many cards the person plays in a turn, each shows its name: no
+// card lies over another's title, none reaches the constructs or leaves the
+// board, and they read in the order played, down one column, then down the
+// next. Up to eight keep the cascade's places.
+void LayoutTest::many_played_cards_stay_readable_in_order() {
+  const TwipPoint first{6000, 6240};
+  for (int i = 0; i < 8; ++i) {
+    const TwipRect r = played_place(first, i, 8);
+    QCOMPARE((TwipPoint{r.left, r.top}), cascade_place(first, i));
+  }
+  for (int count = 9; count <= 30; ++count) {
+    for (int i = 0; i < count; ++i) {
+      const TwipRect a = played_place(first, i, count);
+      const QString what = QStringLiteral("%1 of %2").arg(i).arg(count);
+      QVERIFY2(a.left >= first.left && a.left + a.width <= kConstructsLeft, qPrintable(what));
+      QVERIFY2(a.top + a.height <= kBoardHeight, qPrintable(what));
+      const QRect title(a.left, a.top, a.width, a.height / 6);
+      for (int j = i + 1; j < count; ++j) {
+        const TwipRect b = played_place(first, j, count);
+        QVERIFY2(!title.intersects(QRect(b.left, b.top, b.width, b.height)),
+                 qPrintable(what + QStringLiteral(" under %1").arg(j)));
+        QVERIFY2(b.left > a.left || (b.left == a.left && b.top > a.top),
+                 qPrintable(what + QStringLiteral(" before %1").arg(j)));
       }
     }
   }

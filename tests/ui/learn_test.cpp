@@ -292,8 +292,20 @@ void LearnTest::hint_numbers_the_line_and_changes_nothing() {
   QCOMPARE(badge_on(t, "handCard_2"), QStringLiteral("3"));
   QCOMPARE(badge_on(t, "centerCard_0"), QStringLiteral("5"));
 
-  // Acting on the board takes the numbers away.
+  // Taking the first step keeps the line: the numbers left stand on the
+  // cards they name, and the page tells the step as done.
   t.click("handCard_0");
+  QCOMPARE(badges(t), (QStringList{"2", "3", "4", "5"}));
+  QCOMPARE(badge_on(t, "handCard_0"), QStringLiteral("2"));
+  QCOMPARE(badge_on(t, "centerCard_0"), QStringLiteral("5"));
+  const QString followed = plain("hintPanelText", t);
+  QVERIFY2(followed.contains(QStringLiteral("You have taken 1 of its 5 steps")),
+           qPrintable(followed));
+  QVERIFY(followed.contains(QStringLiteral("1. play Pikeman — done")));
+  QVERIFY(followed.contains(QStringLiteral("2. play Novice")));
+
+  // A step off the line takes the numbers away.
+  t.click("handCard_2");
   QVERIFY(badges(t).isEmpty());
   QVERIFY(plain("hintPanelText", t).contains(QStringLiteral("The board has changed")));
 }

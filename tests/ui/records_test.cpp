@@ -4,12 +4,15 @@
 // finished games are kept; the viewer steps through every turn of one, and
 // a damaged record is refused in words.
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <random>
 
 #include "ai/record_replay.h"
 #include "board_fixture.h"
 #include "engine/heroes.h"
+#include "engine/scoring.h"
+#include "engine/statistics.h"
 #include "state/text_files.h"
 #include "state/turn_file.h"
 #include "ui/game_keeper.h"
@@ -119,19 +122,22 @@ void RecordsTest::a_window_game_replays_exactly_and_is_kept() {
   ReplayViewer viewer(read.record, QStringLiteral("test"));
   QVERIFY(viewer.replay().exact);
   QVERIFY(viewer.frames() > replay.turn());
-  QCOMPARE(viewer.replay().frames.back().turn, replay.turn());
+  // Its turns counted as the simulator counts them: the start of a turn
+  // after the end is the position the game ended in, not a turn played.
+  const int turns = replay.turn() - 1;
+  QCOMPARE(viewer.replay().frames.back().turn, turns);
   viewer.show();
   QVERIFY(QTest::qWaitForWindowExposed(&viewer));
   viewer.activateWindow();
   viewer.setFocus();
   QVERIFY(QTest::qWaitForWindowActive(&viewer));
   int turns_seen = 1;
-  for (int k = 0; k < replay.turn() + 2; ++k) {
+  for (int k = 0; k < turns + 2; ++k) {
     QTest::keyClick(&viewer, Qt::Key_PageDown);
     turns_seen =
         std::max(turns_seen, viewer.replay().frames[static_cast<std::size_t>(viewer.frame())].turn);
   }
-  QCOMPARE(turns_seen, replay.turn());
+  QCOMPARE(turns_seen, turns);
   QTest::keyClick(&viewer, Qt::Key_Home);
   QCOMPARE(viewer.frame(), 0);
   QTest::keyClick(&viewer, Qt::Key_Right);
@@ -149,6 +155,38 @@ void RecordsTest::a_window_game_replays_exactly_and_is_kept() {
   QVERIFY(frames.back().log_length > frames.front().log_length);
   QVERIFY(std::any_of(frames.begin(), frames.end(),
                       [](const ReplayFrame& f) { return !f.why.isEmpty(); }));
+  // Each action is named as a player says it, by who took it: the person's
+  // inputs by what they did, never by the record's own words for them.
+  const std::string person = read.record.names[0] + ": ";
+  const QRegularExpression raw(QStringLiteral(
+      ": (hand|played|construct|center|viewer|done|continue|autoplay|undo|redo|resumed)( \\d+)?$"));
+  for (const ReplayFrame& f : frames) {
+    QVERIFY2(!raw.match(QString::fromStdString(f.what)).hasMatch(), f.what.c_str());
+  }
+  for (const std::string& said :
+       {person + "play ", person + "Continue after ", person + "Undo", person + "end the turn"}) {
+    QVERIFY2(std::any_of(frames.begin(), frames.end(),
+                         [&](const ReplayFrame& f) { return f.what.rfind(said, 0) == 0; }),
+             said.c_str());
+  }
+
+  // The Replays list tells who won the game and each seat's total.
+  const StatisticsRead statistics = read_statistics(
+      std::filesystem::path(window.data.path().toStdString()) / kStatisticsFileName);
+  const QString row = replay_row_text(kept.front(), statistics.games);
+  QVERIFY2(
+      row.contains(QStringLiteral(" won · ")) || row.contains(QStringLiteral("shared the win")),
+      qPrintable(row));
+  const std::vector<int> totals = final_totals(window.game());
+  for (int seat = 0; seat < 2; ++seat) {
+    const QString total =
+        QStringLiteral("%1 %2")
+            .arg(QString::fromStdString(read.record.names[static_cast<std::size_t>(seat)]))
+            .arg(totals[static_cast<std::size_t>(seat)]);
+    QVERIFY2(row.contains(total), qPrintable(row));
+  }
+  // A record whose game the statistics do not hold names only who sat.
+  QVERIFY(!replay_row_text(kept.front(), {}).contains(QStringLiteral(" won")));
 }
 
 void RecordsTest::a_damaged_record_is_refused() {

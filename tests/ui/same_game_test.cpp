@@ -136,7 +136,15 @@ void SameGameTest::window_and_headless_board_agree() {
         next_input(g, headless.board.done_visible, headless.board.continue_visible, rng);
     QVERIFY2(input.call != nullptr, "the person has nothing to click");
     if (clicks) {
-      window.click(input.control);
+      // The board shows the played cards in the order played: the card at
+      // the pile's position is on the box that shows it.
+      QString control = input.control;
+      if (control.startsWith(QLatin1String("playedCard_"))) {
+        const CardId card = g.played[g.human_seat][input.position];
+        control =
+            QStringLiteral("playedCard_%1").arg(window.shown_tags("playedCard").indexOf(card));
+      }
+      window.click(control);
     } else {
       input.operation(window.window->input(), input.position);
     }
