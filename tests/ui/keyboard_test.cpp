@@ -697,6 +697,7 @@ void KeyboardTest::a_construct_that_works_by_itself_is_never_used() {
   KeyPlayer(t).key(Qt::Key_A);
   QCOMPARE(g.constructs[0].size(), 1);
   QCOMPARE(t.box("constructCard_0")->tag(), cards::prism_nexus_engine);
+  QCOMPARE(t.box("constructCard_0")->mark(), QStringLiteral("Auto"));
   QCOMPARE(accessible_name(t.find("constructCard_0")),
            QStringLiteral("Prism Nexus Engine, your constructs, 1 of 1, works by itself"));
 }
