@@ -113,12 +113,16 @@ def check_menus_by_arrows(app):
     return failures
 
 
-def check_panel(app, keys, title):
-    """Opens a panel by its keys; the focus lands on its named page, and Esc
+def check_panel(app, keys, title, entry=None):
+    """Opens a panel by its keys (the last an entry of the menu the others
+    open, when `entry` names it); the focus lands on its named page, and Esc
     closes it."""
     nameless = len(LISTENER.nameless) if LISTENER is not None else 0
-    for k in keys:
+    for k in keys[:-1]:
         key(k)
+    if entry is not None and not wait_for(lambda: entry in menu_items_shown(app), 10):
+        return [f"the menu with {entry!r} did not open"]
+    key(keys[-1])
     page = lambda: focused(app) == title  # noqa: E731
     failures = []
     if not wait_for(page, 60):
@@ -138,6 +142,7 @@ class Listener:
     def __init__(self):
         self.nameless = []
         self.landed = 0
+        self.on_log = 0
         # Names told that are a bare number.
         self.bare = set()
         self.told = 0
@@ -181,6 +186,9 @@ class Listener:
             return
         if not name.strip() and role not in ("frame", "window", "dialog", "application"):
             self.nameless.append(role)
+        # The log is a place of the ring's, never a stop on the way to one.
+        if name == "Game log":
+            self.on_log += 1
 
     def pump(self):
         if self.context is None:
@@ -326,12 +334,15 @@ def main():
         # names of their own.
         if shows_button(app, "Done"):
             failures += check_panel(app, ["h"], "Hint")
-        failures += check_panel(app, ["alt+h", "w"], "Why?")
+        failures += check_panel(app, ["alt+h", "w"], "Why?", entry="How to Play")
         # After a whole round, the readouts and counters have changed many
         # times: still no bare number and no markup.
         failures += check_texts(app)
         if LISTENER.bare:
             failures.append("names told as bare numbers: " + ", ".join(sorted(LISTENER.bare)[:5]))
+        if LISTENER.on_log:
+            failures.append(f"the focus landed on the log {LISTENER.on_log} times, where the "
+                            "ring never went")
         if LISTENER.nameless:
             failures.append("the focus landed on objects without a name: "
                             + ", ".join(sorted(set(LISTENER.nameless))))

@@ -511,6 +511,12 @@ void KeyboardTest::a_whole_game_by_keys_alone() {
   QVERIFY(t.start(seed_where_first(0, s), s));
   KeyPlayer keys(t);
   Game& g = t.game();
+  // The ring never goes to the log here: the focus never falls on it on
+  // the way (a screen reader would say "Game log" each time).
+  int on_log = 0;
+  QWidget* log = t.find("logView");
+  QObject::connect(qApp, &QApplication::focusChanged, t.window.get(),
+                   [&](QWidget*, QWidget* now) { on_log += now == log ? 1 : 0; });
   int turns = 0;
   for (; g.action_mode != ActionMode::review && turns < 400; ++turns) {
     if (g.action_mode == ActionMode::waiting) {
@@ -543,6 +549,7 @@ void KeyboardTest::a_whole_game_by_keys_alone() {
   QVERIFY(t.find("focusRing")->geometry().contains(ringed->mapTo(t.window.get(), QPoint(2, 2))));
   // This deal puts choices to the person (a dozen): each answered by keys.
   QVERIFY(keys.choices > 0);
+  QCOMPARE(on_log, 0);
 }
 
 namespace {
