@@ -128,6 +128,13 @@ def check_panel(app, keys, title, entry=None):
     if not wait_for(page, 60):
         failures.append(f"the {title} panel did not open with the focus on its page "
                         f"(focus on {focused(app)!r})")
+    if title == "Hint":
+        # Each number of the hint's line is read with the card it lies on.
+        nodes = []
+        walk_all(app, nodes)
+        steps = [n[1] for n in nodes if re.match(r"Hint steps? [0-9, ]+: .+, ", n[1])]
+        if not steps:
+            failures.append("the hint's numbers are not named with the cards they mark")
     if LISTENER is not None and len(LISTENER.nameless) > nameless:
         failures.append(f"opening the {title} panel, the focus landed on an object without "
                         "a name")
