@@ -3,8 +3,10 @@
 
 Started by scripts/check-accessibility.sh inside a D-Bus session under Xvfb.
 Checks that every visible card, counter and button has a name that says what
-it is, then plays a turn with keys alone. Exits 0 when all holds, 1 with the
-failures named, 77 when the accessibility bus cannot be reached."""
+it is, that no object at all is named by a bare number or described in
+markup, that the menus go by the arrow keys, then plays a turn with keys
+alone, listening for where the focus lands. Exits 0 when all holds, 1 with
+the failures named, 77 when the accessibility bus cannot be reached."""
 import argparse
 import os
 import re
@@ -29,6 +31,181 @@ def walk(node, out, depth=0):
             walk(node.getChildAtIndex(i), out, depth + 1)
     except Exception:  # an object gone while read: the next read sees the new board
         return
+
+
+BARE_NUMBER = re.compile(r"^\s*[+-]?[0-9]+(\.[0-9]+)?\s*$")
+MARKUP = re.compile(r"<[a-zA-Z/][^>]*>")
+
+
+def walk_all(node, out, depth=0):
+    """Every object, shown or hidden, as (role, name, description)."""
+    if node is None or depth > 40:
+        return
+    try:
+        out.append((node.getRoleName(), node.name or "", node.description or ""))
+        for i in range(node.childCount):
+            walk_all(node.getChildAtIndex(i), out, depth + 1)
+    except Exception:  # an object gone while read
+        return
+
+
+def check_texts(app):
+    """No object, hidden ones included, is named by a bare number or
+    described in markup: a screen reader would read either as it stands."""
+    nodes = []
+    walk_all(app, nodes)
+    failures = []
+    for role, name, description in nodes:
+        if BARE_NUMBER.match(name):
+            failures.append(f"a {role} is named only {name!r}")
+        if MARKUP.search(description):
+            failures.append(f"{name or role!r} is described in markup: {description!r}")
+    return failures
+
+
+def menu_items_shown(app):
+    return {n[1] for n in tree(app) if n[0] in ("menu item", "check menu item")}
+
+
+def focused(app):
+    found = []
+
+    def look(node, depth=0):
+        if node is None or depth > 40 or found:
+            return
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                found.append(node.name or "")
+            for i in range(node.childCount):
+                look(node.getChildAtIndex(i), depth + 1)
+        except Exception:
+            return
+
+    look(app)
+    return found[0] if found else None
+
+
+def check_menus_by_arrows(app):
+    """F10 opens File; Right and Left go from menu to menu; Esc twice gives
+    the keys back to the board, the ring where it was."""
+    failures = []
+    before = focused(app)
+    # The menu bar's own entries show all the time.
+    bar = menu_items_shown(app)
+    key("F10")
+    steps = [("F10", "New Game"), ("Right", "Undo"), ("Right", "Larger"), ("Right", "Rules"),
+             ("Left", "Larger"), ("Left", "Undo")]
+    for i, (pressed, entry) in enumerate(steps):
+        if i > 0:
+            key(pressed)
+        if not wait_for(lambda: entry in menu_items_shown(app), 10):
+            failures.append(f"{pressed} in the menus did not show the menu with {entry!r} "
+                            f"(shown: {sorted(menu_items_shown(app))})")
+            break
+    key("Escape")
+    key("Escape")
+    if not wait_for(lambda: menu_items_shown(app) <= bar, 10):
+        failures.append("Esc did not close the menus (shown: "
+                        f"{sorted(menu_items_shown(app) - bar)})")
+    if focused(app) != before:
+        failures.append(f"the arrows in the menus moved the board's focus from {before!r} to "
+                        f"{focused(app)!r}")
+    return failures
+
+
+def check_panel(app, keys, title, entry=None):
+    """Opens a panel by its keys (the last an entry of the menu the others
+    open, when `entry` names it); the focus lands on its named page, and Esc
+    closes it."""
+    nameless = len(LISTENER.nameless) if LISTENER is not None else 0
+    for k in keys[:-1]:
+        key(k)
+    if entry is not None and not wait_for(lambda: entry in menu_items_shown(app), 10):
+        return [f"the menu with {entry!r} did not open"]
+    key(keys[-1])
+    page = lambda: focused(app) == title  # noqa: E731
+    failures = []
+    if not wait_for(page, 60):
+        failures.append(f"the {title} panel did not open with the focus on its page "
+                        f"(focus on {focused(app)!r})")
+    if title == "Hint":
+        # Each number of the hint's line is read with the card it lies on.
+        nodes = []
+        walk_all(app, nodes)
+        steps = [n[1] for n in nodes if re.match(r"Hint steps? [0-9, ]+: .+, ", n[1])]
+        if not steps:
+            failures.append("the hint's numbers are not named with the cards they mark")
+    if LISTENER is not None and len(LISTENER.nameless) > nameless:
+        failures.append(f"opening the {title} panel, the focus landed on an object without "
+                        "a name")
+    key("Escape")
+    return failures
+
+
+class Listener:
+    """Hears the events a screen reader hears, taken in while the checks
+    wait: every object the focus lands on, and every name told."""
+
+    def __init__(self):
+        self.nameless = []
+        self.landed = 0
+        self.on_log = 0
+        # Names told that are a bare number.
+        self.bare = set()
+        self.told = 0
+        self.batch = []
+        try:
+            pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+            pyatspi.Registry.registerEventListener(self.on_name,
+                                                   "object:property-change:accessible-name")
+            from gi.repository import GLib
+            self.context = GLib.MainContext.default()
+        except Exception:  # no event loop to listen with: nothing is noted
+            self.context = None
+
+    def on_name(self, event):
+        # Qt's events carry the object, not its new name: the name is read
+        # once the events that came together have all been taken in.
+        self.told += 1
+        self.batch.append(event.source)
+
+    def names_read(self):
+        # Read after the fact, a name that changed and changed back between
+        # two reads looks like one set again unchanged: only a bare number
+        # is judged here.
+        for source in dict.fromkeys(self.batch):
+            try:
+                name = source.name or ""
+            except Exception:
+                continue
+            if BARE_NUMBER.match(name):
+                self.bare.add(name)
+        self.batch = []
+
+    def on_focus(self, event):
+        if not event.detail1:
+            return
+        self.landed += 1
+        try:
+            role = event.source.getRoleName()
+            name = event.source.name or ""
+        except Exception:
+            return
+        if not name.strip() and role not in ("frame", "window", "dialog", "application"):
+            self.nameless.append(role)
+        # The log is a place of the ring's, never a stop on the way to one.
+        if name == "Game log":
+            self.on_log += 1
+
+    def pump(self):
+        if self.context is None:
+            return
+        while self.context.iteration(False):
+            pass
+        self.names_read()
+
+
+LISTENER = None
 
 
 def find_app(deadline):
@@ -86,6 +263,8 @@ def shows_button(app, name):
 def wait_for(test, seconds=60):
     deadline = time.time() + seconds
     while time.time() < deadline:
+        if LISTENER is not None:
+            LISTENER.pump()
         if test():
             return True
         time.sleep(0.3)
@@ -98,6 +277,7 @@ def key(name):
 
 
 def main():
+    global LISTENER
     parser = argparse.ArgumentParser()
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--program", required=True)
@@ -122,6 +302,7 @@ def main():
             return SKIP
         subprocess.run(["xdotool", "search", "--sync", "--name", "Zarnith", "windowactivate",
                         "--sync"], check=False, timeout=30)
+        LISTENER = Listener()
         # A computer seat may play first: Continue until the person's turn.
         for _ in range(6):
             if wait_for(lambda: shows_button(app, "Done") or shows_button(app, "Continue"), 120) \
@@ -133,6 +314,8 @@ def main():
             failures.append("the person's turn never came")
         names, hand = check_names(tree(app))
         failures += names
+        failures += check_texts(app)
+        failures += check_menus_by_arrows(app)
         print(f"check-accessibility: {len(tree(app))} visible objects read, "
               f"{len(hand)} cards in hand")
 
@@ -154,6 +337,22 @@ def main():
                 wait_for(lambda: shows_button(app, "Done") or shows_button(app, "Continue"), 180)
             if not shows_button(app, "Done"):
                 failures.append("Enter on Continue did not bring the person's turn back")
+        # The hint and Why? open with the keys on their pages, which have
+        # names of their own.
+        if shows_button(app, "Done"):
+            failures += check_panel(app, ["h"], "Hint")
+        failures += check_panel(app, ["alt+h", "w"], "Why?", entry="How to Play")
+        # After a whole round, the readouts and counters have changed many
+        # times: still no bare number and no markup.
+        failures += check_texts(app)
+        if LISTENER.bare:
+            failures.append("names told as bare numbers: " + ", ".join(sorted(LISTENER.bare)[:5]))
+        if LISTENER.on_log:
+            failures.append(f"the focus landed on the log {LISTENER.on_log} times, where the "
+                            "ring never went")
+        if LISTENER.nameless:
+            failures.append("the focus landed on objects without a name: "
+                            + ", ".join(sorted(set(LISTENER.nameless))))
     finally:
         board.terminate()
         for h in reversed(helpers):
@@ -161,8 +360,11 @@ def main():
     for f in dict.fromkeys(failures):
         print(f"check-accessibility: FAILED: {f}")
     if not failures:
-        print("check-accessibility: every visible card, counter and button is named; a turn "
-              "was played by keys")
+        print("check-accessibility: every visible card, counter and button is named; the "
+              "menus go by arrows; a turn was played by keys"
+              + (f", the focus landing {LISTENER.landed} times, always on a named object, "
+                 f"{LISTENER.told} names told, none a bare number" if LISTENER is not None
+                 else ""))
     return 1 if failures else 0
 
 

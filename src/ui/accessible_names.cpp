@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <cctype>
 
 #include "cards/rule_texts.h"
 #include "engine/display.h"
@@ -12,6 +15,7 @@
 #include "ui/board_view.h"
 #include "ui/board_window.h"
 #include "ui/boxes.h"
+#include "ui/hint_badge.h"
 #include "ui/input_controller.h"
 #include "ui/pile_viewer.h"
 #include "ui/scoreboard.h"
@@ -32,6 +36,20 @@ QString rule_of(CardId card) { return to_qstring(rule_text(card_name_at(card)));
 class CardAccessible : public QAccessibleWidget {
  public:
   explicit CardAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Button) {}
+  // A hint's numbered badge on the card labels it.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto out = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) == 0 || widget()->parentWidget() == nullptr) return out;
+    for (HintBadge* badge :
+         widget()->parentWidget()->findChildren<HintBadge*>(Qt::FindDirectChildrenOnly)) {
+      if (badge->marked() != widget()) continue;
+      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(badge)) {
+        out.append({a, QAccessible::Label});
+      }
+    }
+    return out;
+  }
   QStringList actionNames() const override {
     return QAccessibleWidget::actionNames() << pressAction();
   }
@@ -63,9 +81,17 @@ QString card_price(CardId card) {
 
 void set_accessible(QWidget* w, const QString& name, const QString& description) {
   if (w == nullptr) return;
-  // Qt tells the screen reader of each change itself.
+  // Without a description of its own a control is described by its tool
+  // tip, which may be markup: a screen reader would read the tags. It is
+  // described by the tool tip's words instead.
+  QString described = description;
+  if (described.isEmpty() && Qt::mightBeRichText(w->toolTip())) {
+    described = QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText().trimmed();
+  }
+  // Qt tells the screen reader of each change itself, and of each setting
+  // that changes nothing too: a name is set only when it changes.
   if (w->accessibleName() != name) w->setAccessibleName(name);
-  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+  if (w->accessibleDescription() != described) w->setAccessibleDescription(described);
 }
 
 AccessibleNames::AccessibleNames(BoardWindow& board, InputController& input)
@@ -83,6 +109,14 @@ AccessibleNames::AccessibleNames(BoardWindow& board, InputController& input)
   set_accessible(view.continue_button(), QStringLiteral("Continue"),
                  QStringLiteral("Ends the computer player's turn shown over the center row"));
   set_accessible(board_.findChild<QWidget*>(QStringLiteral("logView")), QStringLiteral("Game log"));
+  // The computer players' figures are kept in hidden readouts that nobody
+  // reads: named once, so that their numbers, which change after every
+  // input, are not told as names.
+  for (const char* readout :
+       {"scoreReadout", "deckCountReadout", "powerDensityReadout", "runesDensityReadout"}) {
+    set_accessible(label(board_, QLatin1String(readout)),
+                   QStringLiteral("Computer players' figure, not shown"));
+  }
 }
 
 void AccessibleNames::name_all() {
@@ -118,10 +152,16 @@ void AccessibleNames::name_cards() {
                          .arg(name_of(box->tag()), QLatin1String(z.where))
                          .arg(i + 1)
                          .arg(n);
-      // The yellow frame says a construct can still be used; the name says it too.
+      // The yellow frame says a construct can still be used; the name says it
+      // too. One that works by itself is never used; once the game is over
+      // none is of any use.
       if (z.zone == Zone::constructs && static_cast<std::size_t>(i) < used.size()) {
-        name += used[static_cast<std::size_t>(i)] == 1 ? QStringLiteral(", used")
-                                                       : QStringLiteral(", ready to use");
+        if (zarnith::card(box->tag()).is_passive) {
+          name += QStringLiteral(", works by itself");
+        } else if (g.action_mode != ActionMode::review) {
+          name += used[static_cast<std::size_t>(i)] == 1 ? QStringLiteral(", used")
+                                                         : QStringLiteral(", ready to use");
+        }
       }
       set_accessible(box, name, rule_of(box->tag()));
     }
@@ -220,6 +260,16 @@ void AccessibleNames::name_scoreboard() {
     cell("seatConstructs", QStringLiteral("%1: constructs %2").arg(seat).arg(constructs));
     cell("seatHonor", QStringLiteral("%1: Honor %2").arg(seat).arg(honor));
   }
+  // The rows of seats not in play are hidden, yet read by a screen reader
+  // that walks the whole board: they say so, rather than a bare number or
+  // a tool tip's markup.
+  for (int r = std::max<int>(0, g.player_count); r < kScoreRows; ++r) {
+    for (const char* family :
+         {"seatName", "seatHand", "seatDiscard", "seatDeck", "seatConstructs", "seatHonor"}) {
+      set_accessible(label(board_, QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(r)),
+                     QStringLiteral("Seat %1: not in play").arg(r + 1));
+    }
+  }
 }
 
 void AccessibleNames::name_viewer() {
@@ -240,11 +290,18 @@ void AccessibleNames::name_viewer() {
   }
 }
 
+// A rule between turns ("--------------------") tells nothing read out: the
+// newest line with words in it is told.
 void AccessibleNames::tell_last_line() {
   auto* log = board_.findChild<QWidget*>(QStringLiteral("logView"));
   const std::vector<std::string>& lines = board_.view().log_lines();
-  if (log == nullptr || lines.empty()) return;
-  set_accessible(log, QStringLiteral("Game log"), to_qstring(lines.back()));
+  if (log == nullptr) return;
+  const auto said = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+  });
+  if (said == lines.rend()) return;
+  set_accessible(log, QStringLiteral("Game log"), to_qstring(*said));
 }
 
 }  // namespace zarnith::ui

@@ -41,6 +41,9 @@ AccountPanel::AccountPanel(const QString& name, const QString& title, QWidget* b
   text_ = new QTextBrowser(this);
   text_->setObjectName(name + QStringLiteral("Text"));
   text_->setOpenLinks(false);
+  // The page takes the keys as the panel opens: a screen reader names it
+  // by the panel's title ("Why?", "Hint").
+  text_->setAccessibleName(title.section(QStringLiteral(" — "), 0, 0));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);

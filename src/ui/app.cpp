@@ -27,6 +27,8 @@ struct Options {
   QString data_folder;
   // Why the usual data folder cannot keep the person's files, if it cannot.
   QString data_problem;
+  // Why the folder named by --data-dir cannot be used: nothing starts then.
+  QString data_refused;
 };
 
 // Reads the options; on a bad one says why and gives the exit code.
@@ -83,13 +85,10 @@ std::optional<int> read_options(QCommandLineParser& parser, const QStringList& a
   }
   const DataFolder data =
       choose_data_folder(ProgramFolder::of(program_dir), parser.value(data_dir));
-  // A missing folder named on the command line is the person's own slip;
-  // any other problem is this machine's, and the game can go on without
-  // keeping its files.
-  if (!data.exists && parser.isSet(data_dir)) {
-    say(data.problem);
-    return 2;
-  }
+  // A folder named on the command line that cannot be made is the person's
+  // own slip, told before anything starts; any other problem is this
+  // machine's, and the game can go on without keeping its files.
+  if (!data.exists && parser.isSet(data_dir)) out.data_refused = data.problem;
   out.data_folder = data.path;
   out.data_problem = data.problem;
   out.start.data_dir = std::filesystem::path(data.path.toStdString());
@@ -108,6 +107,10 @@ int run_without_display(int argc, char** argv) {
   QCommandLineParser parser;
   Options options;
   if (const auto code = read_options(parser, QCoreApplication::arguments(), options)) return *code;
+  if (!options.data_refused.isEmpty()) {
+    say(options.data_refused);
+    return 2;
+  }
   say("no display to open the board on (neither DISPLAY nor WAYLAND_DISPLAY is set).");
   say("zarnith-sim plays games without a window; QT_QPA_PLATFORM=offscreen with --screenshot "
       "draws the board into a file.");
@@ -147,6 +150,14 @@ int run_zarnith(int argc, char** argv, std::pmr::memory_resource* memory) {
     // The picture shows the board once the computer seats before the person
     // have played, as it always has.
     options.start.wait_for_computer = true;
+  }
+  if (!options.data_refused.isEmpty()) {
+    // Started from a menu, the program has no terminal to say it on: the
+    // box says it (a screenshot's box goes to the error stream).
+    if (options.screenshot.isEmpty()) say(options.data_refused);
+    dialogs->message(nullptr,
+                     QStringLiteral("The game cannot start: %1.").arg(options.data_refused));
+    return 2;
   }
   options.start.memory = memory;
   // Taken before the window reads or writes a file of the folder, and held

@@ -65,9 +65,22 @@ BoardFocus::BoardFocus(BoardWindow& board, InputController& input)
   ring_ = new FocusRing(&board_);
   connect(&input_, &InputController::changed, this, &BoardFocus::board_changed);
   board_.canvas().installEventFilter(this);
+  board_.installEventFilter(this);
 }
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
+  // A box over the board (a question, a message) has the keys while it is
+  // open, and the board behind it may be half way through a change: no ring
+  // says otherwise. It comes back where the board stands once the box goes.
+  if (watched == &board_ && event->type() == QEvent::WindowBlocked) {
+    blocked_ = true;
+    ring_->hide();
+    if (viewer_ring_) viewer_ring_->hide();
+  } else if (watched == &board_ && event->type() == QEvent::WindowUnblocked) {
+    blocked_ = false;
+    QTimer::singleShot(0, this, [this] { board_changed(); });
+  }
+  if (watched == &board_) return QObject::eventFilter(watched, event);
   // The canvas places its items once the event has reached it: the ring
   // follows after that. The first such event comes as the window opens,
   // before the ring shows: it follows that one too.
@@ -392,7 +405,7 @@ void BoardFocus::follow_with_keys(QWidget* window) {
 
 void BoardFocus::show_focus() {
   QWidget* w = current();
-  if (w == nullptr) {
+  if (w == nullptr || blocked_) {
     ring_->hide();
     if (viewer_ring_) viewer_ring_->hide();
     return;

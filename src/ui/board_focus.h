@@ -83,6 +83,8 @@ class BoardFocus : public QObject {
   // What the game asked of the person when the place was last chosen.
   ActionMode mode_ = ActionMode::review;
   int player_ = -1;
+  // A modal box stands over the board: it has the keys, and no ring shows.
+  bool blocked_ = false;
 };
 
 }  // namespace zarnith::ui

@@ -29,7 +29,17 @@ constexpr const char* kInterfaceTips =
     "  D: Done\r"
     "  A: Autoplay and activate any decisionless cards / Constructs.\r"
     "  H: Hint\r"
-    "  Ctrl+Z: Undo";
+    "  Ctrl+Z: Undo\r"
+    "\r"
+    "Playing by keys:\r"
+    "  Tab / Shift+Tab: the next / previous area of the board (your hand, played cards, "
+    "constructs, the center row, the stock, the buttons, the scoreboard's numbers, the log)\r"
+    "  Arrow keys: the next / previous card or button in that area\r"
+    "  Enter: the same as a click on the card or button in the ring\r"
+    "  Esc: decline a choice that may be declined, or close the pile viewer\r"
+    "  F10: the menus; the arrow keys go from menu to menu and entry to entry\r"
+    "  Ctrl+Plus / Ctrl+Minus: a larger / smaller board; Ctrl+0: its usual size\r"
+    "  Ctrl+Q: Exit";
 
 QString about_text(const QString& version, const std::filesystem::path& data_folder) {
   return QStringLiteral(
@@ -52,11 +62,15 @@ void BoardWindow::build_menus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
   add_entry(file, "newGameAction", "&New Game", this, [this] { input_->new_game(); });
+  // N is the board's key for a new game: the entry shows it, and takes it
+  // while no menu is open (an open menu keeps its letters).
+  file->actions().back()->setShortcut(QKeySequence(Qt::Key_N));
   add_entry(file, "settingsAction", "&Settings", this, [this] { show_settings(); });
   add_entry(file, "statisticsAction", "S&tatistics", this, [this] { show_statistics(); });
   add_record_entries(file, this, input_->records(), dialogs_);
   // Leaving keeps the game, as closing the window does.
   add_entry(file, "exitAction", "E&xit", this, [this] { close(); });
+  file->actions().back()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   build_edit_menu();
   build_view_menu();
   build_help_menu();

@@ -227,7 +227,11 @@ void BoardView::set_pool_alarm(bool on) {
   last_turn_->setVisible(on);
 }
 
-void BoardView::show_end_game(std::string_view text) { activity_->show_result(display_text(text)); }
+void BoardView::show_end_game(std::string_view text) {
+  activity_->show_result(display_text(text));
+  // Who will have the last turn is past news once the game is over.
+  last_turn_->hide();
+}
 
 void BoardView::hide_end_game() { activity_->hide_result(); }
 

@@ -22,6 +22,8 @@ constexpr int kBoardSeat = 0;
 
 const QString kUsedMark = QStringLiteral("Used");
 const QString kFreeMark = QStringLiteral("Free");
+// A construct that works by itself is never used: it says so instead.
+const QString kByItselfMark = QStringLiteral("Auto");
 
 QString figure_text(double value) { return QString::number(value, 'g', 15); }
 
@@ -102,8 +104,12 @@ void BoardView::show_markers(const Game& g, int n) {
   for (int i = 0; i < n; ++i) {
     const bool used_up = used[static_cast<std::size_t>(i)] == 1;
     zones_->box(Zone::markers, i)->setVisible(persons_turn && !used_up);
+    const bool by_itself = card(g.constructs[kBoardSeat][i]).is_passive;
     zones_->card_box(Zone::constructs, i)
-        ->set_mark(persons_turn && used_up ? kUsedMark : QString());
+        ->set_mark(!persons_turn ? QString()
+                   : by_itself   ? kByItselfMark
+                   : used_up     ? kUsedMark
+                                 : QString());
   }
   zones_->hide_from(Zone::markers, n);
   for (int i = n; i < zones_->size(Zone::constructs); ++i) {

@@ -37,9 +37,12 @@ class SpaceGuard : public QObject {
 }  // namespace
 
 // A plain box: the title, the text and the buttons, no icon.
-int BoxDialogs::ask(QWidget* owner, const QString& text, int buttons) const {
+int BoxDialogs::ask(QWidget* owner, const QString& text, int buttons, int default_button) const {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kBoxTitle), text,
                   QMessageBox::StandardButtons(buttons), owner);
+  if (default_button != 0) {
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(default_button));
+  }
   // Player names come into these texts as typed: plain text, never markup.
   box.setTextFormat(Qt::PlainText);
   auto* guard = new SpaceGuard(space_quiet_ms_, &box);
@@ -51,6 +54,10 @@ void BoxDialogs::message(QWidget* owner, const QString& text) { ask(owner, text,
 
 bool BoxDialogs::ask_yes_no(QWidget* owner, const QString& text) {
   return ask(owner, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool BoxDialogs::ask_yes_no_default_no(QWidget* owner, const QString& text) {
+  return ask(owner, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void StreamDialogs::message(QWidget*, const QString& text) {

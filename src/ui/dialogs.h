@@ -18,6 +18,11 @@ class Dialogs {
   virtual void message(QWidget* owner, const QString& text) = 0;
   // A Yes/No box; true for Yes.
   virtual bool ask_yes_no(QWidget* owner, const QString& text) = 0;
+  // The same, with No as the button Enter presses: for a question whose Yes
+  // throws something away.
+  virtual bool ask_yes_no_default_no(QWidget* owner, const QString& text) {
+    return ask_yes_no(owner, text);
+  }
 };
 
 // Space is the board's Continue: pressed quickly, again and again or held
@@ -33,9 +38,10 @@ class BoxDialogs : public Dialogs {
   explicit BoxDialogs(int space_quiet_ms = kSpaceQuietMs) : space_quiet_ms_(space_quiet_ms) {}
   void message(QWidget* owner, const QString& text) override;
   bool ask_yes_no(QWidget* owner, const QString& text) override;
+  bool ask_yes_no_default_no(QWidget* owner, const QString& text) override;
 
  private:
-  int ask(QWidget* owner, const QString& text, int buttons) const;
+  int ask(QWidget* owner, const QString& text, int buttons, int default_button = 0) const;
   int space_quiet_ms_;
 };
 

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace zarnith::ui {
 
@@ -59,8 +61,15 @@ ProgramFolder ProgramFolder::of(const QString& path) {
 DataFolder choose_data_folder(const ProgramFolder& program, const QString& chosen) {
   if (!chosen.isEmpty()) {
     const QString path = QDir(chosen).absolutePath();
+    // A folder named that is not there yet is made, its parents with it, as
+    // any program that is told where to write does.
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
     if (!QFileInfo(path).isDir()) {
-      return {path, QStringLiteral("the data folder \"%1\" does not exist").arg(path), false};
+      const QString why = error ? QString::fromLocal8Bit(error.message())
+                                : QStringLiteral("something else is in its place");
+      return {path, QStringLiteral("the data folder \"%1\" cannot be created (%2)").arg(path, why),
+              false};
     }
     return writable_or_why(path);
   }

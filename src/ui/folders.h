@@ -37,10 +37,11 @@ struct DataFolder {
 };
 
 // The folder of settings.txt, save.txt and every other file the game keeps:
-// `chosen` (--data-dir) when given; else the program's own folder when it is
-// a build or a portable copy that can be written; else $XDG_DATA_HOME/zarnith
-// (~/.local/share/zarnith), created on first use. A folder that is missing
-// or cannot be written comes with its problem.
+// `chosen` (--data-dir) when given, made with its parents when it is not
+// there yet; else the program's own folder when it is a build or a portable
+// copy that can be written; else $XDG_DATA_HOME/zarnith
+// (~/.local/share/zarnith), created on first use. A folder that cannot be
+// made or cannot be written comes with its problem.
 DataFolder choose_data_folder(const ProgramFolder& program, const QString& chosen);
 
 // The lock that keeps a data folder to one window: two windows on one

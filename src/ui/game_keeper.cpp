@@ -184,7 +184,8 @@ void GameKeeper::record_result() {
 
 bool GameKeeper::may_abandon() {
   if (!in_progress(g_) || !keeping_.acted) return true;
-  return dialogs_.ask_yes_no(owner_, QString::fromLatin1(kAbandonQuestion));
+  // Enter keeps the game: only a deliberate Yes throws it away.
+  return dialogs_.ask_yes_no_default_no(owner_, QString::fromLatin1(kAbandonQuestion));
 }
 
 bool GameKeeper::may_close() {

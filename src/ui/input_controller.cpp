@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
 #include <thread>
@@ -187,9 +189,23 @@ void InputController::autoplay() {
 
 // --- Keys.
 
+namespace {
+
+// The menus keep their own keys: the arrows walk the menu bar and an open
+// menu, a letter picks an entry. While the menu bar has the keys (after F10
+// or Alt) or a menu is open, no key is the board's; an open menu even hands
+// the arrows it does not use to the menu bar, which lies on the board.
+bool menus_have_the_keys(const QWidget* w) {
+  return QApplication::activePopupWidget() != nullptr || qobject_cast<const QMenuBar*>(w) ||
+         qobject_cast<const QMenu*>(w);
+}
+
+}  // namespace
+
 bool InputController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* w = qobject_cast<QWidget*>(watched);
+  if (menus_have_the_keys(w)) return false;
   if (w != nullptr && focus_ != nullptr && focus_->takes_keys_of(*w) &&
       focus_->key_pressed(*static_cast<QKeyEvent*>(event))) {
     return true;

@@ -19,6 +19,11 @@ int blocks_of(const std::string& line) {
 LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The ring brings the keys to the log (Tab and the arrows are the
+  // board's). Were it a stop of Tab's own, the focus would fall on it
+  // whenever the focused card or button hides (Continue, once pressed), and
+  // a screen reader would say "Game log" before the ring's new place.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void LogView::append_line(std::string_view line) {

@@ -7,6 +7,7 @@
 
 #include "engine/computer_player.h"
 #include "engine/display.h"
+#include "ui/accessible_names.h"
 #include "ui/board_fonts.h"
 #include "ui/boxes.h"
 #include "ui/layout.h"
@@ -140,11 +141,13 @@ void Scoreboard::show(const Game& g) {
     const QString level =
         r != g.human_seat && player != nullptr ? level_caption(player->level()) : QString();
     row.level->setText(level);
-    // Read on its own, "Normal" would not say whose level it is.
-    row.level->setAccessibleName(
-        level.isEmpty() ? QString()
-                        : QStringLiteral("%1 plays at %2")
-                              .arg(to_qstring(g.player_names[static_cast<std::size_t>(r)]), level));
+    // Read on its own, "Normal" would not say whose level it is. Set only
+    // when it changes: each setting is told to a screen reader.
+    set_accessible(row.level,
+                   level.isEmpty()
+                       ? QString()
+                       : QStringLiteral("%1 plays at %2")
+                             .arg(to_qstring(g.player_names[static_cast<std::size_t>(r)]), level));
     paint_row(row, Qt::black);
     row.turn->setVisible(r == g.current_player && g.action_mode != ActionMode::review);
   }

@@ -44,6 +44,7 @@ void write_pictures(const QString& folder, const QString& except) {
 
 bool RecordingDialogs::ask_yes_no(QWidget*, const QString& text) {
   questions << text;
+  if (while_asked) while_asked();
   if (answers.empty()) return false;
   const bool answer = answers.front();
   answers.pop_front();

@@ -33,12 +33,20 @@ class RecordingDialogs : public Dialogs {
 
   // Called while a message is "open", to look at the board behind it.
   std::function<void()> while_open;
+  // The same for a question.
+  std::function<void()> while_asked;
 
   void message(QWidget*, const QString& text) override {
     messages << text;
     if (while_open) while_open();
   }
   bool ask_yes_no(QWidget*, const QString& text) override;
+  // The questions asked with No as the default button, also in `questions`.
+  QStringList asked_with_no_first;
+  bool ask_yes_no_default_no(QWidget* owner, const QString& text) override {
+    asked_with_no_first << text;
+    return ask_yes_no(owner, text);
+  }
 };
 
 // The first seed from 1 up whose new game gives the first turn to `seat`.

@@ -21,7 +21,7 @@ class FoldersTest : public QObject {
   void cleanup();
   void the_data_folder_data();
   void the_data_folder();
-  void a_named_data_folder_must_exist();
+  void a_named_data_folder_is_made_with_its_parents();
   void a_data_folder_that_cannot_be_made_is_reported_data();
   void a_data_folder_that_cannot_be_made_is_reported();
   void the_program_folder_is_read_from_disk();
@@ -98,18 +98,33 @@ void FoldersTest::the_data_folder() {
   QVERIFY(QDir(data.path).exists());
 }
 
-void FoldersTest::a_named_data_folder_must_exist() {
+void FoldersTest::a_named_data_folder_is_made_with_its_parents() {
   QTemporaryDir chosen;
   const ProgramFolder build{QDir::currentPath(), true, true};
   const DataFolder given = choose_data_folder(build, chosen.path());
   QCOMPARE(given.path, chosen.path());
   QVERIFY(given.problem.isEmpty());
 
-  const QString missing = QDir(chosen.path()).filePath("not here");
-  const DataFolder refused = choose_data_folder(build, missing);
-  QVERIFY2(refused.problem.contains(missing), qPrintable(refused.problem));
-  QVERIFY(!refused.exists);
-  QVERIFY(!QDir(missing).exists());
+  const QString missing = QDir(chosen.path()).filePath("not here/nor its parent");
+  const DataFolder made = choose_data_folder(build, missing);
+  QVERIFY2(made.problem.isEmpty(), qPrintable(made.problem));
+  QVERIFY(made.exists);
+  QVERIFY(QDir(missing).exists());
+
+  // A file where a folder should go cannot be made into one: the reason is
+  // told, and the file is left as it was.
+  QFile in_the_way(QDir(chosen.path()).filePath("a file"));
+  QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+  in_the_way.write("kept");
+  in_the_way.close();
+  for (const QString& blocked : {in_the_way.fileName(), in_the_way.fileName() + "/below"}) {
+    const DataFolder refused = choose_data_folder(build, blocked);
+    QVERIFY2(refused.problem.contains(blocked + "\" cannot be created ("),
+             qPrintable(refused.problem));
+    QVERIFY(!refused.exists);
+  }
+  QVERIFY(in_the_way.open(QIODevice::ReadOnly));
+  QCOMPARE(in_the_way.readAll(), QByteArray("kept"));
 }
 
 void FoldersTest::a_data_folder_that_cannot_be_made_is_reported_data() {

@@ -354,7 +354,21 @@ void InputTest::help_texts_and_links() {
                           "  Space: Continue (on the AI's turn)\n  N: New Game\n  R: Redo Turn\n"
                           "  D: Done\n"
                           "  A: Autoplay and activate any decisionless cards / Constructs.\n"
-                          "  H: Hint\n  Ctrl+Z: Undo"));
+                          "  H: Hint\n  Ctrl+Z: Undo\n\nPlaying by keys:\n"
+                          "  Tab / Shift+Tab: the next / previous area of the board (your hand, "
+                          "played cards, constructs, the center row, the stock, the buttons, the "
+                          "scoreboard's numbers, the log)\n"
+                          "  Arrow keys: the next / previous card or button in that area\n"
+                          "  Enter: the same as a click on the card or button in the ring\n"
+                          "  Esc: decline a choice that may be declined, or close the pile viewer\n"
+                          "  F10: the menus; the arrow keys go from menu to menu and entry to "
+                          "entry\n"
+                          "  Ctrl+Plus / Ctrl+Minus: a larger / smaller board; Ctrl+0: its usual "
+                          "size\n"
+                          "  Ctrl+Q: Exit"));
+  // The menu shows the keys of its entries.
+  QCOMPARE(t.find<QAction>("newGameAction")->shortcut(), QKeySequence(Qt::Key_N));
+  QCOMPARE(t.find<QAction>("exitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
   t.find<QAction>("aboutAction")->trigger();
   QVERIFY(t.dialogs.messages.value(1).contains("Version 0.3"));
   QVERIFY(t.dialogs.messages.value(1).contains("deck-building card game"));

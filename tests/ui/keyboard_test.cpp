@@ -6,20 +6,25 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "board_fixture.h"
 #include "engine/display.h"
 #include "engine/monsters.h"
 #include "engine/refusals.h"
 #include "engine/statistics.h"
+#include "ui/accessible_names.h"
 #include "ui/board_focus.h"
 #include "ui/board_help.h"
+#include "ui/game_keeper.h"
 #include "ui/record_keeper.h"
 
 using namespace zarnith;
@@ -35,6 +40,11 @@ Settings two_players(const char* honor = "60") {
   s.number_of_players = "2";
   s.honor = honor;
   return s;
+}
+
+void set_pile(Pile& p, std::initializer_list<CardId> cards) {
+  pile_clear(p);
+  for (CardId c : cards) pile_append(p, c);
 }
 
 bool is_choice(ActionMode m) {
@@ -173,6 +183,10 @@ class KeyboardTest : public QObject {
   void cards_counters_and_buttons_are_named();
   void a_whole_game_by_keys_alone();
   void a_box_is_not_closed_by_a_space_meant_for_continue();
+  void abandoning_a_game_takes_a_deliberate_yes();
+  void a_question_box_hides_the_ring_while_it_is_open();
+  void the_screen_reader_hears_only_what_changes();
+  void a_construct_that_works_by_itself_is_never_used();
 };
 
 void KeyboardTest::the_ring_starts_in_the_hand_and_keys_move_it() {
@@ -276,7 +290,8 @@ void KeyboardTest::a_choice_of_offers_starts_on_one_the_rules_take() {
 
 void KeyboardTest::menus_open_from_the_keyboard() {
   BoardFixture t;
-  QVERIFY(t.start(1, two_players()));
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -293,6 +308,41 @@ void KeyboardTest::menus_open_from_the_keyboard() {
   }
   // Alt+H opens the menu: it asks for no hint.
   QVERIFY(!t.window->help().hint_pending());
+
+  // In the menus the arrows are the menus' own: they walk the menu bar and
+  // an open menu, and leave the ring where it was.
+  BoardFocus& focus = t.window->focus();
+  QWidget* ring_on = focus.current();
+  const auto open_menu = [] {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup != nullptr ? popup->objectName() : QString();
+  };
+  QTest::keyClick(t.window.get(), Qt::Key_F10);
+  QTRY_COMPARE(open_menu(), QStringLiteral("fileMenu"));
+  const struct {
+    Qt::Key key;
+    const char* menu;
+  } walk[] = {{Qt::Key_Right, "editMenu"},
+              {Qt::Key_Right, "viewMenu"},
+              {Qt::Key_Right, "helpMenu"},
+              {Qt::Key_Left, "viewMenu"},
+              {Qt::Key_Down, "viewMenu"}};
+  for (const auto& step : walk) {
+    press(step.key);
+    QTRY_COMPARE(open_menu(), QString::fromLatin1(step.menu));
+    QCOMPARE(focus.current(), ring_on);
+  }
+  // Down went to an entry of the open menu, not to the ring.
+  QVERIFY(static_cast<QMenu*>(QApplication::activePopupWidget())->activeAction() != nullptr);
+  press(Qt::Key_Left);
+  QTRY_COMPARE(open_menu(), QStringLiteral("editMenu"));
+  QCOMPARE(focus.current(), ring_on);
+  press(Qt::Key_Escape);
+  press(Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  // Back on the board, the arrows move the ring again.
+  press(Qt::Key_Right);
+  QVERIFY(focus.current() != ring_on);
 }
 
 void KeyboardTest::the_board_scales_by_keys_and_the_ring_follows() {
@@ -461,6 +511,12 @@ void KeyboardTest::a_whole_game_by_keys_alone() {
   QVERIFY(t.start(seed_where_first(0, s), s));
   KeyPlayer keys(t);
   Game& g = t.game();
+  // The ring never goes to the log here: the focus never falls on it on
+  // the way (a screen reader would say "Game log" each time).
+  int on_log = 0;
+  QWidget* log = t.find("logView");
+  QObject::connect(qApp, &QApplication::focusChanged, t.window.get(),
+                   [&](QWidget*, QWidget* now) { on_log += now == log ? 1 : 0; });
   int turns = 0;
   for (; g.action_mode != ActionMode::review && turns < 400; ++turns) {
     if (g.action_mode == ActionMode::waiting) {
@@ -476,8 +532,24 @@ void KeyboardTest::a_whole_game_by_keys_alone() {
   }
   QCOMPARE(g.action_mode, ActionMode::review);
   QVERIFY(t.shown("endGameLabel"));
+  // The game over, nobody has a last turn to come, nothing is left to use,
+  // and the ring is round something the board shows.
+  QVERIFY(!t.shown("lastTurnLabel"));
+  set_pile(g.constructs[0], {cards::dusk_ember, cards::prism_nexus_engine});
+  zarnith::refresh_lists(g);
+  t.window->findChild<AccessibleNames*>()->name_all();
+  QCOMPARE(accessible_name(t.find("constructCard_0")),
+           QStringLiteral("Dusk Ember, your constructs, 1 of 2"));
+  QCOMPARE(accessible_name(t.find("constructCard_1")),
+           QStringLiteral("Prism Nexus Engine, your constructs, 2 of 2, works by itself"));
+  t.window->focus().board_changed();
+  QWidget* ringed = t.window->focus().current();
+  QVERIFY(ringed != nullptr && ringed->isVisibleTo(t.window.get()));
+  QVERIFY(t.shown("focusRing"));
+  QVERIFY(t.find("focusRing")->geometry().contains(ringed->mapTo(t.window.get(), QPoint(2, 2))));
   // This deal puts choices to the person (a dozen): each answered by keys.
   QVERIFY(keys.choices > 0);
+  QCOMPARE(on_log, 0);
 }
 
 namespace {
@@ -519,6 +591,122 @@ void KeyboardTest::a_box_is_not_closed_by_a_space_meant_for_continue() {
     QTest::qWait(300);
     space(button);
   }));
+}
+
+// Enter on "Abandon the game in progress?" keeps the game: No is the
+// box's default button.
+void KeyboardTest::abandoning_a_game_takes_a_deliberate_yes() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  KeyPlayer(t).key(Qt::Key_Return);  // a card played: the game is under way
+  KeyPlayer(t).key(Qt::Key_N);
+  QCOMPARE(t.dialogs.asked_with_no_first, QStringList{QString::fromLatin1(kAbandonQuestion)});
+
+  QString default_button;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (box->defaultButton() != nullptr) default_button = box->defaultButton()->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  QVERIFY(!BoxDialogs().ask_yes_no_default_no(nullptr, QString::fromLatin1(kAbandonQuestion)));
+  QCOMPARE(default_button.remove(QLatin1Char('&')), QStringLiteral("No"));
+}
+
+// A question put in a box (Cogwright Acolyte's Power or Rune) has the keys
+// while it is open: no ring stands on the board behind it, at a place the
+// card just played has left. Once answered, the ring is back on the board.
+void KeyboardTest::a_question_box_hides_the_ring_while_it_is_open() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  set_pile(g.hand[0], {cards::cogwright_acolyte});
+  zarnith::refresh_lists(g);
+  t.window->focus().go_to(Area::hand, 0);
+  QVERIFY(t.shown("focusRing"));
+  bool ring_while_asked = true;
+  t.dialogs.while_asked = [&] {
+    // The box as the program shows it: modal over the board.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kBoxTitle), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No, t.window.get());
+    QTimer::singleShot(0, &box, [&] {
+      ring_while_asked = t.shown("focusRing");
+      box.done(QMessageBox::Yes);
+    });
+    box.exec();
+  };
+  t.dialogs.answers = {true};
+  KeyPlayer(t).key(Qt::Key_Return);
+  QCOMPARE(t.dialogs.questions.size(), 1);
+  QCOMPARE(g.action_mode, ActionMode::action);
+  QVERIFY(!ring_while_asked);
+  QTRY_VERIFY(t.shown("focusRing"));
+  QWidget* ringed = t.window->focus().current();
+  QVERIFY(ringed != nullptr && ringed->isVisibleTo(t.window.get()));
+}
+
+// After play, no object is named by a bare number (the hidden readouts
+// included), no description is markup, the level of a seat is read with
+// whose it is, and the log tells its newest line with words in it. (That a
+// name is told only when it changes, the check through AT-SPI hears.)
+void KeyboardTest::the_screen_reader_hears_only_what_changes() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  KeyPlayer keys(t);
+  // Two rounds of play: the person's turn by A and D, the computer's to its
+  // Continue.
+  for (int round = 0; round < 2; ++round) {
+    QTRY_VERIFY(keys.persons_action() || g.action_mode == ActionMode::waiting);
+    if (keys.persons_action()) {
+      keys.key(Qt::Key_A);
+      if (keys.persons_action()) keys.key(Qt::Key_D);
+      if (is_choice(g.action_mode)) QVERIFY(keys.answer_choice());
+    }
+    QTRY_VERIFY(g.action_mode == ActionMode::waiting || keys.persons_action());
+    if (g.action_mode == ActionMode::waiting) keys.key(Qt::Key_Return);
+  }
+  QCOMPARE(accessible_name(t.find("seatLevel_1")),
+           QString::fromStdString(g.player_names[1]) + QStringLiteral(" plays at Normal"));
+  QCOMPARE(accessible_name(t.find("seatLevel_0")), QString());
+  static const QRegularExpression bare_number(QStringLiteral("^\\s*[+-]?[0-9.]+\\s*$"));
+  static const QRegularExpression markup(QStringLiteral("<[a-zA-Z/][^>]*>"));
+  for (QWidget* w : t.window->findChildren<QWidget*>()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    // The board's own controls, shown or hidden; its dialogs are windows of
+    // their own.
+    if (a == nullptr || w->window() != t.window.get()) continue;
+    const QString name = a->text(QAccessible::Name);
+    QVERIFY2(!bare_number.match(name).hasMatch(), qPrintable(w->objectName() + ": " + name));
+    const QString description = a->text(QAccessible::Description);
+    QVERIFY2(!markup.match(description).hasMatch(),
+             qPrintable(w->objectName() + ": " + description));
+  }
+  // A turn has ended: the log's newest line is a rule, its description a
+  // line with words in it.
+  const QString told =
+      QAccessible::queryAccessibleInterface(t.find("logView"))->text(QAccessible::Description);
+  QVERIFY2(told.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(told));
+}
+
+// Prism Nexus Engine works by itself: it is never used, and neither the
+// board nor the screen reader says it was, autoplay or not.
+void KeyboardTest::a_construct_that_works_by_itself_is_never_used() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  set_pile(g.hand[0], {cards::novice, cards::prism_nexus_engine});
+  zarnith::refresh_lists(g);
+  KeyPlayer(t).key(Qt::Key_A);
+  QCOMPARE(g.constructs[0].size(), 1);
+  QCOMPARE(t.box("constructCard_0")->tag(), cards::prism_nexus_engine);
+  QCOMPARE(t.box("constructCard_0")->mark(), QStringLiteral("Auto"));
+  QCOMPARE(accessible_name(t.find("constructCard_0")),
+           QStringLiteral("Prism Nexus Engine, your constructs, 1 of 1, works by itself"));
 }
 
 QTEST_MAIN(KeyboardTest)

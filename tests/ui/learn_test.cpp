@@ -1,6 +1,7 @@
 // Learning the game at the board: How to Play with its card list, the
 // account of the last computer turn behind Why?, the hint on H, and the way
 // from a refused click to the rules.
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -291,6 +292,25 @@ void LearnTest::hint_numbers_the_line_and_changes_nothing() {
   QCOMPARE(badge_on(t, "handCard_0"), QStringLiteral("1"));
   QCOMPARE(badge_on(t, "handCard_2"), QStringLiteral("3"));
   QCOMPARE(badge_on(t, "centerCard_0"), QStringLiteral("5"));
+  // A screen reader reads each number with the card it lies on, and finds
+  // the number from the card.
+  for (const auto& [box, step] : {std::pair{"handCard_0", "1"}, std::pair{"centerCard_0", "5"}}) {
+    QWidget* card = t.find(QLatin1String(box));
+    HintBadge* badge = nullptr;
+    for (HintBadge* b : t.window->canvas().findChildren<HintBadge*>()) {
+      if (b->marked() == card) badge = b;
+    }
+    QVERIFY2(badge != nullptr, box);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(badge);
+    QAccessibleInterface* read_card = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(read->text(QAccessible::Name),
+             QStringLiteral("Hint step %1: %2")
+                 .arg(QLatin1String(step), read_card->text(QAccessible::Name)));
+    const auto labels = read_card->relations(QAccessible::Label);
+    QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                         [&](const auto& r) { return r.first->object() == badge; }),
+             box);
+  }
 
   // Taking the first step keeps the line: the numbers left stand on the
   // cards they name, and the page tells the step as done.

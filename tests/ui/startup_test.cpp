@@ -1,4 +1,5 @@
 // Start-up: the pictures it needs, and the program's options and refusals.
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -95,8 +96,10 @@ void StartupTest::bad_options_are_refused_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("said");
   QTest::newRow("a seed that is not a number") << QStringList{"--seed", "abc"} << "abc";
-  QTest::newRow("a data folder that does not exist")
-      << QStringList{"--data-dir", "/no/such/folder"} << "/no/such/folder";
+  // A file where the folder should be: what cannot be made a folder.
+  QTest::newRow("a data folder that cannot be made")
+      << QStringList{"--data-dir", "/dev/null/zarnith", "--screenshot", "/dev/null/shot.png"}
+      << "/dev/null/zarnith\" cannot be created";
   QTest::newRow("an unknown option") << QStringList{"--colour"} << "colour";
 }
 
@@ -142,10 +145,13 @@ void StartupTest::screenshot_draws_the_board() {
   // Without a runtime folder named, nothing is said about it.
   QProcessEnvironment env = offscreen();
   env.remove("XDG_RUNTIME_DIR");
-  const Run r = run({"--seed", "7", "--images-dir", images.path(), "--data-dir", data.path(),
-                     "--screenshot", shot},
-                    env);
+  // A data folder not there yet is made, its parents with it.
+  const QString kept = QDir(data.path()).filePath("new/zarnith");
+  const Run r =
+      run({"--seed", "7", "--images-dir", images.path(), "--data-dir", kept, "--screenshot", shot},
+          env);
   QCOMPARE(r.code, 0);
+  QVERIFY2(QFileInfo(kept).isDir(), qPrintable(r.err));
   QVERIFY2(!r.err.contains(QLatin1String("XDG_RUNTIME_DIR")), qPrintable(r.err));
   const QImage image(shot);
   QVERIFY(!image.isNull());
