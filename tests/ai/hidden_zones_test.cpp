@@ -172,6 +172,36 @@ TEST(HiddenZones, EachLevelSeesOnlyWhatTheTableSays) {
   EXPECT_GE(permuted, 30);
 }
 
+// Where the table says a zone may change a choice, a sample position shows
+// it does (Hard's own search meets the other hand as Normal's does, but none
+// of the positions measured below happened to show it).
+TEST(HiddenZones, WhereTheTableSaysMayAPositionShowsIt) {
+  const struct {
+    Chooser chooser;
+    std::size_t zone;  // in kZones
+    std::uint64_t seed;
+  } witnesses[] = {
+      {Chooser::normal, 0, 4}, {Chooser::normal, 1, 95}, {Chooser::normal, 3, 18},
+      {Chooser::hard, 0, 4},   {Chooser::hard, 3, 120},
+  };
+  for (const auto& w : witnesses) {
+    const Row& row = kRows[static_cast<std::size_t>(w.chooser)];
+    SCOPED_TRACE(testing::Message()
+                 << row.name << ", " << zone_name(kZones[w.zone]) << ", seed " << w.seed);
+    EXPECT_TRUE(row.may[w.zone]);
+    Position p(w.seed, 3 + static_cast<int>(w.seed % 17));
+    const GameState start = p.g;
+    const std::mt19937_64 rng = p.g.rng;
+    const std::string chosen = choice(p, w.chooser);
+    // The search's lines draw on the game's generator: each choice is made
+    // from the same one.
+    static_cast<GameState&>(p.g) = start;
+    p.g.rng = rng;
+    ASSERT_TRUE(permute(p.g, kZones[w.zone], w.seed * 31 + w.zone));
+    EXPECT_NE(choice(p, w.chooser), chosen);
+  }
+}
+
 // The measurement behind the table, on many more positions: how often
 // permuting each zone changed each level's choice. Slow; run it by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='*Measure*'.
@@ -190,7 +220,12 @@ TEST(HiddenZones, DISABLED_MeasureHowOftenEachZoneChangesEachChoice) {
         p.g.rng = rng;
         if (!permute(p.g, kZones[z], seed * 31 + z)) continue;
         ++tried[r][z];
-        if (choice(p, kRows[r].chooser) != chosen) ++changed[r][z];
+        if (choice(p, kRows[r].chooser) != chosen) {
+          if (changed[r][z] == 0)
+            std::printf("first change: %s, %s, seed %llu\n", kRows[r].name, zone_name(kZones[z]),
+                        static_cast<unsigned long long>(seed));
+          ++changed[r][z];
+        }
       }
       static_cast<GameState&>(p.g) = start;
       p.g.rng = rng;
