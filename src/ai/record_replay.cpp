@@ -3,11 +3,13 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/apply_action.h"
 #include "engine/clicks.h"
 #include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/heroes.h"
+#include "engine/legal_actions.h"
 #include "engine/questions.h"
 #include "engine/turn.h"
 #include "engine/turn_file.h"
@@ -102,6 +104,11 @@ bool RecordReplay::step() {
       ++next_;
       person_input(*e);
       break;
+    case RecordEntry::Kind::action:
+    case RecordEntry::Kind::autoplay:
+      ++next_;
+      person_actions(*e);
+      break;
     case RecordEntry::Kind::turn:
       diverge(turn_ + 1, "turn " + std::to_string(turn_ + 1) +
                              " does not start where the record (line " + std::to_string(e->line) +
@@ -136,11 +143,88 @@ void RecordReplay::computer_step() {
   finish_computer_step(g, action, 0, 0);
 }
 
+namespace {
+
+std::string action_words(const Action& a) {
+  std::string words(action_type_name(a.type));
+  if (action_takes_position(a.type)) words += " " + std::to_string(a.index);
+  return words;
+}
+
+}  // namespace
+
+bool RecordReplay::take(const RecordEntry& entry) {
+  Game& g = *game_;
+  const std::string refused = why_not(g, entry.action);
+  // Only the person's actions are kept: a computer seat chooses its own.
+  const bool persons = acting_seat(g) == g.human_seat ||
+                       (g.human_seat == kNoSeat && g.action_mode == ActionMode::waiting);
+  if (!refused.empty() || !persons) {
+    diverge(turn_, "the record (line " + std::to_string(entry.line) + ") holds " +
+                       action_words(entry.action) + ", which cannot be taken here: " +
+                       (refused.empty() ? "it is not the person's to take" : refused));
+    return false;
+  }
+  apply_action(g, entry.action);
+  return true;
+}
+
+// One input of the person's, as one step back for Undo: an action, or
+// autoplay's actions; then his answers to what it asked.
+void RecordReplay::person_actions(const RecordEntry& entry) {
+  Game& g = *game_;
+  last_was_computer_ = false;
+  last_explained_.reset();
+  last_input_ = entry.kind == RecordEntry::Kind::autoplay ? "autoplay" : action_words(entry.action);
+  history_.before_input(g);
+  std::vector<const RecordEntry*> taken;
+  if (entry.kind == RecordEntry::Kind::action) taken.push_back(&entry);
+  for (int k = 0; k < entry.count && next_entry() != nullptr; ++k)
+    taken.push_back(&record_.entries[next_++]);
+  if (entry.kind == RecordEntry::Kind::autoplay) {
+    for (std::size_t k = 0; k < taken.size(); ++k)
+      last_input_ += (k == 0 ? ": " : ", ") + action_words(taken[k]->action);
+  }
+  for (const RecordEntry* e : taken) {
+    if (!take(*e)) return;
+  }
+  if (!take_answers(entry)) return;
+  history_.after_input(g);
+}
+
+// The answers that follow an input, as the window gives them within it; a
+// question left pending is one the record leaves unanswered.
+bool RecordReplay::take_answers(const RecordEntry& entry) {
+  const auto answer = [this] {
+    const RecordEntry* e = next_entry();
+    return e != nullptr && e->kind == RecordEntry::Kind::action &&
+           (e->action.type == ActionType::yes || e->action.type == ActionType::no);
+  };
+  while (answer()) {
+    const RecordEntry& e = record_.entries[next_++];
+    if (!take(e)) return false;
+  }
+  if (!pending_question(*game_).empty() && is_human(*game_, game_->current_player)) {
+    diverge(turn_, "the input on line " + std::to_string(entry.line) +
+                       " asked a question the record does not answer");
+    return false;
+  }
+  return true;
+}
+
 void RecordReplay::person_input(const RecordEntry& entry) {
   last_was_computer_ = false;
   last_explained_.reset();
   last_input_ = std::string(input_name(entry.input));
   if (input_takes_position(entry.input)) last_input_ += " " + std::to_string(entry.position);
+  // In a record of actions, the inputs it keeps as they are (Undo, Redo
+  // Turn, the game taken up again) are followed by the answers given after
+  // them as actions.
+  if (record_.version != kClickRecordFormat) {
+    apply(entry);
+    take_answers(entry);
+    return;
+  }
   // The answers to what this input asks follow it.
   std::vector<bool> answers;
   while (next_entry() != nullptr && next_entry()->kind == RecordEntry::Kind::answer) {
@@ -175,7 +259,8 @@ void RecordReplay::apply(const RecordEntry& entry) {
       redo_turn();
       return;
     case RecordInput::resumed:
-      history_.forget();
+      // The window takes Undo's steps up again with the game (game.txt
+      // keeps them): the replay's go on as they were.
       return;
     default:
       break;

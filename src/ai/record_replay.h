@@ -43,7 +43,8 @@ class RecordReplay {
   // Deals the game. Call once, before anything else.
   void deal();
   // One action: the record's next input of the person (with the answers
-  // he gave to what it asked), or one computer step. False when there is
+  // he gave to what it asked), or one computer step. An action the rules do
+  // not allow where the record holds it stops the replay there. False when there is
   // none left or the replay diverged.
   bool step();
   // Every action to the end of the record; true when it replayed exactly.
@@ -79,6 +80,11 @@ class RecordReplay {
   void turn_started(const std::string& text);
   void computer_step();
   void person_input(const RecordEntry& entry);
+  void person_actions(const RecordEntry& entry);
+  // Carries out an action of the record's, or diverges where it is not
+  // legal; false then.
+  bool take(const RecordEntry& entry);
+  bool take_answers(const RecordEntry& entry);
   void apply(const RecordEntry& entry);
   void redo_turn();
   void diverge(int turn, std::string why);

@@ -50,11 +50,14 @@ std::optional<T> type_for(M m, ClickZone zone) {
   return std::nullopt;
 }
 
-// A click acts only while the game waits for the person; apply_action
-// leaves an action that is not legal undone.
 void act(Game& g, ClickZone zone, int position) {
-  if (!has_human(g) || acting_seat(g) != g.human_seat) return;
-  if (const std::optional<Action> a = action_for_click(g, zone, position)) apply_action(g, *a);
+  if (const std::optional<Action> a = clicked_action(g, zone, position)) apply_action(g, *a);
+}
+
+// The action, when the seat it is for may take it now.
+std::optional<Action> if_legal(const Game& g, std::optional<Action> a, int seat) {
+  if (!a || acting_seat(g) != seat || !why_not(g, *a).empty()) return std::nullopt;
+  return a;
 }
 
 }  // namespace
@@ -63,6 +66,23 @@ std::optional<Action> action_for_click(const Game& g, ClickZone zone, int positi
   const std::optional<T> t = type_for(g.action_mode, zone);
   if (!t) return std::nullopt;
   return Action{*t, static_cast<std::int16_t>(position), 0};
+}
+
+// A click acts only while the game waits for the person.
+std::optional<Action> clicked_action(const Game& g, ClickZone zone, int position) {
+  if (!has_human(g)) return std::nullopt;
+  return if_legal(g, action_for_click(g, zone, position), g.human_seat);
+}
+
+std::optional<Action> done_action(const Game& g) {
+  if (!has_human(g)) return std::nullopt;
+  const T t = g.action_mode == M::action ? T::end_turn : T::decline;
+  return if_legal(g, Action{t, 0, 0}, g.human_seat);
+}
+
+std::optional<Action> continue_action(const Game& g) {
+  if (g.action_mode != M::waiting) return std::nullopt;
+  return if_legal(g, Action{T::go_on, 0, 0}, acting_seat(g));
 }
 
 void hand_clicked(Game& g, int position) { act(g, ClickZone::hand, position); }
@@ -82,38 +102,47 @@ void viewer_clicked(Game& g, int position) {
 
 namespace {
 
+using Applied = std::function<void(const Action&)>;
+
+void apply_told(Game& g, const Action& a, const Applied& applied) {
+  if (applied && why_not(g, a).empty()) applied(a);
+  apply_action(g, a);
+}
+
 // Cards autoplay plays on its own: those whose play asks nothing, and Brass
 // Titan, whose Honor only counts the constructs in play, which autoplay has
 // already put there.
 bool plays_itself(CardId c) { return card(c).decisionless || c == cards::brass_titan; }
+
+bool is_construct_card(CardId c) { return card(c).is_construct(); }
 
 // Plays, from the last hand position down, every card `wanted` picks; true
 // when one was played. Going down keeps the positions still to visit put: a
 // play takes the first copy of the card, as good as this one, and cards drawn
 // meanwhile land behind.
 template <typename Wanted>
-bool play_from_hand(Game& g, Wanted wanted) {
+bool play_from_hand(Game& g, Wanted wanted, const Applied& applied) {
   bool played = false;
   for (int j = human_pile(g, g.hand).size() - 1; j >= 0 && human_acts(g); --j) {
     const Pile& hand = human_pile(g, g.hand);
     if (j >= hand.size()) continue;
     const CardId c = hand[j];
     if (!wanted(c)) continue;
-    apply_action(g, {T::play, static_cast<std::int16_t>(j), 0});
+    apply_told(g, {T::play, static_cast<std::int16_t>(j), 0}, applied);
     played = true;
   }
   return played;
 }
 
 // Uses every construct in play that needs no decision and is not used yet.
-bool use_constructs(Game& g) {
+bool use_constructs(Game& g, const Applied& applied) {
   bool used = false;
   const int seat = g.human_seat;
   for (int i = 0; i < human_pile(g, g.constructs).size() && human_acts(g); ++i) {
     const Pile& built = human_pile(g, g.constructs);
     const bool usable = g.construct_used[seat][static_cast<std::size_t>(i)] == 0;
     if (!usable || !card(built[i]).decisionless) continue;
-    apply_action(g, {T::use, static_cast<std::int16_t>(i), 0});
+    apply_told(g, {T::use, static_cast<std::int16_t>(i), 0}, applied);
     used = true;
   }
   return used;
@@ -125,13 +154,13 @@ bool use_constructs(Game& g) {
 // play, every construct that needs no decision is used (those just played
 // too), then every card that plays itself is played; and again, for what
 // those drew, until nothing is left to do.
-void autoplay(Game& g) {
+void autoplay(Game& g, const Applied& applied) {
   if (!has_human(g) || !human_acts(g)) return;
   // Each round plays or uses at least one card, and a turn has only so many.
   for (int round = 0; round < kPileCapacity && human_acts(g); ++round) {
-    bool acted = play_from_hand(g, [](CardId c) { return card(c).is_construct(); });
-    acted = use_constructs(g) || acted;
-    acted = play_from_hand(g, plays_itself) || acted;
+    bool acted = play_from_hand(g, is_construct_card, applied);
+    acted = use_constructs(g, applied) || acted;
+    acted = play_from_hand(g, plays_itself, applied) || acted;
     if (!acted) break;
   }
 }

@@ -34,8 +34,53 @@ std::optional<Number> number_of(std::string_view text, int base = 10) {
   return value;
 }
 
-std::string entry_line(const RecordEntry& e) {
+// The click of a record of clicks that takes the action, as its line.
+std::string click_line(const Action& a) {
+  using T = ActionType;
+  const std::string at = " " + std::to_string(a.index);
+  switch (a.type) {
+    case T::play:
+    case T::banish_hand:
+    case T::archive_discard:
+      return "hand" + at;
+    case T::take:
+    case T::free_defeat:
+    case T::free_acquire:
+    case T::banish_center:
+    case T::herald_take:
+      return "center" + at;
+    case T::use:
+    case T::give_up:
+      return "construct" + at;
+    case T::copy:
+      return "played" + at;
+    case T::banish_discard:
+      return "viewer" + at;
+    case T::end_turn:
+    case T::decline:
+      return "done";
+    case T::go_on:
+      return "continue";
+    case T::yes:
+      return "answer yes";
+    case T::no:
+      return "answer no";
+  }
+  return {};
+}
+
+std::string action_line(const Action& a) {
+  std::string line(action_type_name(a.type));
+  if (action_takes_position(a.type)) line += " " + std::to_string(a.index);
+  return line;
+}
+
+std::string entry_line(const RecordEntry& e, int version) {
   switch (e.kind) {
+    case RecordEntry::Kind::action:
+      return version == kClickRecordFormat ? click_line(e.action) : action_line(e.action);
+    case RecordEntry::Kind::autoplay:
+      return version == kClickRecordFormat ? "autoplay" : "autoplay " + std::to_string(e.count);
     case RecordEntry::Kind::input: {
       std::string line(input_name(e.input));
       if (input_takes_position(e.input)) line += " " + std::to_string(e.position);
@@ -57,7 +102,7 @@ std::string entry_line(const RecordEntry& e) {
 std::string body_text(const GameRecord& r) {
   std::string text;
   const auto add = [&text](const std::string& line) { text += line + "\n"; };
-  add(std::string(kRecordFormat) + " " + std::to_string(kRecordFormatVersion));
+  add(std::string(kRecordFormat) + " " + std::to_string(r.version));
   add("program " + r.program);
   add("players " + std::to_string(r.players));
   add("pool " + escape_text(r.pool));
@@ -74,7 +119,15 @@ std::string body_text(const GameRecord& r) {
   } else {
     add("generator " + r.generator);
   }
-  for (const RecordEntry& e : r.entries) add(entry_line(e));
+  // In a record of clicks the one `autoplay` line stands for the actions
+  // autoplay took: the replay plays it again.
+  int autoplayed = 0;
+  for (const RecordEntry& e : r.entries) {
+    const bool taken_by_autoplay = autoplayed > 0 && e.kind == RecordEntry::Kind::action;
+    autoplayed = e.kind == RecordEntry::Kind::autoplay ? e.count : std::max(autoplayed - 1, 0);
+    if (r.version == kClickRecordFormat && taken_by_autoplay) continue;
+    add(entry_line(e, r.version));
+  }
   return text;
 }
 
@@ -154,7 +207,9 @@ class Parser {
       why_ = "is not a game record";
       return false;
     }
-    if (first[1] != std::to_string(kRecordFormatVersion)) {
+    if (first[1] == std::to_string(kClickRecordFormat)) record_.version = kClickRecordFormat;
+    if (first[1] != std::to_string(kRecordFormatVersion) &&
+        first[1] != std::to_string(kClickRecordFormat)) {
       why_ = "is a game record of another format (version " + std::string(first[1]) +
              "), which this version cannot replay";
       return false;
@@ -266,6 +321,7 @@ class Parser {
 
   bool body() {
     int turn = 0;
+    int autoplayed = 0;  // the actions still to come of an autoplay
     for (; next_ + 1 < lines_.size(); ++next_) {
       const std::vector<std::string_view> w = words_of(lines_[next_]);
       RecordEntry e;
@@ -284,17 +340,85 @@ class Parser {
       } else if (w[0] == "step") {
         if (w.size() != 1) return fail(next_, "should hold one word");
         e.kind = RecordEntry::Kind::step;
-      } else if (w[0] == "answer" || w[0] == "sort") {
+      } else if (w[0] == "sort" || (w[0] == "answer" && clicks())) {
         if (w.size() != 2 || (w[1] != "yes" && w[1] != "no"))
           return fail(next_, "should say yes or no");
         e.kind = w[0] == "answer" ? RecordEntry::Kind::answer : RecordEntry::Kind::sort;
         e.yes = w[1] == "yes";
+      } else if (!clicks() && w[0] == "autoplay") {
+        if (!autoplay(w, e)) return false;
+      } else if (!clicks() && !is_kept_input(w[0])) {
+        if (!action(w, e)) return false;
       } else if (!input(w, e)) {
         return false;
       }
+      if (autoplayed > 0 && !autoplays(e))
+        return fail(next_, "should be an action autoplay takes (play or use)");
+      autoplayed = e.kind == RecordEntry::Kind::autoplay ? e.count : std::max(autoplayed - 1, 0);
       record_.entries.push_back(e);
     }
     return true;
+  }
+
+  bool clicks() const { return record_.version == kClickRecordFormat; }
+
+  // The inputs a record of actions keeps as a record of clicks does.
+  static bool is_kept_input(std::string_view word) {
+    return word == input_name(RecordInput::undo) || word == input_name(RecordInput::redo) ||
+           word == input_name(RecordInput::resumed);
+  }
+
+  static bool autoplays(const RecordEntry& e) {
+    return e.kind == RecordEntry::Kind::action &&
+           (e.action.type == ActionType::play || e.action.type == ActionType::use);
+  }
+
+  bool autoplay(const std::vector<std::string_view>& w, RecordEntry& e) {
+    const auto count = w.size() == 2 ? number_of<int>(w[1]) : std::nullopt;
+    // Each action it took has a line of its own below.
+    const auto lines_left = static_cast<int>(lines_.size() - 2 - next_);
+    if (!count || *count < 1 || *count > lines_left)
+      return fail(next_, "should give how many actions autoplay took, as many as the lines below");
+    e.kind = RecordEntry::Kind::autoplay;
+    e.count = *count;
+    return true;
+  }
+
+  bool action(const std::vector<std::string_view>& w, RecordEntry& e) {
+    for (int k = 0; k < kActionTypeCount; ++k) {
+      const auto type = static_cast<ActionType>(k);
+      if (w[0] != action_type_name(type)) continue;
+      e.kind = RecordEntry::Kind::action;
+      e.action.type = type;
+      const bool positioned = action_takes_position(type);
+      if (w.size() != (positioned ? 2U : 1U))
+        return fail(next_, positioned ? "should give a position" : "should hold one word");
+      if (!positioned) return true;
+      const auto position = number_of<int>(w[1]);
+      if (!position) return fail(next_, "does not give a position");
+      const int last = last_position(type);
+      if (*position < 0 || *position > last) {
+        return fail(next_, "gives a position out of range (0 to " + std::to_string(last) + ")");
+      }
+      e.action.index = static_cast<std::int16_t>(*position);
+      return true;
+    }
+    return fail(next_, "is no action of the game (\"" + std::string(w[0]) + "\")");
+  }
+
+  // The last position an action of the type may name in any game: a slot of
+  // the center row or the stock, or a place in a pile.
+  static int last_position(ActionType type) {
+    switch (type) {
+      case ActionType::take:
+      case ActionType::free_defeat:
+      case ActionType::free_acquire:
+      case ActionType::banish_center:
+      case ActionType::herald_take:
+        return kStockImpSlot;
+      default:
+        return kPileCapacity - 1;
+    }
   }
 
   bool input(const std::vector<std::string_view>& w, RecordEntry& e) {
@@ -340,6 +464,19 @@ class Parser {
 
 std::string_view input_name(RecordInput input) {
   return kInputNames[static_cast<std::size_t>(input)];
+}
+
+bool action_takes_position(ActionType type) {
+  switch (type) {
+    case ActionType::end_turn:
+    case ActionType::go_on:
+    case ActionType::yes:
+    case ActionType::no:
+    case ActionType::decline:
+      return false;
+    default:
+      return true;
+  }
 }
 
 bool input_takes_position(RecordInput input) {
@@ -435,8 +572,30 @@ void RecordWriter::input(RecordInput input, int position) {
   record_.entries.push_back(e);
 }
 
+void RecordWriter::action(const Action& a) {
+  if (!started_) return;
+  RecordEntry e;
+  e.kind = RecordEntry::Kind::action;
+  e.action = {a.type, action_takes_position(a.type) ? a.index : std::int16_t{0}, 0};
+  record_.entries.push_back(e);
+}
+
+void RecordWriter::autoplay(const std::vector<Action>& actions) {
+  if (!started_ || actions.empty()) return;
+  RecordEntry e;
+  e.kind = RecordEntry::Kind::autoplay;
+  e.count = static_cast<int>(actions.size());
+  record_.entries.push_back(e);
+  for (const Action& a : actions) action(a);
+}
+
+// An answer is the yes or no action; a record of clicks notes it as such.
 void RecordWriter::answer(bool yes) {
   if (!started_) return;
+  if (record_.version != kClickRecordFormat) {
+    action({yes ? ActionType::yes : ActionType::no, 0, 0});
+    return;
+  }
   RecordEntry e;
   e.kind = RecordEntry::Kind::answer;
   e.yes = yes;

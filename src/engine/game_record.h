@@ -1,6 +1,7 @@
 // A game's record: the settings and the random generator it was dealt with,
-// then every input of the person's in the order the rules received it, with
-// the check value of the position at the start of every turn. The computer
+// then every action of the person's in the order the rules received it, with
+// the check value of the position at the start of every turn. (Records of the
+// first format kept his clicks instead; they still read and replay.) The computer
 // seats choose the same for the same position, so the record plays the whole
 // game again (ai/record_replay.h). Its text is its own line-based format
 // (docs/records.md), ended by a check value of everything above it.
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/action.h"
 #include "engine/board.h"
 #include "state/game.h"
 #include "state/level.h"
@@ -23,7 +25,10 @@
 namespace zarnith {
 
 inline constexpr std::string_view kRecordFormat = "zarnith-record";
-inline constexpr int kRecordFormatVersion = 1;
+// The format records are written in: 2 keeps the person's actions, 1 (still
+// read) his clicks.
+inline constexpr int kRecordFormatVersion = 2;
+inline constexpr int kClickRecordFormat = 1;
 // Far above the longest game (a thousand turns of a dozen inputs each).
 inline constexpr std::uintmax_t kLargestRecord = 16 * 1024 * 1024;
 
@@ -39,9 +44,9 @@ constexpr bool bound_of_a_game(std::uint64_t visited, std::uint64_t kept) {
   return visited >= 1 && visited <= kMostBoundVisited && kept == std::min(visited, kMostBoundKept);
 }
 
-// What the rules received: each the call its name says (engine/clicks.h,
-// heroes.h, turn.h), Undo, Redo Turn, and the game taken up again after the
-// program was closed (which forgets what Undo could take back).
+// What the rules received: in a record of clicks each the call its name says
+// (engine/clicks.h, heroes.h, turn.h); in any record Undo, Redo Turn, and the
+// game taken up again after the program was closed.
 enum class RecordInput {
   hand,       // hand_clicked(position)
   played,     // played_clicked(position)
@@ -59,23 +64,31 @@ enum class RecordInput {
 std::string_view input_name(RecordInput input);
 // Whether the input names a position.
 bool input_takes_position(RecordInput input);
+// Whether an action of the type names a position (a card or an offer); the
+// buttons and answers do not.
+bool action_takes_position(ActionType type);
 
 struct RecordEntry {
   // A computer step stands where the window carried it out, so that an
   // input given while a computer seat is still at its turn (Redo Turn, a
-  // new game) comes at the same point of the game again.
-  enum class Kind { input, answer, sort, turn, step };
+  // new game) comes at the same point of the game again. An action is one
+  // the person took (his answers to the rules' questions among them);
+  // autoplay is one input that took the `count` actions after it.
+  enum class Kind { input, answer, sort, turn, step, action, autoplay };
   Kind kind = Kind::input;
   RecordInput input = RecordInput::done;
   int position = 0;
   bool yes = false;  // an answer; the sort option from here on
   int turn = 0;
+  Action action{};          // Kind::action
+  int count = 0;            // Kind::autoplay
   std::uint64_t check = 0;  // of the turn file's text at the turn's start
   int line = 0;             // where the entry stands in the file, from 1
 };
 
 struct GameRecord {
-  std::string program;  // the version that wrote it
+  int version = kRecordFormatVersion;  // of the format
+  std::string program;                 // the version that wrote it
   int players = 2;
   std::string pool;  // the pool as the settings gave it
   bool sort_center = false;
@@ -107,8 +120,10 @@ struct RecordRead {
 RecordRead parse_record(std::string_view text);
 RecordRead read_record_file(const std::filesystem::path& path);
 
-// Builds a record as the game goes: the header at the deal, then each input
-// as it is handed to the rules, each answer and each turn's start.
+// Builds a record as the game goes: the header at the deal, then each action
+// of the person's as it is handed to the rules, each answer and each turn's
+// start. A record of clicks read back goes on as one: each action is written
+// as the click that takes it.
 class RecordWriter {
  public:
   // A new game: `g` still holds the generator it is about to be dealt
@@ -117,7 +132,12 @@ class RecordWriter {
              std::uint64_t bound_visited, std::uint64_t bound_kept);
   // Goes on with a record read back (a game taken up again).
   void go_on_with(GameRecord record);
+  // Undo, Redo Turn, the game taken up again.
   void input(RecordInput input, int position = 0);
+  // An action the person took, as it is handed to the rules.
+  void action(const Action& a);
+  // Autoplay, with the actions it took; nothing when it took none.
+  void autoplay(const std::vector<Action>& actions);
   void answer(bool yes);
   void computer_step();
   // The sort option as it stands now: noted when it changed.

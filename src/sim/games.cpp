@@ -57,7 +57,8 @@ void play_turns(Game& g, HeadlessBoard& board, const LevelPlayers& players, cons
     if (!setup.keep_log) board.log.clear();
     ++result.turns;
     coming_turn = result.turns + 1;
-    record.input(RecordInput::go_on);
+    // Continue is the one action a game without a person waits for.
+    record.action({ActionType::go_on, 0, 0});
     continue_clicked(g);
     if (setup.check) check_now(g, players);
   }

@@ -8,8 +8,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "ai/search.h"
+#include "engine/apply_action.h"
 #include "engine/clicks.h"
 #include "engine/computer_turn.h"
 #include "engine/deal.h"
@@ -84,7 +86,7 @@ void InputController::start() {
 void InputController::click_hand(int i) {
   host_.show_refusal(to_qstring(hand_click_refusal(g_, i)));
   person_input([this, i] {
-    records_.input(RecordInput::hand, i);
+    records_.action(clicked_action(g_, ClickZone::hand, i));
     hand_clicked(g_, i);
   });
 }
@@ -92,7 +94,7 @@ void InputController::click_hand(int i) {
 void InputController::click_played(int i) {
   host_.show_refusal(to_qstring(click_refusal(g_, ClickZone::played, i)));
   person_input([this, i] {
-    records_.input(RecordInput::played, i);
+    records_.action(clicked_action(g_, ClickZone::played, i));
     played_clicked(g_, i);
   });
 }
@@ -100,7 +102,7 @@ void InputController::click_played(int i) {
 void InputController::click_construct(int i) {
   host_.show_refusal(to_qstring(construct_click_refusal(g_, i)));
   person_input([this, i] {
-    records_.input(RecordInput::construct, i);
+    records_.action(clicked_action(g_, ClickZone::constructs, i));
     construct_clicked(g_, i);
   });
 }
@@ -113,7 +115,7 @@ void InputController::click_stock(int k) { click_offer(kStockRuneweaverSlot + k)
 void InputController::click_offer(int slot) {
   host_.show_refusal(to_qstring(center_click_refusal(g_, slot)));
   person_input([this, slot] {
-    records_.input(RecordInput::center, slot);
+    records_.action(clicked_action(g_, ClickZone::center, slot));
     center_clicked(g_, slot);
   });
 }
@@ -125,7 +127,7 @@ void InputController::click_viewer(int i) {
     // On any other pile than the person's discard pile a click only looks:
     // the record has nothing to replay.
     if (g_.board.viewer_shows(PileKind::discard, g_.human_seat))
-      records_.input(RecordInput::viewer, i);
+      records_.action(clicked_action(g_, ClickZone::discard, i));
     viewer_clicked(g_, i);
   });
 }
@@ -163,9 +165,12 @@ void InputController::click_seat_pile(int seat, PileKind kind) {
 
 void InputController::press_done() {
   host_.show_status({});
+  // Done ends the person's own turn, or declines his optional choice; a
+  // computer seat's turn is never his to end.
   person_input([this] {
-    records_.input(RecordInput::done);
-    done_clicked(g_);
+    const std::optional<Action> done = done_action(g_);
+    records_.action(done);
+    if (done) apply_action(g_, *done);
   });
 }
 
@@ -174,7 +179,7 @@ void InputController::press_continue() {
   host_.show_status({});
   person_input(
       [this] {
-        records_.input(RecordInput::go_on);
+        records_.action(continue_action(g_));
         continue_clicked(g_);
       },
       Input::continuing);
@@ -182,8 +187,9 @@ void InputController::press_continue() {
 
 void InputController::autoplay() {
   person_input([this] {
-    records_.input(RecordInput::autoplay);
-    zarnith::autoplay(g_);
+    std::vector<Action> taken;
+    zarnith::autoplay(g_, [&taken](const Action& a) { taken.push_back(a); });
+    records_.autoplay(taken);
   });
 }
 

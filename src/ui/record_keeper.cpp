@@ -108,6 +108,18 @@ void RecordKeeper::input(RecordInput input, int position) {
   writer_.input(input, position);
 }
 
+void RecordKeeper::action(const std::optional<Action>& a) {
+  if (!writer_.started() || !a) return;
+  writer_.sort_option(g_.board.settings().sort_center);
+  writer_.action(*a);
+}
+
+void RecordKeeper::autoplay(const std::vector<Action>& actions) {
+  if (!writer_.started()) return;
+  writer_.sort_option(g_.board.settings().sort_center);
+  writer_.autoplay(actions);
+}
+
 void RecordKeeper::computer_step() { writer_.computer_step(); }
 
 void RecordKeeper::changed() {

@@ -1,5 +1,5 @@
 // Keeps the record of the game on the board (engine/game_record.h): it
-// notes each input of the person's as the input controller hands it to the
+// notes each action of the person's as the input controller hands it to the
 // rules and each computer step as it is carried out, writes the record to
 // the data folder after every change, as game.txt is written, and keeps the
 // records of the last finished games beside it for the Replays window.
@@ -42,7 +42,12 @@ class RecordKeeper : public QObject {
   // The kept game could not be resumed: its record goes aside with it
   // rather than under the next game's. What to tell of it, or nothing.
   QString set_aside_current();
+  // Undo, Redo Turn.
   void input(RecordInput input, int position = 0);
+  // The action an input of the person's is about to take, if any.
+  void action(const std::optional<Action>& a);
+  // Autoplay, with the actions it took.
+  void autoplay(const std::vector<Action>& actions);
   void computer_step();
   // Something changed: the record is written soon after.
   void changed();

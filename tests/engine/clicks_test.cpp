@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,48 @@ TEST(Clicks, DoNothingOnAComputerSeatsTurn) {
   const Picture before = picture_of(t);
   autoplay(t.g);
   EXPECT_EQ(picture_of(t), before);
+}
+
+// What a record keeps of an input: the action it takes now, or none where it
+// does nothing. Done ends only the person's own turn and declines only a
+// choice that may be declined; Continue goes on only after a finished turn,
+// in a game without a person too.
+TEST(Clicks, EachInputTakesTheActionARecordKeeps) {
+  using T = ActionType;
+  struct Case {
+    const char* what;
+    ActionMode mode;
+    int current;
+    bool person;
+    std::optional<T> done, go_on, hand;
+  };
+  const Case cases[] = {
+      {"the person's turn", ActionMode::action, 0, true, T::end_turn, {}, T::play},
+      {"a computer seat's turn", ActionMode::action, 1, true, {}, {}, {}},
+      {"a finished computer turn", ActionMode::waiting, 1, true, {}, T::go_on, {}},
+      {"an optional banish", ActionMode::banish_center, 0, true, T::decline, {}, {}},
+      {"a banish from the hand", ActionMode::banish_hand, 0, true, {}, {}, T::banish_hand},
+      {"a banish from the discard pile", ActionMode::flawed_horror, 1, true, T::decline, {}, {}},
+      {"the game over", ActionMode::review, 0, true, {}, {}, {}},
+      {"a game without a person", ActionMode::waiting, 1, false, {}, T::go_on, {}},
+      {"a computer's turn without a person", ActionMode::action, 1, false, {}, {}, {}},
+  };
+  const auto type = [](const std::optional<Action>& a) {
+    return a ? std::optional<T>(a->type) : std::nullopt;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table t(2);
+    lay_out(t);
+    if (!c.person) t.computers_only();
+    t.g.action_mode = c.mode;
+    t.g.current_player = static_cast<std::int16_t>(c.current);
+    EXPECT_EQ(type(done_action(t.g)), c.done);
+    EXPECT_EQ(type(continue_action(t.g)), c.go_on);
+    EXPECT_EQ(type(clicked_action(t.g, ClickZone::hand, 0)), c.hand);
+    // Past the hand's end a click takes nothing, in any mode.
+    EXPECT_EQ(clicked_action(t.g, ClickZone::hand, 99), std::nullopt);
+  }
 }
 
 TEST(Clicks, DoNothingInAGameWithoutAPerson) {

@@ -17,8 +17,10 @@
 namespace zarnith {
 namespace {
 
-GameRecord sample() {
+// A record of clicks, as the first format kept the person's inputs.
+GameRecord click_sample() {
   GameRecord r;
+  r.version = kClickRecordFormat;
   r.program = kVersion;
   r.players = 3;
   r.pool = "75";
@@ -47,6 +49,39 @@ GameRecord sample() {
   return r;
 }
 
+RecordEntry action(ActionType type, int index = 0) {
+  RecordEntry e{RecordEntry::Kind::action};
+  e.action = {type, static_cast<std::int16_t>(index), 0};
+  return e;
+}
+
+// A record of actions, as records are written now.
+GameRecord sample() {
+  GameRecord r = click_sample();
+  r.version = kRecordFormatVersion;
+  r.entries.resize(1);  // turn 1
+  const auto add = [&r](RecordEntry e) { r.entries.push_back(e); };
+  add(action(ActionType::play, 3));
+  add(action(ActionType::yes));
+  add({RecordEntry::Kind::sort, RecordInput::done, 0, false});
+  add(action(ActionType::take, 7));
+  add({RecordEntry::Kind::input, RecordInput::undo});
+  RecordEntry autoplay{RecordEntry::Kind::autoplay};
+  autoplay.count = 2;
+  add(autoplay);
+  add(action(ActionType::play, 4));
+  add(action(ActionType::use, 0));
+  add(action(ActionType::end_turn));
+  RecordEntry turn{RecordEntry::Kind::turn};
+  turn.turn = 2;
+  turn.check = 0xfedcba9876543210ULL;
+  add(turn);
+  add({RecordEntry::Kind::step});
+  add(action(ActionType::banish_discard, 12));
+  add(action(ActionType::go_on));
+  return r;
+}
+
 // The text with its check line made right again, as a careful forger would.
 std::string resigned(std::string text) {
   text.erase(text.rfind("check "));
@@ -63,14 +98,32 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(GameRecord, ReadsBackWhatItWrote) {
+  for (const GameRecord& r : {sample(), click_sample()}) {
+    SCOPED_TRACE(r.version);
+    const std::string text = record_text(r);
+    EXPECT_TRUE(text.starts_with("zarnith-record " + std::to_string(r.version) + "\n"));
+    const RecordRead read = parse_record(text);
+    ASSERT_TRUE(read.ok) << read.why;
+    EXPECT_EQ(record_text(read.record), text);
+    EXPECT_EQ(read.record.version, r.version);
+    EXPECT_EQ(read.record.names, r.names);
+    EXPECT_EQ(read.record.entries.size(), r.entries.size());
+    EXPECT_EQ(read.record.entries[1].line, 13) << "entries know their line for messages";
+  }
   const GameRecord r = sample();
   const std::string text = record_text(r);
+  EXPECT_NE(text.find("\nplay 3\nyes\nsort no\ntake 7\nundo\nautoplay 2\nplay 4\nuse 0\n"
+                      "end_turn\nturn 2 fedcba9876543210\nstep\nbanish_discard 12\ngo_on\n"),
+            std::string::npos)
+      << text;
   const RecordRead read = parse_record(text);
   ASSERT_TRUE(read.ok) << read.why;
-  EXPECT_EQ(record_text(read.record), text);
-  EXPECT_EQ(read.record.names, r.names);
-  EXPECT_EQ(read.record.entries.size(), r.entries.size());
-  EXPECT_EQ(read.record.entries[1].line, 13) << "entries know their line for messages";
+  for (std::size_t k = 0; k < r.entries.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(read.record.entries[k].kind, r.entries[k].kind);
+    EXPECT_EQ(read.record.entries[k].action, r.entries[k].action);
+    EXPECT_EQ(read.record.entries[k].count, r.entries[k].count);
+  }
 
   // The window's games name the generator's whole state instead of a seed.
   GameRecord window = r;
@@ -153,6 +206,7 @@ TEST(GameRecord, RefusesANameWithAControlCharacter) {
 
 TEST(GameRecord, RefusesDamageWithTheLineAtFault) {
   const std::string good = record_text(sample());
+  const std::string clicks = record_text(click_sample());
   const std::string other_version = std::string(kVersion) + ".1";
   struct Case {
     const char* what;
@@ -163,27 +217,56 @@ TEST(GameRecord, RefusesDamageWithTheLineAtFault) {
       {"empty", "", "is empty"},
       {"cut short", good.substr(0, good.size() - 5), "last line is cut short"},
       {"another file", "hello\n", "is not a game record"},
-      {"another format", replaced(good, "zarnith-record 1", "zarnith-record 2"),
-       "another format (version 2)"},
-      {"another format in CR LF", replaced(good, "zarnith-record 1\n", "zarnith-record 2\r\n"),
-       "another format (version 2),"},
+      {"another format", replaced(good, "zarnith-record 2", "zarnith-record 3"),
+       "another format (version 3)"},
+      {"another format in CR LF", replaced(good, "zarnith-record 2\n", "zarnith-record 3\r\n"),
+       "another format (version 3),"},
       {"another program",
        resigned(replaced(good, std::string("program ") + kVersion, "program " + other_version)),
        "written by version " + other_version},
-      {"an input changed", replaced(good, "center 7", "center 8"),
-       "line 22 does not match what is above it"},
+      {"an action changed", replaced(good, "take 7", "take 8"),
+       "line 26 does not match what is above it"},
       {"a line lost", replaced(good, "step\n", ""), "does not match"},
-      {"an unknown input", resigned(replaced(good, "center 7", "jump 7")),
-       "line 16 is no input of the game (\"jump\")"},
-      {"a position that is no number", resigned(replaced(good, "hand 3", "hand 3x")),
+      {"an unknown action", resigned(replaced(good, "take 7", "jump 7")),
+       "line 16 is no action of the game (\"jump\")"},
+      {"a click in a record of actions", resigned(replaced(good, "take 7", "center 7")),
+       "line 16 is no action of the game (\"center\")"},
+      {"an answer of the first format", resigned(replaced(good, "\nyes\n", "\nanswer yes\n")),
+       "line 14 is no action of the game (\"answer\")"},
+      {"a position that is no number", resigned(replaced(good, "play 3", "play 3x")),
        "line 13 does not give a position"},
+      {"a position out of any pile", resigned(replaced(good, "play 3", "play 500")),
+       "line 13 gives a position out of range (0 to 499)"},
+      {"a negative position", resigned(replaced(good, "play 3", "play -1")),
+       "line 13 gives a position out of range (0 to 499)"},
+      {"a slot past the stock", resigned(replaced(good, "take 7", "take 9")),
+       "line 16 gives a position out of range (0 to 8)"},
+      {"a button with a position", resigned(replaced(good, "end_turn", "end_turn 0")),
+       "line 21 should hold one word"},
+      {"an autoplay of nothing", resigned(replaced(good, "autoplay 2", "autoplay 0")),
+       "line 18 should give how many actions autoplay took"},
+      {"an autoplay past the end", resigned(replaced(good, "autoplay 2", "autoplay 9")),
+       "line 18 should give how many actions autoplay took, as many as the lines below"},
+      {"an autoplay that ends the turn", resigned(replaced(good, "autoplay 2", "autoplay 3")),
+       "line 21 should be an action autoplay takes (play or use)"},
       {"turns out of order", resigned(replaced(good, "turn 2 ", "turn 3 ")),
-       "line 19 should be turn 2"},
+       "line 22 should be turn 2"},
       {"a seat missing", resigned(replaced(good, "seat 2 hard Back\\\\slash\n", "")),
        "line 8 should start with \"seat\""},
       {"five players", resigned(replaced(good, "players 3", "players 5")),
        "line 3 does not give 2 to 4 players"},
       {"no check line", good.substr(0, good.rfind("check ")), "should be the check line"},
+      // The first format's own lines.
+      {"an input changed", replaced(clicks, "center 7", "center 8"),
+       "line 22 does not match what is above it"},
+      {"an unknown input", resigned(replaced(clicks, "center 7", "jump 7")),
+       "line 16 is no input of the game (\"jump\")"},
+      {"an action in a record of clicks", resigned(replaced(clicks, "center 7", "take 7")),
+       "line 16 is no input of the game (\"take\")"},
+      {"a click position that is no number", resigned(replaced(clicks, "hand 3", "hand 3x")),
+       "line 13 does not give a position"},
+      {"turns out of order among clicks", resigned(replaced(clicks, "turn 2 ", "turn 3 ")),
+       "line 19 should be turn 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

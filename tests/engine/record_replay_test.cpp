@@ -1,18 +1,23 @@
 // A game played as the window plays it (the person's inputs, Undo and Redo
 // Turn among them, and each computer step taken in its own event) leaves a
-// record that replays to the very same game; a record that says otherwise
-// than the game diverges, at the turn where it does.
+// record that replays to the very same game, whether it keeps his actions or,
+// as records of the first format did, his clicks; a record that says
+// otherwise than the game diverges, at the turn where it does, and an action
+// the rules do not allow where the record holds it stops the replay there.
 #include "ai/record_replay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "engine/apply_action.h"
+#include "engine/clicks.h"
 #include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/questions.h"
@@ -20,7 +25,9 @@
 #include "engine/turn_file.h"
 #include "random_person.h"
 #include "state/check_value.h"
+#include "state/text_files.h"
 #include "state/turn_file.h"
+#include "version.h"
 
 namespace zarnith {
 namespace {
@@ -36,7 +43,7 @@ class StepPlace : public ThinkingPlace {
 };
 
 // The window's way with a game, without the window: its input controller
-// records each input as it hands it to the rules.
+// records the action each input takes as it hands the input to the rules.
 struct WindowLikeGame {
   HeadlessBoard board;
   std::unique_ptr<Game> game;
@@ -48,7 +55,8 @@ struct WindowLikeGame {
   std::mt19937_64 rng;
   std::filesystem::path folder;
 
-  WindowLikeGame(std::uint64_t seed, int player_count) : person(seed), rng(seed) {
+  WindowLikeGame(std::uint64_t seed, int player_count, int version = kRecordFormatVersion)
+      : person(seed), rng(seed) {
     folder = std::filesystem::temp_directory_path() /
              ("zarnith-record-test-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     std::filesystem::create_directories(folder);
@@ -63,6 +71,12 @@ struct WindowLikeGame {
     const Level levels[] = {Level::easy, Level::easy, Level::easy, Level::easy};
     seat_levels(g, players, levels);
     writer.begin(g, board.current_settings, std::nullopt, 1000, 1000);
+    if (version != kRecordFormatVersion) {
+      // A record of clicks read back from before goes on as one.
+      GameRecord clicks = writer.record();
+      clicks.version = version;
+      writer.go_on_with(clicks);
+    }
     writer.listen_to(g);
     new_game(g, g.board.settings());
     save_turn_file(g);
@@ -98,14 +112,45 @@ struct WindowLikeGame {
       return;
     }
     if (c.input == Input::viewer && !board.viewer_shows(PileKind::discard, g.human_seat)) return;
-    static constexpr RecordInput kAs[] = {
-        RecordInput::hand,   RecordInput::center, RecordInput::played, RecordInput::construct,
-        RecordInput::viewer, RecordInput::done,   RecordInput::go_on,  RecordInput::autoplay};
-    writer.input(kAs[static_cast<int>(c.input)], c.position);
     history.before_input(g);
-    test::give(g, board, c);
+    if (c.input == Input::autoplay) {
+      std::vector<Action> taken;
+      autoplay(g, [&taken](const Action& a) { taken.push_back(a); });
+      writer.autoplay(taken);
+    } else if (c.input == Input::done) {
+      // Done never ends a computer seat's turn in the window.
+      if (const std::optional<Action> a = done_action(g)) {
+        writer.action(*a);
+        apply_action(g, *a);
+      }
+    } else {
+      if (const std::optional<Action> a = action_of(c)) writer.action(*a);
+      test::give(g, board, c);
+    }
     while (!pending_question(g).empty()) answer_question(g, rng() % 2 == 0);
     history.after_input(g);
+  }
+
+  std::optional<Action> action_of(const Click& c) const {
+    const Game& g = *game;
+    switch (c.input) {
+      case Input::hand:
+        return clicked_action(g, ClickZone::hand, c.position);
+      case Input::center:
+        return clicked_action(g, ClickZone::center, c.position);
+      case Input::played:
+        return clicked_action(g, ClickZone::played, c.position);
+      case Input::construct:
+        return clicked_action(g, ClickZone::constructs, c.position);
+      case Input::viewer:
+        return clicked_action(g, ClickZone::discard, c.position);
+      case Input::done:
+        return done_action(g);
+      case Input::go_on:
+        return continue_action(g);
+      default:
+        return std::nullopt;
+    }
   }
 
   void play(int inputs) {
@@ -140,15 +185,23 @@ RecordRead reread(const std::string& text) {
 }
 
 TEST(RecordReplay, AWindowGameReplaysToTheSameGame) {
-  std::string all;  // every record, to see that the games took every kind of line
-  for (const auto& [seed, player_count] :
-       {std::pair{1, 2}, {2, 3}, {3, 2}, {4, 4}, {6, 2}, {7, 3}}) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << player_count << " players");
-    WindowLikeGame played(static_cast<std::uint64_t>(seed), player_count);
+  struct Case {
+    int seed;
+    int players;
+    int version;
+  };
+  // Every kind of line, by the format that writes it.
+  std::string all[3];
+  for (const Case& c : {Case{1, 2, 2}, Case{2, 3, 2}, Case{3, 2, 2}, Case{4, 4, 2}, Case{6, 2, 2},
+                        Case{7, 3, 2}, Case{3, 2, 1}, Case{7, 3, 1}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "seed " << c.seed << ", " << c.players << " players, format " << c.version);
+    WindowLikeGame played(static_cast<std::uint64_t>(c.seed), c.players, c.version);
     played.play(4000);
     ASSERT_GE(played.writer.turns(), 4);
     const RecordRead read = reread(played.writer.text());
-    all += played.writer.text();
+    EXPECT_EQ(read.record.version, c.version);
+    all[c.version] += played.writer.text();
 
     RecordReplay replay(read.record);
     replay.deal();
@@ -159,9 +212,14 @@ TEST(RecordReplay, AWindowGameReplaysToTheSameGame) {
     EXPECT_EQ(replay.board().log, played.board.log);
     EXPECT_TRUE(replay.at_end());
   }
-  for (const char* line : {"\nundo\n", "\nredo\n", "\nstep\n", "\nviewer ", "\nautoplay\n",
-                           "\nplayed ", "\nconstruct "}) {
-    EXPECT_NE(all.find(line), std::string::npos) << line;
+  for (const char* line :
+       {"\nundo\n", "\nredo\n", "\nstep\n", "\nautoplay ", "\nplay ", "\ntake ", "\nuse ",
+        "\nend_turn\n", "\ngo_on\n", "\nbanish_discard ", "\nyes\n", "\nno\n", "\ndecline\n"}) {
+    EXPECT_NE(all[2].find(line), std::string::npos) << line;
+  }
+  for (const char* line : {"\nundo\n", "\nstep\n", "\nautoplay\n", "\nhand ", "\ncenter ",
+                           "\nanswer ", "\ndone\n", "\ncontinue\n"}) {
+    EXPECT_NE(all[1].find(line), std::string::npos) << line;
   }
 }
 
@@ -188,6 +246,63 @@ TEST(RecordReplay, ARecordThatSaysOtherwiseDivergesWhereItDoes) {
   lost.deal();
   EXPECT_FALSE(lost.run());
   EXPECT_GE(lost.diverged_turn(), 1);
+}
+
+// Where the record holds an action the rules do not allow, the replay stops
+// at its line and says why, as the board would refuse it.
+TEST(RecordReplay, AnActionNotAllowedWhereTheRecordHoldsItStopsTheReplayThere) {
+  WindowLikeGame played(5, 2);
+  played.play(600);
+  const std::string text = played.writer.text();
+  const std::size_t at = text.find("\nend_turn\n");
+  ASSERT_NE(at, std::string::npos);
+  const auto line =
+      std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n') + 1;
+  const struct {
+    const char* action;
+    std::string why;
+  } cases[] = {
+      {"copy 0", "Play a card, acquire or defeat one, use a construct, or press Done."},
+      {"play 40", "There is no such card in your hand."},
+      {"yes", "Play a card, acquire or defeat one, use a construct, or press Done."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    std::string other = text;
+    other.replace(at + 1, 8, c.action);
+    RecordReplay replay(reread(resigned(other)).record);
+    replay.deal();
+    EXPECT_FALSE(replay.run());
+    EXPECT_EQ(replay.divergence(), "the record (line " + std::to_string(line) + ") holds " +
+                                       c.action + ", which cannot be taken here: " + c.why);
+  }
+}
+
+// A record of clicks, as the program wrote records before they kept
+// actions (a game of the window's kind: Undo, Redo Turn, autoplay, answers
+// and the pile viewer in it), replays to its end, every turn's position the
+// one it noted, to the very position the game ended its record in.
+// The game the stored record ends in, as the program that wrote it left it.
+constexpr int kStoredTurns = 59;
+constexpr std::uint64_t kStoredEnd = 0x3d8bd6cddf529a69ULL;
+
+TEST(RecordReplay, AStoredRecordOfClicksReplaysToItsEnd) {
+  const TextFileRead file =
+      read_text_file(ZARNITH_TEST_DATA "/record-of-clicks.txt", kLargestRecord, "a record");
+  ASSERT_TRUE(file.ok) << file.why;
+  // It replays with the rules it was written with; the program's version
+  // alone may have moved on since.
+  std::string text = file.text;
+  const std::size_t program = text.find("\nprogram ") + 1;
+  text.replace(program, text.find('\n', program) - program, std::string("program ") + kVersion);
+  const RecordRead read = reread(resigned(text));
+  ASSERT_EQ(read.record.version, kClickRecordFormat);
+  RecordReplay replay(read.record);
+  replay.deal();
+  EXPECT_TRUE(replay.run()) << "turn " << replay.diverged_turn() << ": " << replay.divergence();
+  EXPECT_TRUE(replay.at_end());
+  EXPECT_EQ(replay.turn(), kStoredTurns);
+  EXPECT_EQ(check_value(turn_file_text(replay.game())), kStoredEnd);
 }
 
 }  // namespace

@@ -80,19 +80,22 @@ TEST(Replay, AChangedOrDamagedRecordNeverReplays) {
   };
   EXPECT_EQ(replay(good).code, kOk);
 
-  // One input changed, the check line left alone: damaged.
+  // One action changed, the check line left alone: damaged.
   std::string changed = good;
-  const std::size_t go_on = changed.find("\ncontinue\n");
+  const std::size_t go_on = changed.find("\ngo_on\n");
   ASSERT_NE(go_on, std::string::npos);
-  changed.replace(go_on, 10, "\ndone\n");
+  changed.replace(go_on, 7, "\nend_turn\n");
   SimRun r = replay(changed);
   EXPECT_EQ(r.code, kBadInput);
   EXPECT_NE(r.err.find("is damaged: line "), std::string::npos) << r.err;
 
-  // The same change made with care: the game goes otherwise from there.
+  // The same change made with care: an action the rules do not allow there
+  // stops the replay at its line.
   r = replay(resigned(changed));
   EXPECT_EQ(r.code, kUnfinished) << r.out;
   EXPECT_NE(r.err.find("diverges at turn "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(") holds end_turn, which cannot be taken here: "), std::string::npos)
+      << r.err;
 
   // A computer step added where none is due.
   changed = good;

@@ -90,11 +90,19 @@ void RecordsTest::a_window_game_replays_exactly_and_is_kept() {
   }
 
   std::mt19937_64 rng(7);
+  bool restarted = false;
   for (int i = 0; i < 3000 && window.game().action_mode != ActionMode::review; ++i) {
     next_input(window, rng);
-    // The program closed and started again in the middle of the game.
-    if (i == 12) QVERIFY(window.restart(7, settings));
+    // The program closed and started again in the middle of the person's
+    // turn, and Undo goes on where it stood.
+    if (!restarted && i >= 12 && window.window->keeper().why_no_undo().isEmpty()) {
+      QVERIFY(window.restart(7, settings));
+      restarted = true;
+      QVERIFY(window.window->keeper().why_no_undo().isEmpty());
+      window.window->input().undo();
+    }
   }
+  QVERIFY(restarted);
   QCOMPARE(window.game().action_mode, ActionMode::review);
   window.window->input().records().keep_now();
 
@@ -106,7 +114,7 @@ void RecordsTest::a_window_game_replays_exactly_and_is_kept() {
   const RecordRead read = read_record_file(kept.front());
   QVERIFY2(read.ok, read.why.c_str());
   const std::string text = read_text_file(kept.front(), kLargestRecord, "a record").text;
-  for (const char* line : {"\nresumed\n", "\nundo\n", "\nstep\n", "\ncontinue\n", "\ndone\n"})
+  for (const char* line : {"\nresumed\nundo\n", "\nstep\n", "\ngo_on\n", "\nend_turn\n"})
     QVERIFY2(text.find(line) != std::string::npos, line);
   QCOMPARE(read.record.human_seat, 0);
   RecordReplay replay(read.record);
@@ -195,7 +203,7 @@ void RecordsTest::a_damaged_record_is_refused() {
   window.window->input().records().keep_now();
   const std::filesystem::path current = records_folder(window) / kCurrentRecordName;
   std::string text = read_text_file(current, kLargestRecord, "a record").text;
-  QVERIFY(text.rfind("zarnith-record 1\n", 0) == 0);
+  QVERIFY(text.rfind("zarnith-record 2\n", 0) == 0);
   text.replace(text.find("players "), 9, "players 3");
   const std::filesystem::path damaged = records_folder(window) / "damaged.txt";
   std::string why;
