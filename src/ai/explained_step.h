@@ -50,6 +50,9 @@ struct ExplainedStep {
   // Every action weighed at the top, in the order the search tried them;
   // for Easy's offer, every offer it looked at, with its worth to it.
   std::vector<ExplainedAction> candidates;
+  // What the step's card made the rules choose for it, by their fixed
+  // choices ("  Red banishes Novice from the discard."), as the log says it.
+  std::vector<std::string> fixed_choices;
   // The parts of the position the chosen line ends in.
   EvaluationFigures parts;
   bool parts_known = false;

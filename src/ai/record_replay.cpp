@@ -134,6 +134,7 @@ void RecordReplay::computer_step() {
   place_.due = false;
   last_was_computer_ = true;
   last_input_.clear();
+  last_action_.reset();
   last_explained_.reset();
   const int seat = g.current_player;
   const AiAction action = computer_choice(g);
@@ -176,6 +177,8 @@ void RecordReplay::person_actions(const RecordEntry& entry) {
   last_was_computer_ = false;
   last_explained_.reset();
   last_input_ = entry.kind == RecordEntry::Kind::autoplay ? "autoplay" : action_words(entry.action);
+  last_action_.reset();
+  if (entry.kind == RecordEntry::Kind::action) last_action_ = entry.action;
   history_.before_input(g);
   std::vector<const RecordEntry*> taken;
   if (entry.kind == RecordEntry::Kind::action) taken.push_back(&entry);
@@ -215,6 +218,7 @@ bool RecordReplay::take_answers(const RecordEntry& entry) {
 void RecordReplay::person_input(const RecordEntry& entry) {
   last_was_computer_ = false;
   last_explained_.reset();
+  last_action_.reset();
   last_input_ = std::string(input_name(entry.input));
   if (input_takes_position(entry.input)) last_input_ += " " + std::to_string(entry.position);
   // In a record of actions, the inputs it keeps as they are (Undo, Redo

@@ -53,6 +53,9 @@ class RecordReplay {
   // What the last step was: a computer step, or the person's input.
   bool last_was_computer() const { return last_was_computer_; }
   const std::string& last_input() const { return last_input_; }
+  // The person's last input as the action a record of actions holds; none
+  // for a click of an older record, autoplay, Undo and the like.
+  const std::optional<Action>& last_action() const { return last_action_; }
   // What the last computer step weighed, while accounts are kept.
   const std::optional<ExplainedStep>& last_explained() const { return last_explained_; }
   bool at_end() const;
@@ -101,6 +104,7 @@ class RecordReplay {
   std::string turn_text_;  // the turn file of the turn under way, for Redo Turn
   bool last_was_computer_ = false;
   std::string last_input_;
+  std::optional<Action> last_action_;
   bool explain_ = false;
   std::optional<ExplainedStep> last_explained_;
   int diverged_turn_ = 0;

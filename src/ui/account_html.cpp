@@ -105,15 +105,29 @@ QString parts_list(const ExplainedStep& step) {
   return html + QStringLiteral("</ul>");
 }
 
+// The choices the card's rules made by themselves, which no search weighed.
+QString fixed_choices_list(const ExplainedStep& step) {
+  if (step.fixed_choices.empty()) return {};
+  QString html = QStringLiteral("<p>Then, by the card's fixed rules:</p><ul>");
+  for (const std::string& line : step.fixed_choices) {
+    const std::size_t start = line.find_first_not_of(' ');
+    html += QStringLiteral("<li>%1</li>").arg(escaped(line.substr(std::min(start, line.size()))));
+  }
+  return html + QStringLiteral("</ul>");
+}
+
 // A forced step is one line; a searched one has its heading, everything it
-// weighed and the parts of its chosen line.
+// weighed and the parts of its chosen line; either is followed by what the
+// card's rules chose by themselves.
 QString step_html(int number, const ExplainedStep& step) {
   if (!step.searched) {
-    return QStringLiteral("<p>%1. %2</p>").arg(number).arg(escaped(choice_words(step)));
+    return QStringLiteral("<p>%1. %2</p>").arg(number).arg(escaped(choice_words(step))) +
+           fixed_choices_list(step);
   }
   QString html = QStringLiteral("<h3>%1. %2</h3><p><b>%3</b></p>")
                      .arg(number)
                      .arg(escaped(step.chosen.text), escaped(choice_words(step)));
+  html += fixed_choices_list(step);
   html += candidates_table(step);
   html += parts_list(step);
   const QString count = QLocale(QLocale::English).toString(static_cast<qulonglong>(step.nodes));

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "engine/log_words.h"
 #include "ui/account_html.h"
 #include "ui/account_panel.h"
 #include "ui/board_fonts.h"
@@ -184,6 +185,24 @@ void BoardHelp::computer_step() {
     current_.clear();
     turn_over_ = true;
   }
+  if (!why_panel_.isNull() && why_panel_->isVisible()) {
+    why_panel_->set_page(why_page(finished_, current_));
+  }
+}
+
+void BoardHelp::computer_step_carried_out(const Events& events) {
+  std::vector<ExplainedStep>& steps = current_.empty() ? finished_ : current_;
+  if (steps.empty()) return;
+  const Game& g = board_.game();
+  std::vector<std::string>& fixed = steps.back().fixed_choices;
+  for (const Event& e : events) {
+    const bool chosen_by_rule =
+        e.type == EventType::banished || e.type == EventType::gave_up ||
+        e.type == EventType::stole ||
+        ((e.type == EventType::acquired || e.type == EventType::defeated) && e.free);
+    if (chosen_by_rule) log_lines(e, g.player_names, fixed);
+  }
+  kept_lines_stale_ = true;
   if (!why_panel_.isNull() && why_panel_->isVisible()) {
     why_panel_->set_page(why_page(finished_, current_));
   }

@@ -14,6 +14,7 @@
 #include "ai/explained_step.h"
 #include "ai/explained_step_file.h"
 #include "ai/hint.h"
+#include "engine/event.h"
 #include "ui/search_job.h"
 
 class QMenu;
@@ -48,6 +49,9 @@ class BoardHelp : public QObject {
   void board_changed();
   // A new game: the computer turn kept belongs to the old one.
   void forget_computer_turn();
+  // The computer step just explained was carried out: what its card's rules
+  // chose by themselves joins its account.
+  void computer_step_carried_out(const Events& events);
   // The turn under way starts again from its turn file: what it had done
   // so far is undone.
   void turn_restarted();

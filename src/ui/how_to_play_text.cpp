@@ -207,6 +207,22 @@ QString copies_text(CardId id) {
   return QStringLiteral("%1 in the center deck").arg(card(id).copies);
 }
 
+// What a card's printed rule leaves unsaid and a player must know: a Herald of
+// Ruin lying in the center row is never banished, whoever asks.
+QString rule_note(CardId id) {
+  switch (id) {
+    case cards::herald_of_ruin:
+      return QStringLiteral(" While it lies in the center row, it cannot be banished.");
+    case cards::pathfinder_sage:
+    case cards::cinder_sprite:
+    case cards::flawed_horror:
+      return QStringLiteral(" A Herald of Ruin in the center row cannot be banished.");
+    default:
+      break;
+  }
+  return {};
+}
+
 QString card_list_html() {
   QString html = QStringLiteral(
       "<p>Every card of the game. Heroes and Constructs are acquired with Runes, Monsters "
@@ -215,12 +231,13 @@ QString card_list_html() {
   for (int i = 0; i < kCardCount; ++i) {
     const auto id = static_cast<CardId>(i);
     const Card& c = card(id);
-    html += QStringLiteral(
-                "<tr><td valign=top><img src=\"%1\"></td><td valign=top><b>%2</b><br>%3, %4, "
-                "%5 Honor<br><i>%6</i><br>%7</td></tr>")
-                .arg(card_picture_name(id), name_of(id), kind_text(c), price_text(c))
-                .arg(c.honor)
-                .arg(copies_text(id), to_qstring(rule_text(c.name)).toHtmlEscaped());
+    html +=
+        QStringLiteral(
+            "<tr><td valign=top><img src=\"%1\"></td><td valign=top><b>%2</b><br>%3, %4, "
+            "%5 Honor<br><i>%6</i><br>%7</td></tr>")
+            .arg(card_picture_name(id), name_of(id), kind_text(c), price_text(c))
+            .arg(c.honor)
+            .arg(copies_text(id), to_qstring(rule_text(c.name)).toHtmlEscaped() + rule_note(id));
   }
   return html + QStringLiteral("</table>");
 }

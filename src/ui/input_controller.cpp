@@ -336,7 +336,11 @@ void InputController::carry_out_computer_step(AiAction action) {
   const SearchJob& job = thinker_.job();
   records_.computer_step();
   job.hand_back_to(g_);
+  Events happened;
+  g_.event_trace = &happened;
   finish_computer_step(g_, action, job.seconds(), thinker_.nodes());
+  g_.event_trace = nullptr;
+  help_.computer_step_carried_out(happened);
   game_changed();
 }
 

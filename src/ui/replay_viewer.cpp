@@ -208,12 +208,36 @@ std::optional<std::pair<RecordInput, int>> read_input(const std::string& text) {
   return std::nullopt;
 }
 
+// An action of a record of actions, in the words its click would have had.
+std::string taken_words(const Game& before, const Action& a) {
+  switch (a.type) {
+    case ActionType::go_on:
+      return input_words(before, RecordInput::go_on, 0);
+    case ActionType::end_turn:
+    case ActionType::decline:
+      return input_words(before, RecordInput::done, 0);
+    case ActionType::yes:
+      return "answer Yes";
+    case ActionType::no:
+      return "answer No";
+    default:
+      break;
+  }
+  return action_words(before, a);
+}
+
 std::string step_words(const RecordReplay& replay, const Game& before, const std::string& mover) {
   if (!replay.last_was_computer()) {
     const std::string person =
         before.human_seat >= 0 && before.human_seat < before.player_count
             ? before.player_names[static_cast<std::size_t>(before.human_seat)]
             : mover;
+    if (const std::optional<Action>& a = replay.last_action()) {
+      return person + ": " + taken_words(before, *a);
+    }
+    if (replay.last_input().rfind("autoplay", 0) == 0) {
+      return person + ": " + input_words(before, RecordInput::autoplay, 0);
+    }
     const auto input = read_input(replay.last_input());
     if (!input) return person + ": " + replay.last_input();
     return person + ": " + input_words(before, input->first, input->second);

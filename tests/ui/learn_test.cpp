@@ -94,6 +94,7 @@ class LearnTest : public QObject {
   void how_to_play_needs_no_browser_and_lists_every_card();
   void why_tells_the_last_computer_turn_step_by_step();
   void the_account_waits_for_the_end_of_the_turn();
+  void the_account_tells_what_a_cards_fixed_rules_chose();
   void every_level_explains_its_turn_in_its_own_terms_data();
   void every_level_explains_its_turn_in_its_own_terms();
   void hint_numbers_the_line_and_changes_nothing();
@@ -131,7 +132,8 @@ void LearnTest::how_to_play_needs_no_browser_and_lists_every_card() {
   }
   for (const char* said :
        {"30 in the stock", "29 in the stock", "8 in each starting deck", "always on offer",
-        "3 in the center deck", "Umbrane Hero", "6 Power to defeat"}) {
+        "3 in the center deck", "Umbrane Hero", "6 Power to defeat",
+        "While it lies in the center row, it cannot be banished."}) {
     QVERIFY2(list.contains(QLatin1String(said)), said);
   }
 
@@ -203,6 +205,29 @@ void LearnTest::the_account_waits_for_the_end_of_the_turn() {
   QCOMPARE(g.action_mode, ActionMode::waiting);
   QVERIFY(!help.last_computer_turn().empty());
   QVERIFY(plain("whyPanelText", t).contains(QStringLiteral("defeat Deep Kraken")));
+}
+
+// A monster's reward that the rules choose for the computer (Cinder
+// Sprite's banish) is told with the step that took it.
+void LearnTest::the_account_tells_what_a_cards_fixed_rules_chose() {
+  BoardFixture t;
+  const Settings s = two_players();
+  QVERIFY(t.start(seed_where_first(0, s), s));
+  Game& g = t.game();
+  set_pile(g.hand[1], {cards::tavrin, cards::barbed_siren});
+  g.center_row[0] = cards::cinder_sprite;
+  t.window->view().set_image(ImageZone::center, 0, cards::cinder_sprite);
+  QTest::keyClick(t.window.get(), Qt::Key_D);
+  QTRY_COMPARE(g.action_mode, ActionMode::waiting);
+  const QStringList log = t.find<QPlainTextEdit>("logView")->toPlainText().split('\n');
+  const auto banish = std::find_if(log.begin(), log.end(), [](const QString& line) {
+    return line.startsWith(QStringLiteral("Red banishes "));
+  });
+  QVERIFY2(banish != log.end(), "Red defeats the Cinder Sprite and banishes by its rule");
+  t.window->help().why_pressed();
+  const QString page = plain("whyPanelText", t);
+  QVERIFY(page.contains(QStringLiteral("Then, by the card's fixed rules:")));
+  QVERIFY(page.contains(*banish));
 }
 
 void LearnTest::every_level_explains_its_turn_in_its_own_terms_data() {
