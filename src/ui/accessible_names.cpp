@@ -76,7 +76,8 @@ QLabel* label(BoardWindow& board, const QString& name) { return board.findChild<
 QString card_price(CardId card) {
   const Card& c = zarnith::card(card);
   if (c.is_monster()) return QStringLiteral("defeat with %1 Power").arg(c.power);
-  return QStringLiteral("costs %1 Runes").arg(c.cost);
+  return c.cost == 1 ? QStringLiteral("costs 1 Rune")
+                     : QStringLiteral("costs %1 Runes").arg(c.cost);
 }
 
 void set_accessible(QWidget* w, const QString& name, const QString& description) {
