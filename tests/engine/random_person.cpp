@@ -288,9 +288,12 @@ void give(Game& g, HeadlessBoard& board, const Click& click) {
     case Input::close_viewer:
       board.hide_viewer();
       break;
-    case Input::redo:
-      redo_turn(g);
+    case Input::redo: {
+      // As the window does: a refusal is said in a box.
+      const std::string refused = redo_turn(g);
+      if (!refused.empty()) board.message(refused);
       break;
+    }
     case Input::new_game:
       new_game(g, g.board.settings());
       start_turn(g);
