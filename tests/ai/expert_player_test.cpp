@@ -29,26 +29,7 @@ ExpertPlan small_plan(int threads = 1) {
   return plan;
 }
 
-// A place that thinks about nothing: the computer seat's first step of the
-// turn is left due, for the test to ask a player about.
-struct NoThinking : ThinkingPlace {
-  void think(Game&) override {}
-};
-
-// A 2-player game between Normal seats after some turns, the next seat's
-// first step that is not forced due.
-struct MidGame : AiGame {
-  NoThinking place;
-  MidGame(std::uint64_t seed, int played_turns) : AiGame(2, seed) {
-    play(played_turns);
-    g.thinking_place = &place;
-    continue_clicked(g);
-    AiAction forced;
-    while (computer_may_act(g) && forced_action(g, g.current_player, forced)) {
-      finish_computer_step(g, forced, 0, 0);
-    }
-  }
-};
+using test::MidGame;
 
 void set_cards(Pile& pile, const std::vector<CardId>& cards) {
   pile_assign(pile, cards.data(), static_cast<int>(cards.size()));

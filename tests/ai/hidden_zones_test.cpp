@@ -71,24 +71,9 @@ constexpr Row kRows[] = {
     {Chooser::hint, "the hint", {false, false, false, false}},
 };
 
-struct NoThinking : ThinkingPlace {
-  void think(Game&) override {}
-};
-
 // A 2-player game between Normal seats after some turns, at the next seat's
 // first step that is not forced.
-struct Position : AiGame {
-  NoThinking place;
-  Position(std::uint64_t seed, int played_turns) : AiGame(2, seed) {
-    play(played_turns);
-    g.thinking_place = &place;
-    continue_clicked(g);
-    AiAction forced;
-    while (computer_may_act(g) && forced_action(g, g.current_player, forced)) {
-      finish_computer_step(g, forced, 0, 0);
-    }
-  }
-};
+using Position = test::MidGame;
 
 // Positions of a few games; few, for the searching levels are slow under
 // the sanitizers.

@@ -29,10 +29,8 @@ namespace {
 
 using test::Table;
 
-// Computer steps wait here for the test to choose them.
-struct WaitingPlace : ThinkingPlace {
-  void think(Game&) override {}
-};
+// Computer steps wait there for the test to choose them.
+using WaitingPlace = test::NoThinking;
 
 std::string text_of(const Action& a) {
   return std::string(action_type_name(a.type)) + " " + std::to_string(a.index) + " " +

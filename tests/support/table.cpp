@@ -1,5 +1,7 @@
 #include "support/table.h"
 
+#include "ai/candidates.h"
+#include "engine/computer_turn.h"
 #include "engine/deal.h"
 #include "engine/turn.h"
 
@@ -96,6 +98,16 @@ void AiGame::play(int turn_limit) {
   while (g.action_mode != ActionMode::review && turns < turn_limit) {
     continue_clicked(g);
     ++turns;
+  }
+}
+
+MidGame::MidGame(std::uint64_t seed, int played_turns) : AiGame(2, seed) {
+  play(played_turns);
+  g.thinking_place = &place;
+  continue_clicked(g);
+  AiAction forced;
+  while (computer_may_act(g) && forced_action(g, g.current_player, forced)) {
+    finish_computer_step(g, forced, 0, 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/level_players.h"
+#include "engine/computer_player.h"
 #include "engine/headless_board.h"
 #include "state/game.h"
 
@@ -64,6 +65,19 @@ struct AiGame : Table {
   AiGame(int players, std::uint64_t seed);
   void play(int turn_limit = 1000);
   int turns = 0;
+};
+
+// A place that thinks about nothing: a computer seat's step is left due,
+// for a test to ask a player about or to carry out itself.
+struct NoThinking : ThinkingPlace {
+  void think(Game&) override {}
+};
+
+// A 2-player game between Normal seats after some turns, the next seat's
+// first step that is not forced due.
+struct MidGame : AiGame {
+  NoThinking place;
+  MidGame(std::uint64_t seed, int played_turns);
 };
 
 void set_pile(Pile& p, std::initializer_list<CardId> cards);
